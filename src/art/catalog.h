@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "art/picture.h"
+
+// Every image asset of the app, as picture descriptions, in list order.
+namespace art {
+
+/// Design sizes of each picture family, in design pixels (the screen is 1080 wide).
+inline constexpr int kLessonWidth = 1000, kLessonHeight = 1240;
+inline constexpr int kTestWidth = 1000, kTestHeight = 860;
+inline constexpr int kAboutWidth = 1000, kAboutHeight = 1240;
+inline constexpr int kQuizWidth = 1000, kQuizHeight = 440;
+inline constexpr int kFuWidth = 1000, kFuHeight = 600;
+
+/// The 60 lesson pictures, "lesson/0" to "lesson/59"; picture k belongs to lesson page k.
+std::vector<Picture> LessonPictures();
+/// The 41 test pictures, "test/0" to "test/40"; picture v poses question v.
+std::vector<Picture> TestPictures();
+/// The 5 about pictures, "about/0" to "about/4".
+std::vector<Picture> AboutPictures();
+/// The 30 quiz hand pictures, "quiz/0" to "quiz/29".
+std::vector<Picture> QuizPictures();
+/// The 30 fu explanation pictures, "fu/0" to "fu/29".
+std::vector<Picture> FuPictures();
+
+/// Lesson pictures 0 to 23 (chapters 1 to 3) and 24 to 59 (chapters 4 and 5).
+std::vector<Picture> LessonPicturesChapters1To3();
+std::vector<Picture> LessonPicturesChapters4To5();
+
+}  // namespace art

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/timing.h"
+#include "engine/ui.h"
+#include "framework/game_enum.h"
+
+/// The registry of the thirteen screen panels, one per GameEnum::Canvas value.
+class AllCanvasManager : public engine::Component {
+ public:
+  engine::GameObject* titleCanvas = nullptr;                    ///< TITLE
+  engine::GameObject* selectLessonChapterCanvas = nullptr;      ///< SELECT_LESSON_CHAPTER
+  engine::GameObject* selectChapter1ParagraphCanvas = nullptr;  ///< SELECT_CHAPTER1_PARAGRAPH
+  engine::GameObject* selectChapter2ParagraphCanvas = nullptr;  ///< SELECT_CHAPTER2_PARAGRAPH
+  engine::GameObject* selectChapter3ParagraphCanvas = nullptr;  ///< SELECT_CHAPTER3_PARAGRAPH
+  engine::GameObject* selectChapter4ParagraphCanvas = nullptr;  ///< SELECT_CHAPTER4_PARAGRAPH
+  engine::GameObject* selectChapter5ParagraphCanvas = nullptr;  ///< SELECT_CHAPTER5_PARAGRAPH
+  engine::GameObject* lessonContentCanvas = nullptr;            ///< LESSON_CONTENT
+  engine::GameObject* lessonTestCanvas = nullptr;               ///< LESSON_TEST
+  engine::GameObject* selectQuizTypeCanvas = nullptr;           ///< SELECT_QUIZ_TYPE
+  engine::GameObject* quizContentCanvas = nullptr;              ///< QUIZ_CONTENT
+  engine::GameObject* scoreViewCanvas = nullptr;                ///< SCORE_VIEW
+  engine::GameObject* aboutAppCanvas = nullptr;                 ///< ABOUT_APP
+
+  /// The panel of this value, or nullptr for a number outside the enumeration.
+  engine::GameObject* GetCanvas(Util::GameEnum::Canvas canvas) const;
+  /// A new array of the thirteen panels, index i holding the panel of value i.
+  std::vector<engine::GameObject*> getAllCanvas() const;
+};
+
+namespace Util {
+
+/// The panel that is shown now (or, in the first half of a switch, fading out).
+class ActiveCanvasManager : public engine::Component {
+ public:
+  AllCanvasManager* allCanvasManager = nullptr;  ///< wired with the scene
+
+  void Start() override;
+  engine::GameObject* GetActiveCanvas() const { return activeCanvas; }
+  void SetActiveCanvas(GameEnum::Canvas canvas);
+
+ private:
+  engine::GameObject* activeCanvas = nullptr;
+};
+
+/// Blocks every enabled pointer trigger that is shown for the first half of a switch,
+/// and enables exactly those again afterwards.
+class AllButtonsEnabler : public engine::Component {
+ public:
+  void Start() override { tmpEventTriggers = {}; }
+  void Disable();
+  void Enable();
+  /// The triggers disabled by Disable and not yet enabled again.
+  const std::vector<engine::PointerTrigger*>& disabledTriggers() const { return tmpEventTriggers; }
+
+ private:
+  std::vector<engine::PointerTrigger*> tmpEventTriggers;
+};
+
+/// The fading switch from the active panel to another.
+class CanvasSwitcher : public engine::Component {
+ public:
+  AllCanvasManager* allCanvasManager = nullptr;        ///< wired with the scene
+  ActiveCanvasManager* activeCanvasManager = nullptr;  ///< wired with the scene
+  AllButtonsEnabler* allButtonsEnabler = nullptr;      ///< wired with the scene
+  /// Seconds of the fade-out, of the wait between the halves and of the fade-in alike.
+  float switchFadeTime = 0.25f;
+
+  /// Starts the switch and returns once the fade-out has begun and the buttons are
+  /// blocked; the target panel is still hidden then.
+  void Switch(GameEnum::Canvas toCanvas);
+
+ private:
+  engine::Routine _Switch(GameEnum::Canvas toCanvas);
+};
+
+}  // namespace Util
+
+namespace MyDebug {
+
+/// Sets the panels' start-up state: every panel hidden but the title.
+class DebugInitializer : public engine::Component {
+ public:
+  engine::GameObject* titleCanvas = nullptr;     ///< wired with the scene
+  AllCanvasManager* allCanvasManager = nullptr;  ///< wired with the scene
+
+  void Start() override { InitializeCanvases(); }
+  void InitializeCanvases();
+};
+
+}  // namespace MyDebug
