@@ -1,0 +1,55 @@
+#include "scene/assets.h"
+
+#include <stdexcept>
+
+#include "art/catalog.h"
+
+namespace scene {
+
+Assets::Assets() {
+  AddFamily("lesson", art::LessonPictures());
+  AddFamily("test", art::TestPictures());
+  AddFamily("quiz", art::QuizPictures());
+  AddFamily("fu", art::FuPictures());
+  AddFamily("about", art::AboutPictures());
+}
+
+void Assets::AddFamily(const std::string& family, std::vector<art::Picture> pictures) {
+  familyOrder_.push_back(family);
+  engine::ImageAssetList& list = lists_[family];
+  for (art::Picture& picture : pictures) {
+    auto asset = std::make_unique<engine::ImageAsset>(
+        engine::ImageAsset{picture.name, picture.width, picture.height});
+    const engine::ImageAsset* raw = asset.get();
+    list.push_back(raw);
+    descriptions_.emplace(raw, std::move(picture));
+    assets_.emplace(raw->name, std::move(asset));
+  }
+}
+
+const engine::ImageAssetList& Assets::List(const std::string& family) const {
+  auto it = lists_.find(family);
+  if (it == lists_.end()) throw std::out_of_range("no image asset list " + family);
+  return it->second;
+}
+
+const engine::ImageAsset* Assets::Find(const std::string& name) const {
+  auto it = assets_.find(name);
+  return it == assets_.end() ? nullptr : it->second.get();
+}
+
+const art::Picture* Assets::Description(const engine::ImageAsset& asset) const {
+  auto it = descriptions_.find(&asset);
+  return it == descriptions_.end() ? nullptr : &it->second;
+}
+
+std::vector<const engine::ImageAsset*> Assets::All() const {
+  std::vector<const engine::ImageAsset*> all;
+  for (const std::string& family : familyOrder_) {
+    const auto& list = lists_.at(family);
+    all.insert(all.end(), list.begin(), list.end());
+  }
+  return all;
+}
+
+}  // namespace scene

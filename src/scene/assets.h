@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art/picture.h"
+#include "engine/ui.h"
+
+namespace scene {
+
+/// The scene's image assets: each a name and a size for the engine, with the picture
+/// description that the renderer draws. Lists are built once; assets live as long as
+/// the scene.
+class Assets {
+ public:
+  /// Builds every image asset list from the picture descriptions.
+  Assets();
+
+  /// The asset list of a family: "lesson", "test", "quiz", "fu", "about".
+  const engine::ImageAssetList& List(const std::string& family) const;
+  /// The asset with this name ("quiz/12"), or nullptr.
+  const engine::ImageAsset* Find(const std::string& name) const;
+  /// The description drawn for an asset, or nullptr for an asset not made here.
+  const art::Picture* Description(const engine::ImageAsset& asset) const;
+  /// Every asset, family by family, in list order.
+  std::vector<const engine::ImageAsset*> All() const;
+
+ private:
+  void AddFamily(const std::string& family, std::vector<art::Picture> pictures);
+
+  std::vector<std::string> familyOrder_;
+  std::map<std::string, engine::ImageAssetList> lists_;
+  std::map<std::string, std::unique_ptr<engine::ImageAsset>> assets_;
+  std::map<const engine::ImageAsset*, art::Picture> descriptions_;
+};
+
+}  // namespace scene
