@@ -4,6 +4,7 @@
 #include <cmath>
 #include <variant>
 
+#include "host/shapes.h"
 #include "host/text.h"
 #include "host/tiles.h"
 #include "scene/assets.h"
@@ -45,19 +46,8 @@ constexpr double kCaptionSize = 36.0;
 constexpr double kTotalSize = 46.0;
 constexpr double kMaxTileWidth = 76.0;
 constexpr double kFuTileWidth = 40.0;
-constexpr double kPi = 3.14159265358979323846;
 
 void SetRgb(cairo_t* cr, const Rgb& c, double alpha = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
-
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  r = std::max(0.0, std::min({r, w / 2.0, h / 2.0}));
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -kPi / 2.0, 0.0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0.0, kPi / 2.0);
-  cairo_arc(cr, x + r, y + h - r, r, kPi / 2.0, kPi);
-  cairo_arc(cr, x + r, y + r, r, kPi, 3.0 * kPi / 2.0);
-  cairo_close_path(cr);
-}
 
 std::string FuText(int fu) { return std::to_string(fu) + "符"; }
 

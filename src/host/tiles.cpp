@@ -6,6 +6,8 @@
 
 #include <pango/pangocairo.h>
 
+#include "host/shapes.h"
+
 namespace host {
 
 namespace {
@@ -27,20 +29,9 @@ constexpr Rgb kGreen{0.118, 0.478, 0.235};
 constexpr Rgb kBlue{0.122, 0.306, 0.612};
 constexpr Rgb kFrameBlue{0.184, 0.365, 0.667};
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr char kTileFont[] = "Noto Serif CJK JP";
 
 void SetRgb(cairo_t* cr, const Rgb& c, double alpha = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
-
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  r = std::min({r, w / 2.0, h / 2.0});
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -kPi / 2.0, 0.0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0.0, kPi / 2.0);
-  cairo_arc(cr, x + r, y + h - r, r, kPi / 2.0, kPi);
-  cairo_arc(cr, x + r, y + r, r, kPi, 3.0 * kPi / 2.0);
-  cairo_close_path(cr);
-}
 
 struct LayoutDeleter {
   void operator()(PangoLayout* p) const { g_object_unref(p); }
