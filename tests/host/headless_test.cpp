@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -23,8 +24,13 @@ struct ProcessResult {
 
 // Runs the real binary with the input on standard input.
 ProcessResult Tallymora(const std::string& args, const std::string& input) {
-  const std::string in = ::testing::TempDir() + "tallymora_in.txt";
-  const std::string err = ::testing::TempDir() + "tallymora_err.txt";
+  // Files of their own per test and process: ctest runs tests in parallel.
+  static int calls = 0;
+  const std::string stem = ::testing::TempDir() + "tallymora_" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                           std::to_string(getpid()) + "_" + std::to_string(++calls);
+  const std::string in = stem + ".in";
+  const std::string err = stem + ".err";
   std::ofstream(in) << input;
   const std::string cmd = std::string(TALLYMORA_BINARY) + " " + args + " < " + in + " 2> " + err;
   FILE* pipe = popen(cmd.c_str(), "r");
@@ -34,6 +40,8 @@ ProcessResult Tallymora(const std::string& args, const std::string& input) {
   const int status = pclose(pipe);
   std::ifstream e(err);
   std::string errText((std::istreambuf_iterator<char>(e)), std::istreambuf_iterator<char>());
+  std::remove(in.c_str());
+  std::remove(err.c_str());
   return ProcessResult{WEXITSTATUS(status), out, errText};
 }
 
