@@ -141,7 +141,7 @@ Renderer::Renderer(const scene::Assets& assets) : pictures_(assets) {}
 void Renderer::Draw(cairo_t* cr, engine::Scene& scene) {
   cairo_save(cr);
   DrawBackground(cr, scene.screen());
-  for (const auto& root : scene.panels()) DrawObject(cr, scene, *root);
+  for (const auto& root : scene.roots()) DrawObject(cr, scene, *root);
   cairo_restore(cr);
 }
 

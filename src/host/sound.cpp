@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/ui.h"
 #include "host/shapes.h"
@@ -43,6 +46,32 @@ void AddBuzz(std::vector<float>& out, double start, double length, double freque
     out[i] += static_cast<float>(gain * envelope * 0.5 * (a + b));
   }
 }
+
+// Standard error pointed at /dev/null for as long as it lives. Without a sound card the
+// audio libraries below SDL write their complaints straight to standard error; the app
+// is to start silently instead.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 }  // namespace
 
@@ -102,6 +131,7 @@ void Mixer::Mix(float* out, int frames) {
 }
 
 SdlAudio::SdlAudio() : clips_(SynthesizeClips()) {
+  QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no audio: stay silent
   subsystem_ = true;
   SDL_AudioSpec want{};
