@@ -312,17 +312,32 @@ bool DrawPicture(cairo_t* cr, const art::Picture& picture, std::string& error) {
   const double width = picture.width - 2 * kPad;
   const double available = picture.height - 2 * kPad;
 
-  // Scale the block layout down until it fits; a wider logical width re-wraps the text,
-  // so each step measures again.
+  // Scale the block layout down until it fits. A smaller scale lays the blocks out at a
+  // wider logical width, where text wraps into fewer lines, so the largest scale that
+  // fits is searched for: available / height fits for certain, 1.0 did not.
   double scale = 1.0, height = 0.0;
   std::string reason;
-  for (int step = 0; step < 16; ++step) {
-    if (!MeasureBlocks(cr, picture, width / scale, height, reason)) {
-      error = picture.name + ": " + reason;
-      return false;
+  auto measure = [&](double s, double& h) {
+    if (MeasureBlocks(cr, picture, width / s, h, reason)) return true;
+    error = picture.name + ": " + reason;
+    return false;
+  };
+  if (!measure(1.0, height)) return false;
+  if (height > available) {
+    double fits = available / height, tooBig = 1.0;
+    if (!measure(fits, height)) return false;
+    for (int step = 0; step < 10; ++step) {
+      const double mid = (fits + tooBig) / 2.0;
+      double h = 0.0;
+      if (!measure(mid, h)) return false;
+      if (h * mid <= available) {
+        fits = mid;
+        height = h;
+      } else {
+        tooBig = mid;
+      }
     }
-    if (height * scale <= available + 0.5) break;
-    scale = std::min(scale * 0.995, available / height);
+    scale = fits;
   }
 
   cairo_save(cr);
