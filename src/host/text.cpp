@@ -4,8 +4,19 @@
 
 namespace host {
 
+LayoutPtr NewLayout(cairo_t* cr) {
+  // One font map for the process, created on first use and never released: fonts and
+  // fontconfig patterns are cached in it.
+  static PangoFontMap* const fontMap = pango_cairo_font_map_new();
+  PangoContext* context = pango_font_map_create_context(fontMap);
+  pango_cairo_update_context(cr, context);
+  LayoutPtr layout(pango_layout_new(context));
+  g_object_unref(context);  // the layout holds its own reference
+  return layout;
+}
+
 LayoutPtr MakeTextLayout(cairo_t* cr, const std::string& text, const TextStyle& style) {
-  LayoutPtr layout(pango_cairo_create_layout(cr));
+  LayoutPtr layout = NewLayout(cr);
   PangoContext* context = pango_layout_get_context(layout.get());
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -62,3 +73,11 @@ std::string NormalizeLineBreaks(const std::string& text) {
 }
 
 }  // namespace host
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig and Pango keep font patterns in process-wide caches that they never free,
+// so LeakSanitizer would fail every sanitised program that draws text when it exits.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libpangoft2-1.0.so\n";
+}
+#endif

@@ -25,6 +25,10 @@ struct TextStyle {
   double lineSpacing = 0.0;                 ///< line height as a multiple of the font's; 0: the font's own
 };
 
+/// A new layout for drawing on `cr`, from the one font map that every layout of the
+/// process shares (held by a global, so its caches live as long as the process).
+LayoutPtr NewLayout(cairo_t* cr);
+
 /// A layout of `text` in Noto Sans CJK JP, wrapping at word or character boundaries
 /// within the width. Metrics are not hinted, so a layout measures the same at every
 /// scale of the transform.

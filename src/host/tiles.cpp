@@ -7,6 +7,7 @@
 #include <pango/pangocairo.h>
 
 #include "host/shapes.h"
+#include "host/text.h"
 
 namespace host {
 
@@ -33,13 +34,8 @@ constexpr char kTileFont[] = "Noto Serif CJK JP";
 
 void SetRgb(cairo_t* cr, const Rgb& c, double alpha = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
-struct LayoutDeleter {
-  void operator()(PangoLayout* p) const { g_object_unref(p); }
-};
-using LayoutPtr = std::unique_ptr<PangoLayout, LayoutDeleter>;
-
 LayoutPtr GlyphLayout(cairo_t* cr, const char* text, double size) {
-  LayoutPtr layout(pango_cairo_create_layout(cr));
+  LayoutPtr layout = NewLayout(cr);
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family(font, kTileFont);
   pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
