@@ -80,9 +80,8 @@ void ApplyValue(CalculatorRequest& r, const std::string& option, const std::stri
   } else if (option == "--honba") {
     r.hand.honba = ParseInt(option, value, 0, 999);
   } else if (option == "--double-wind-pair-fu") {
-    const int fu = ParseInt(option, value, 2, 4);
-    if (fu == 3) throw UsageError(option + " takes 2 or 4, not '3'");
-    r.rules.double_wind_pair_fu = fu;
+    if (value != "2" && value != "4") throw UsageError(option + " takes 2 or 4, not '" + value + "'");
+    r.rules.double_wind_pair_fu = value[0] - '0';
   }
 }
 

@@ -58,6 +58,7 @@ TEST(CalculatorArguments, BadOptionsExitWithStatus2AndOneLine) {
       {"123m456p789s234s55p --honba -1", "--honba takes a whole number from 0 to 999, not '-1'"},
       {"123m456p789s234s55p --honba 2x", "--honba takes a whole number from 0 to 999, not '2x'"},
       {"123m456p789s234s55p --double-wind-pair-fu 3", "--double-wind-pair-fu takes 2 or 4, not '3'"},
+      {"123m456p789s234s55p --double-wind-pair-fu 8", "--double-wind-pair-fu takes 2 or 4, not '8'"},
       {"123m456p789s234s55p --win 55p", "bad tile '55p': expected exactly one tile"},
       {"123m456p789s234s55q", "bad tile string '123m456p789s234s55q': unexpected character 'q'"},
       {"123m456p789s234s55p --dora 9z", "bad tile string '9z': honours are 1z to 7z, not 9z"},

@@ -131,3 +131,69 @@ TEST(RandomHands, ScoresHoldTogether) {
 }
 
 }  // namespace
+
+namespace {
+
+// Completeness by the classic greedy check: for the lowest tile left, a
+// triplet is always safe to take when there are three, else a sequence.
+bool GreedySets(std::array<int, mahjong::kKinds> c) {
+  for (int k = 0; k < mahjong::kKinds; ++k) {
+    if (c[k] >= 3) c[k] -= 3;
+    if (c[k] == 0) continue;
+    if (mahjong::IsHonor(k) || mahjong::NumberOf(k) > 7 || c[k + 1] < c[k] || c[k + 2] < c[k]) return false;
+    c[k + 1] -= c[k];
+    c[k + 2] -= c[k];
+    c[k] = 0;
+  }
+  return true;
+}
+
+bool IndependentlyComplete(const mahjong::Hand& hand) {
+  std::array<int, mahjong::kKinds> c{};
+  for (const mahjong::Tile& t : hand.concealed) ++c[t.kind];
+  for (int p = 0; p < mahjong::kKinds; ++p) {
+    if (c[p] < 2) continue;
+    c[p] -= 2;
+    const bool ok = GreedySets(c);
+    c[p] += 2;
+    if (ok) return true;
+  }
+  if (!hand.melds.empty()) return false;
+  if (std::count(c.begin(), c.end(), 2) == 7) return true;
+  int orphans = 0;
+  bool pair = false;
+  for (int k = 0; k < mahjong::kKinds; ++k) {
+    if (!mahjong::IsTerminalOrHonor(k)) {
+      if (c[k]) return false;
+      continue;
+    }
+    if (c[k] >= 1) ++orphans;
+    if (c[k] == 2) pair = true;
+  }
+  return orphans == 13 && pair;
+}
+
+TEST(RandomHands, CompletenessMatchesAnIndependentCheck) {
+  RandomHands gen(7);
+  std::mt19937 rng(11);
+  int complete = 0;
+  for (int i = 0; i < 20000; ++i) {
+    mahjong::Hand hand = gen.Next();
+    // Swap one concealed tile for a nearby kind, most often breaking the hand.
+    mahjong::Tile& t = hand.concealed[rng() % hand.concealed.size()];
+    t = mahjong::Tile{static_cast<int>((t.kind + 1 + rng() % 3) % mahjong::kKinds), false};
+    hand.win = hand.concealed.front();
+    std::array<int, mahjong::kKinds> count{};
+    for (const mahjong::Tile& c : hand.concealed) ++count[c.kind];
+    for (const mahjong::Meld& m : hand.melds) {
+      for (const mahjong::Tile& c : m.tiles) ++count[c.kind];
+    }
+    if (*std::max_element(count.begin(), count.end()) > 4) continue;
+    const bool want = IndependentlyComplete(hand);
+    complete += want;
+    EXPECT_EQ(!mahjong::FindReadings(hand).empty(), want) << mahjong::ToString(hand.concealed);
+  }
+  EXPECT_GT(complete, 100);
+}
+
+}  // namespace
