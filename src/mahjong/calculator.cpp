@@ -187,7 +187,7 @@ std::string FormatText(const Hand& hand, const Score& score) {
     out += YakumanWord(score.yakuman);
   } else {
     out += std::to_string(score.han) + "翻";
-    if (score.han < 5) out += std::to_string(score.fu) + "符";
+    out += std::to_string(score.fu) + "符";
     if (score.limit != Limit::None) out += std::string("　") + LimitName(score.limit);
   }
   out += "　" + Points(value) + "\n";

@@ -146,7 +146,7 @@ TEST(CalculatorText, TsumoLimitsYakumanAndHonba) {
   EXPECT_NE(text("123m456p23478s99s6s --seat S --tsumo --honba 2").find("子のツモ：子600点・親900点（2本場込み）　計2,100点"),
             std::string::npos);
   EXPECT_NE(text("123m456p23478s99s6s --tsumo").find("親のツモ：700点オール　計2,100点"), std::string::npos);
-  EXPECT_NE(text("123m456p789s234s55p --seat S --riichi --dora 4p --dora 4p").find("7翻　跳満　12,000点"),
+  EXPECT_NE(text("123m456p789s234s55p --seat S --riichi --dora 4p --dora 4p").find("7翻40符　跳満　12,000点"),
             std::string::npos);
   const std::string yakuman = text("666z777z111z22z --pon 555z --seat S");
   EXPECT_NE(yakuman.find("大三元　役満\n字一色　役満\n【点数】\nダブル役満　64,000点\n子のロン：64,000点\n"),
