@@ -116,6 +116,18 @@ TEST(CalculatorJson, TsumoPaymentsAndLimits) {
   EXPECT_EQ(doubled["total"], 96000);
 }
 
+TEST(CalculatorJson, KiriageAndKazoeRules) {
+  const std::string hand = "123m456p23478s99s6s --seat S --riichi --dora 5p --dora 2m";  // 4 han 30 fu
+  EXPECT_EQ(JsonOf(hand)["total"], 7700);
+  EXPECT_EQ(JsonOf(hand)["limit"], nullptr);
+  EXPECT_EQ(JsonOf(hand + " --kiriage")["total"], 8000);
+  EXPECT_EQ(JsonOf(hand + " --kiriage")["limit"], "満貫");
+  const std::string thirteen = "123456789m11122m --win 1m --riichi --tsumo --dora 1m --seat S";
+  EXPECT_EQ(JsonOf(thirteen + " --no-kazoe")["limit"], "三倍満");
+  EXPECT_EQ(JsonOf(thirteen + " --no-kazoe")["yakuman"], 0);
+  EXPECT_EQ(JsonOf(thirteen + " --no-kazoe")["total"], 24000);
+}
+
 TEST(CalculatorJson, SeatAndRoundWindBothListed) {
   const json j = JsonOf("123m456p789s55m --pon 111z --seat E --round E");
   EXPECT_EQ(j["yaku"][0]["id"], "yakuhai_seat_wind");
