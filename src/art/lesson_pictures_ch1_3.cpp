@@ -181,7 +181,7 @@ std::vector<Picture> LessonPicturesChapters1To3() {
               {Meld{MeldKind::Pon, "222m", 2}, Meld{MeldKind::Pon, "555z", 1}},
               "9m",
               "対々和・混一色・白で５翻（満貫）"},
-      Paragraph{"５翻になると、いちばん少ない20符でも\n"
+      Paragraph{"５翻では、いちばん少ない20符でも\n"
                 "基本点が2,000点を超えるからです。"},
       Paragraph{"役とドラを数えて５翻になった時点で、\n"
                 "満貫と決まります。"},
