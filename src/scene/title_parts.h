@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui.h"
+#include "framework/safe_area.h"
+#include "scene/context.h"
+
+namespace scene {
+
+struct Wiring;
+struct FrameworkParts;
+
+/// The title panel: the four mode buttons, the three outside links and the badge.
+struct TitleParts {
+  engine::GameObject* panel = nullptr;
+  engine::GameObject* lessonMode = nullptr;
+  engine::GameObject* quizMode = nullptr;
+  engine::GameObject* scoreViewMode = nullptr;
+  engine::GameObject* aboutAppMode = nullptr;
+  engine::GameObject* share = nullptr;
+  engine::GameObject* otherApp = nullptr;
+  engine::GameObject* privacyPolicy = nullptr;
+  engine::TextLabel* newText = nullptr;
+  NewTextSetter* newTextSetter = nullptr;
+
+  void Build(BuildContext& context, FrameworkParts& framework);
+  void Wire(Wiring& wiring);
+};
+
+}  // namespace scene
