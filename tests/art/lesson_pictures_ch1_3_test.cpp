@@ -227,7 +227,7 @@ TEST(PictureChecksA, FlagsOverlongTextAndOverfullPictures) {
   using picture_checks_a::DisplayUnits;
   EXPECT_EQ(DisplayUnits("満貫"), 4);
   EXPECT_EQ(DisplayUnits("8,000点"), 7);
-  const art::Picture longLine{"x", 1000, 1240, {art::Paragraph{std::string(47, 'a')}}};
+  const art::Picture longLine{"x", 1000, 1240, {art::Paragraph{std::string(picture_checks_a::kLineUnits + 1, 'a')}}};
   EXPECT_EQ(LayoutProblems(longLine, kLessonBudget).size(), 1u);
   std::vector<art::Block> blocks(13, art::Heading{"見出し"});
   EXPECT_EQ(LayoutProblems(art::Picture{"y", 1000, 1240, blocks}, kLessonBudget).size(), 1u);

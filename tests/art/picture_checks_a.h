@@ -14,10 +14,11 @@
 namespace picture_checks_a {
 
 // Layout figures of the renderer, in design pixels and half-width character units.
-inline constexpr int kLineUnits = 46;       // a body line holds about 23 full-width characters
-inline constexpr int kCalloutUnits = 44;    // a callout line, inside its box
+inline constexpr int kLineUnits = 44;       // a body line: 22 full-width characters, with margin
+inline constexpr int kCalloutUnits = 42;    // a callout line, inside its box
 inline constexpr int kHeadingUnits = 32;    // a heading holds 16 full-width characters
 inline constexpr int kCellUnits = 20;       // a table cell holds 10 full-width characters
+inline constexpr int kTableUnits = 40;      // the widest cells of all columns side by side
 inline constexpr int kMaxColumns = 4;
 inline constexpr int kLessonBudget = 1150;  // blocks of a 1000 × 1240 picture
 
@@ -278,6 +279,7 @@ inline std::vector<std::string> LayoutProblems(const art::Picture& picture, int 
       if (r->caption.find('\n') != std::string::npos) add("caption has two lines");
     } else if (const auto* t = std::get_if<art::Table>(&block)) {
       if (t->rows.empty()) add("empty table");
+      std::vector<int> widths;
       for (const auto& row : t->rows) {
         if (row.size() != t->rows.front().size()) add("ragged table row");
         if (row.size() > static_cast<size_t>(kMaxColumns)) add("table wider than four columns");
@@ -286,7 +288,12 @@ inline std::vector<std::string> LayoutProblems(const art::Picture& picture, int 
           const int w = DisplayUnits(cell);
           if (w < 0 || w > kCellUnits) add("table cell too wide: " + cell);
         }
+        if (widths.size() < row.size()) widths.resize(row.size());
+        for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], DisplayUnits(row[c]));
       }
+      int total = 0;
+      for (int w : widths) total += w;
+      if (total > kTableUnits) add("table too wide: " + std::to_string(total) + " units");
     }
   }
   if (const int h = PictureHeight(picture); h > budget) {
