@@ -26,7 +26,7 @@ constexpr const char* kBackCaption = "目次へ";
 
 // Sized so that the longest page title, "5.基本点と得点の受け渡し　まとめ(1/2)", fits in
 // one line of 1000 units, and the longest question title alike.
-constexpr float kLessonTitleSize = 50.0f;
+constexpr float kLessonTitleSize = 46.0f;
 constexpr float kTestTitleSize = 48.0f;
 
 engine::GameObject& AddRowButton(engine::GameObject& area, const std::string& name, const std::string& caption,
