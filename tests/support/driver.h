@@ -28,7 +28,9 @@ class Driver {
     auto answer = driver_.Execute(line);
     EXPECT_TRUE(answer.has_value()) << line;
     if (!answer) return nullptr;
-    if (!mayFail) EXPECT_TRUE(answer->ok) << line << " -> " << answer->json;
+    if (!mayFail) {
+      EXPECT_TRUE(answer->ok) << line << " -> " << answer->json;
+    }
     return nlohmann::json::parse(answer->json);
   }
 
