@@ -239,15 +239,10 @@ TEST(QuizMenu, ValuesThatNameNoButtonDoNothing) {
   EXPECT_EQ(d.Active(), "SELECT_QUIZ_TYPE");
 }
 
-TEST(QuizScreen, LaidOutBelowTheBannerWithoutOverlap) {
-  QuizDriver d;
-  d.OpenMenu();
-  d.Choose("SCORE");
-  std::vector<std::string> names = {"quizImage", "fanAnswerText", "fuAnswerImage", "scoreAnswerText"};
-  for (const char* a : kAnswers) names.push_back(a);
-  for (const char* b : {"BACK_SELECT_QUIZ", "SHOW_ANSWER", "NEXT_QUIZ"}) names.push_back(b);
+/// Every named object lies below the banner band, on the screen, and apart from the others.
+void ExpectLaidOut(QuizDriver& d, const std::string& panel, const std::vector<std::string>& names) {
   std::vector<std::vector<double>> rects;
-  for (const auto& n : names) rects.push_back(d.Object("QUIZ_CONTENT/" + n)["screenRect"].get<std::vector<double>>());
+  for (const auto& n : names) rects.push_back(d.Object(panel + "/" + n)["screenRect"].get<std::vector<double>>());
   for (std::size_t i = 0; i < rects.size(); ++i) {
     const auto& r = rects[i];
     EXPECT_GE(r[1], 170.0) << names[i];
@@ -260,10 +255,23 @@ TEST(QuizScreen, LaidOutBelowTheBannerWithoutOverlap) {
       EXPECT_TRUE(apart) << names[i] << " overlaps " << names[j];
     }
   }
-  EXPECT_EQ(rects[0][2], 1000.0);
-  EXPECT_EQ(rects[0][3], 440.0);
-  EXPECT_EQ(rects[2][2], 1000.0);
-  EXPECT_EQ(rects[2][3], 600.0);
+}
+
+TEST(QuizScreen, LaidOutBelowTheBannerWithoutOverlap) {
+  QuizDriver d;
+  d.OpenMenu();
+  ExpectLaidOut(d, "SELECT_QUIZ_TYPE",
+                {"Heading", "Lead", "FAN_FU_SCORE", "FAN_FU_SCORE_Note", "FAN_FU", "FAN_FU_Note", "FU", "FU_Note",
+                 "SCORE", "SCORE_Note", "BACK_TITLE"});
+  d.Choose("SCORE");
+  std::vector<std::string> names = {"quizImage", "fanAnswerText", "fuAnswerImage", "scoreAnswerText"};
+  for (const char* a : kAnswers) names.push_back(a);
+  for (const char* b : {"BACK_SELECT_QUIZ", "SHOW_ANSWER", "NEXT_QUIZ"}) names.push_back(b);
+  ExpectLaidOut(d, "QUIZ_CONTENT", names);
+  EXPECT_EQ(d.Object("QUIZ_CONTENT/quizImage")["screenRect"][2], 1000.0);
+  EXPECT_EQ(d.Object("QUIZ_CONTENT/quizImage")["screenRect"][3], 440.0);
+  EXPECT_EQ(d.Object("QUIZ_CONTENT/fuAnswerImage")["screenRect"][2], 1000.0);
+  EXPECT_EQ(d.Object("QUIZ_CONTENT/fuAnswerImage")["screenRect"][3], 600.0);
 }
 
 }  // namespace
