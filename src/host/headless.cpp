@@ -121,6 +121,11 @@ HeadlessDriver::HeadlessDriver(const Options& options) {
   platform.clocks = clocks_.get();
   platform.share = &recording_;
   platform.opener = &recording_;
+  engine::LocalAdsSettings adSettings;
+  adSettings.loadSeconds = options.adLoadSeconds;
+  adSettings.fail = options.adsFail;
+  ads_ = std::make_unique<engine::LocalAds>(scene.scheduler(), adSettings);
+  platform.ads = ads_.get();
   app_->SetPlatform(platform);
   if (options.seed) scene.random().Seed(*options.seed);
   app_->Boot();
@@ -310,10 +315,33 @@ std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string&
   return answer;
 }
 
-bool HeadlessDriver::InputBlocked() const { return false; }
+bool HeadlessDriver::InputBlocked() const { return ads_ != nullptr && ads_->InterstitialShown(); }
 
 std::string HeadlessDriver::AdsCommand(const std::string& command) {
-  throw CommandError(command + ": the advertising stand-in is not part of this build yet");
+  if (command == "close-ad") {
+    if (!ads_->CloseShown()) throw CommandError("close-ad: no interstitial is shown");
+    return Json{{"ok", true}}.dump();
+  }
+  Json j;
+  const auto& appId = ads_->initializedAppId();
+  j["initialized"] = appId ? Json(*appId) : Json(nullptr);
+  if (const engine::LocalAds::BannerRecord* banner = ads_->banner()) {
+    j["banner"] = Json{{"unit", banner->unit},
+                       {"size", engine::ToName(banner->size)},
+                       {"position", engine::ToName(banner->position)},
+                       {"testDevices", banner->testDevices},
+                       {"loaded", banner->loaded}};
+  } else {
+    j["banner"] = nullptr;
+  }
+  Json list = Json::array();
+  for (const engine::LocalAds::InterstitialRecord* ad : ads_->interstitials()) {
+    list.push_back(Json{{"unit", ad->unit}, {"testDevices", ad->testDevices},
+                        {"state", engine::LocalAds::ToName(ad->state)}});
+  }
+  j["interstitials"] = std::move(list);
+  j["shows"] = ads_->shows();
+  return j.dump();
 }
 
 int HeadlessDriver::Run(std::istream& in, std::ostream& out) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ads.h"
 #include "engine/platform.h"
 #include "host/options.h"
 #include "scene/app.h"
@@ -74,6 +75,7 @@ class HeadlessDriver {
 
   RecordingPlatform recording_;
   std::unique_ptr<engine::VirtualClocks> clocks_;
+  std::unique_ptr<engine::LocalAds> ads_;  // outlives the scene, whose ads it serves
   std::unique_ptr<scene::App> app_;
 };
 

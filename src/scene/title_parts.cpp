@@ -30,8 +30,24 @@ void TitleParts::Build(BuildContext& context, FrameworkParts& framework) {
   otherApp = &AddButton(area, "OTHER_APP", "他のアプリ", Box{360, 80, 300, 130}, fb, Edge::Bottom);
   privacyPolicy = &AddButton(area, "PRIVACY_POLICY", "プライバシー", Box{680, 80, 360, 130}, fb, Edge::Bottom);
   for (engine::GameObject* link : {share, otherApp, privacyPolicy}) Caption(*link).fontSize = 40.0f;
+
+  titleFacade = &context.systems.AddChild("TitleScene").AddComponent<TitleScene::TitleFacade>();
+  auto addEvent = [this](engine::GameObject& button, GameEnum::TitleSceneButton value) {
+    auto& event = button.AddComponent<TitleScene::TitleButtonEvent>();
+    event.titleFacade = titleFacade;
+    event.titleSceneButton = value;
+    return &event;
+  };
+  lessonModeEvent = addEvent(*lessonMode, GameEnum::TitleSceneButton::LESSON_MODE);
+  quizModeEvent = addEvent(*quizMode, GameEnum::TitleSceneButton::QUIZ_MODE);
+  scoreViewModeEvent = addEvent(*scoreViewMode, GameEnum::TitleSceneButton::SCORE_VIEW_MODE);
+  aboutAppModeEvent = addEvent(*aboutAppMode, GameEnum::TitleSceneButton::ABOUT_APP_MODE);
 }
 
-void TitleParts::Wire(Wiring&) {}
+void TitleParts::Wire(Wiring& wiring) {
+  titleFacade->canvasSwitcher = wiring.framework.canvasSwitcher;
+  titleFacade->currentAboutAppManager = wiring.about.currentAboutAppManager;
+  titleFacade->aboutAppFacade = wiring.about.aboutAppFacade;
+}
 
 }  // namespace scene

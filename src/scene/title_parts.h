@@ -2,6 +2,7 @@
 
 #include "engine/ui.h"
 #include "framework/safe_area.h"
+#include "menus/title.h"
 #include "scene/context.h"
 
 namespace scene {
@@ -21,6 +22,11 @@ struct TitleParts {
   engine::GameObject* privacyPolicy = nullptr;
   engine::TextLabel* newText = nullptr;
   NewTextSetter* newTextSetter = nullptr;
+  TitleScene::TitleFacade* titleFacade = nullptr;
+  TitleScene::TitleButtonEvent* lessonModeEvent = nullptr;
+  TitleScene::TitleButtonEvent* quizModeEvent = nullptr;
+  TitleScene::TitleButtonEvent* scoreViewModeEvent = nullptr;
+  TitleScene::TitleButtonEvent* aboutAppModeEvent = nullptr;
 
   void Build(BuildContext& context, FrameworkParts& framework);
   void Wire(Wiring& wiring);
