@@ -340,9 +340,9 @@ void DrawSouzu(cairo_t* cr, double bx, double by, double bw, double bh, const Ti
 void DrawManzu(cairo_t* cr, double bx, double by, double bw, double bh, const Tile& tile) {
   static const char* const kNumerals[] = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
   const double cx = bx + bw / 2.0;
-  // The numerals share one size, so 一 and 九 have the same stroke weight.
-  DrawGlyph(cr, kNumerals[tile.rank()], bw * 0.98, cx, by + bh * 0.24, tile.red() ? kRed : kInk);
-  DrawGlyph(cr, "萬", 0.0, cx, by + bh * 0.71, tile.red() ? kRed : kDarkRed, bw * 0.84, bh * 0.48);
+  // The numerals share one size, small enough that the tallest (五, 九) keeps clear of 萬.
+  DrawGlyph(cr, kNumerals[tile.rank()], std::min(bw * 0.72, bh * 0.5), cx, by + bh * 0.22, tile.red() ? kRed : kInk);
+  DrawGlyph(cr, "萬", 0.0, cx, by + bh * 0.72, tile.red() ? kRed : kDarkRed, bw * 0.84, bh * 0.46);
 }
 
 void DrawHonour(cairo_t* cr, double bx, double by, double bw, double bh, const Tile& tile) {
