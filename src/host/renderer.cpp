@@ -84,8 +84,16 @@ void DrawLabel(cairo_t* cr, const Box& box, float unitScale, const engine::TextL
   LayoutPtr layout = MakeTextLayout(cr, text, TextStyle{size, label.bold, align, width});
   double w = 0.0, h = 0.0;
   LayoutSize(layout.get(), w, h);
-  // Text taller than its box shrinks, but never below the smallest size.
-  while (h > box.h && size > minSize) {
+  // Text taller than its box shrinks, but never below the smallest size. One line fits
+  // when its ink does: the font's line height has room above and below the glyphs.
+  auto fits = [&]() {
+    if (h <= box.h) return true;
+    if (pango_layout_get_line_count(layout.get()) != 1) return false;
+    PangoRectangle ink;
+    pango_layout_get_extents(layout.get(), &ink, nullptr);
+    return ink.height / static_cast<double>(PANGO_SCALE) <= box.h;
+  };
+  while (!fits() && size > minSize) {
     size = std::max(minSize, size * 0.92);
     layout = MakeTextLayout(cr, text, TextStyle{size, label.bold, align, width});
     LayoutSize(layout.get(), w, h);
