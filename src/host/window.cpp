@@ -144,7 +144,9 @@ class Window {
       last = now;
       for (const SDL_Event& e : events) {
         if (!Handle(e)) return 0;
-        redraw = true;
+        // Pointer motion changes nothing on screen; presses, releases and the window's
+        // own events (exposed, resized, shown) do.
+        if (e.type != SDL_MOUSEMOTION && e.type != SDL_FINGERMOTION) redraw = true;
       }
       opener_.Reap();
       if (redraw || wasBusy || Busy()) {
