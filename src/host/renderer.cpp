@@ -248,7 +248,7 @@ void Renderer::DrawNotice(cairo_t* cr, const engine::Screen& screen, const std::
   const double padX = 44.0 * unit, padY = 26.0 * unit;
   const double bw = w + 2 * padX, bh = h + 2 * padY;
   const double x = (screen.width - bw) / 2.0;
-  const double y = screen.height - bh - 220.0 * unit;
+  const double y = screen.height - bh - 320.0 * unit;
   cairo_save(cr);
   RoundedRect(cr, x, y, bw, bh, bh / 2.0);
   cairo_set_source_rgba(cr, 0.08, 0.08, 0.08, 0.88 * alpha);

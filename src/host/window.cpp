@@ -125,9 +125,10 @@ class Window {
   int Run() {
     double last = Seconds();
     bool redraw = true;
+    bool moving = false;  // the last frame drawn was part of an animation
     for (;;) {
       std::vector<SDL_Event> events;
-      if (!redraw && !Busy()) {
+      if (!redraw && !moving && !Busy()) {
         // Idle: nothing moves, so sleep until an event (or until the notice is due to
         // go, which the overlays report as animating while it shows).
         SDL_Event event;
@@ -139,7 +140,6 @@ class Window {
       // The frame clock first, then the input: a tap that starts a fade gets its first
       // step in the next frame with a frame's delta, never the idle time before it.
       const double now = Seconds();
-      const bool wasBusy = Busy();
       app_.scene().Frame(now - last);
       last = now;
       for (const SDL_Event& e : events) {
@@ -149,9 +149,12 @@ class Window {
         if (e.type != SDL_MOUSEMOTION && e.type != SDL_FINGERMOTION) redraw = true;
       }
       opener_.Reap();
-      if (redraw || wasBusy || Busy()) {
+      // An animation that just ended still gets its last frame drawn.
+      const bool busy = Busy();
+      if (redraw || busy || moving) {
         if (!Draw()) return 1;
         redraw = false;
+        moving = busy;
         if (!shotFile_.empty()) return 0;
         Pace();
       }
