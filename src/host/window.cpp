@@ -149,6 +149,7 @@ class Window {
         if (e.type != SDL_MOUSEMOTION && e.type != SDL_FINGERMOTION) redraw = true;
       }
       opener_.Reap();
+      DrainLog();
       // An animation that just ended still gets its last frame drawn.
       const bool busy = Busy();
       if (redraw || busy || moving) {
@@ -166,6 +167,14 @@ class Window {
     const double now = Seconds();
     if (NeedsFrames(app_.scene())) return true;
     return std::any_of(overlays_.begin(), overlays_.end(), [now](const Overlay* o) { return o->Animating(now); });
+  }
+
+  // The engine's log is read by nobody in the window: error lines go to standard error
+  // (never to the player), and draining keeps the log from growing over a long session.
+  void DrainLog() {
+    for (const engine::Log::Line& line : app_.scene().log().Drain()) {
+      if (line.level == engine::Log::Level::Error) std::cerr << "tallymora: " << line.text << "\n";
+    }
   }
 
   // Keeps to the display's rate when presenting does not wait for it.

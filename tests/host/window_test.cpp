@@ -208,9 +208,10 @@ TEST(Tour, WritesEveryPanelAtTheScreenSize) {
   host::Options options;
   options.screen = engine::Screen{540, 960, {0.0f, 0.0f, 540.0f, 960.0f}};
   options.seed = 1;
-  ::testing::internal::CaptureStderr();  // panels no button reaches yet are named there
+  ::testing::internal::CaptureStderr();
   ASSERT_EQ(host::RenderTour(options, dir), 0);
-  ::testing::internal::GetCapturedStderr();
+  // Every panel is reached by the buttons a player presses, none shown directly.
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   scene::App app(options.screen);
   int panels = 0;
   for (const auto& root : app.scene().roots()) {
