@@ -60,6 +60,10 @@ class FrameBuffer {
     return true;
   }
 
+  /// Lets go of the texture, whose contents the renderer lost (a device reset); the next
+  /// Fit makes a new one.
+  void Drop() { Release(); }
+
   cairo_surface_t* surface() const { return surface_.get(); }
   SDL_Texture* texture() const { return texture_; }
   int width() const { return width_; }
@@ -231,6 +235,7 @@ class Window {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) router_.Cancel();
         break;
+      case SDL_RENDER_DEVICE_RESET: frame_.Drop(); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         // Touch arrives as finger events; SDL's mouse copies of them are left out.
