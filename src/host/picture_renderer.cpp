@@ -382,25 +382,61 @@ SurfacePtr RenderPicture(const art::Picture& picture, int width, int height, std
   return surface;
 }
 
+namespace {
+
+std::size_t SurfaceBytes(cairo_surface_t* surface) {
+  if (surface == nullptr) return 0;
+  return static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
+         static_cast<std::size_t>(cairo_image_surface_get_height(surface));
+}
+
+}  // namespace
+
 cairo_surface_t* PictureCache::Get(const engine::ImageAsset& asset, int width, int height, std::string& error) {
   auto it = entries_.find(&asset);
   if (it != entries_.end()) {
+    it->second.lastUse = ++clock_;
     if (!it->second.error.empty()) return nullptr;  // reported when it first failed
     if (it->second.width == width && it->second.height == height) return it->second.surface.get();
+    bytes_ -= SurfaceBytes(it->second.surface.get());
+    entries_.erase(it);
   }
   Entry entry;
   entry.width = width;
   entry.height = height;
+  entry.lastUse = ++clock_;
   const art::Picture* picture = assets_.Description(asset);
   if (picture == nullptr) {
     entry.error = asset.name + ": no picture description for this image asset";
   } else {
     entry.surface = RenderPicture(*picture, width, height, entry.error);
+    ++renders_;
   }
   if (!entry.error.empty()) error = entry.error;
   cairo_surface_t* out = entry.surface.get();
+  bytes_ += SurfaceBytes(out);
   entries_[&asset] = std::move(entry);
+  Trim(&asset);
   return out;
+}
+
+void PictureCache::Trim(const engine::ImageAsset* keep) {
+  while (bytes_ > budget_) {
+    auto oldest = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      if (it->first == keep || !it->second.surface) continue;
+      if (oldest == entries_.end() || it->second.lastUse < oldest->second.lastUse) oldest = it;
+    }
+    if (oldest == entries_.end()) return;  // only the picture just drawn is left
+    bytes_ -= SurfaceBytes(oldest->second.surface.get());
+    entries_.erase(oldest);
+  }
+}
+
+std::size_t PictureCache::size() const {
+  std::size_t n = 0;
+  for (const auto& [asset, entry] : entries_) n += entry.surface ? 1 : 0;
+  return n;
 }
 
 }  // namespace host

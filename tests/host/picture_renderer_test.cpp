@@ -191,3 +191,35 @@ TEST(PictureLayout, OverflowScalesDownInsteadOfClipping) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cache keeps what was shown, within its byte budget: the picture shown longest ago
+// goes first and is drawn again when it comes back.
+TEST(PictureCache, KeepsRecentPicturesWithinItsBudget) {
+  const scene::Assets assets;
+  const engine::ImageAsset& a = *assets.Find("quiz/0");
+  const engine::ImageAsset& b = *assets.Find("quiz/1");
+  const engine::ImageAsset& c = *assets.Find("quiz/2");
+  const std::size_t one = static_cast<std::size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, 100)) * 44;
+  host::PictureCache cache(assets, 2 * one);
+  std::string error;
+  ASSERT_NE(cache.Get(a, 100, 44, error), nullptr) << error;
+  ASSERT_NE(cache.Get(b, 100, 44, error), nullptr) << error;
+  ASSERT_NE(cache.Get(a, 100, 44, error), nullptr);  // a is now the more recent
+  EXPECT_EQ(cache.renders(), 2u);
+  ASSERT_NE(cache.Get(c, 100, 44, error), nullptr);  // over budget: b goes
+  EXPECT_EQ(cache.size(), 2u);
+  EXPECT_EQ(cache.bytes(), 2 * one);
+  cache.Get(a, 100, 44, error);
+  EXPECT_EQ(cache.renders(), 3u) << "a was kept";
+  cache.Get(b, 100, 44, error);
+  EXPECT_EQ(cache.renders(), 4u) << "b was drawn again";
+  // Another size draws again and replaces the kept one.
+  cache.Get(b, 200, 88, error);
+  EXPECT_EQ(cache.renders(), 5u);
+  EXPECT_EQ(cache.size(), 1u) << "a 200 × 88 picture alone fills the budget";
+  EXPECT_TRUE(error.empty()) << error;
+}
+
+}  // namespace
