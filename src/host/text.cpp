@@ -76,8 +76,9 @@ std::string NormalizeLineBreaks(const std::string& text) {
 
 #if defined(__SANITIZE_ADDRESS__)
 // fontconfig and Pango keep font patterns in process-wide caches that they never free,
-// so LeakSanitizer would fail every sanitised program that draws text when it exits.
+// and SDL's D-Bus connection in the window keeps a buffer, so LeakSanitizer would fail
+// every sanitised program that draws text when it exits.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\nleak:libpangoft2-1.0.so\n";
+  return "leak:libfontconfig.so\nleak:libpangoft2-1.0.so\nleak:libdbus-1.so\n";
 }
 #endif
