@@ -104,7 +104,7 @@ std::string CountNote(const mahjong::Hand& hand, const mahjong::Score& score) {
   if (score.reading.shape == mahjong::Shape::SevenPairs) return "七対子は25符固定（切り上げない）";
   if (hand.tsumo && HasYaku(score, "pinfu")) return "平和のツモはツモ符をつけず20符固定";
   if (score.limit == mahjong::Limit::Mangan) {
-    return HanText(score.han) + std::to_string(score.fu) + "符は基本点が2,000点を\n超えるので満貫";
+    return HanText(score.han) + std::to_string(score.fu) + "符は基本点が2,000点を超えるので満貫";
   }
   for (const mahjong::FuItem& item : score.fu_items) {
     if (item.reason == "副露の平和形") return "鳴いて20符のままの手は30符として数える";
@@ -117,7 +117,7 @@ std::string CountNote(const mahjong::Hand& hand, const mahjong::Score& score) {
 std::vector<Block> LimitBlocks(const mahjong::Score& score) {
   if (score.limit == mahjong::Limit::Yakuman) {
     const std::string name = score.yaku.empty() ? "この手" : score.yaku.front().name;
-    return {Heading{name + "は役満"}, FuBreakdown{{}, 0, 0, "役満は翻も符も数えない"},
+    return {Heading{name + "は役満"}, FuBreakdown{{}, 0, 0, "役満は符計算が不要"},
             Callout{"役満の基本点は8,000点\n満貫（2,000点）の４倍", Callout::Tone::Info}};
   }
   return {Heading{HanText(score.han) + "は" + mahjong::LimitName(score.limit)},
