@@ -53,7 +53,11 @@ Score Calculate(const Hand& hand, const Rules& rules) {
   for (const Reading& reading : readings) {
     Score s = ScoreReading(hand, rules, reading);
     if (!s.winning) continue;
-    if (!best.winning || std::tie(s.payments.total, s.han, s.fu) > std::tie(best.payments.total, best.han, best.fu)) {
+    // A real yakuman goes before a counted one that pays the same.
+    const bool yakuman = s.limit == Limit::Yakuman;
+    const bool best_yakuman = best.limit == Limit::Yakuman;
+    if (!best.winning || std::tie(s.payments.total, yakuman, s.han, s.fu) >
+                             std::tie(best.payments.total, best_yakuman, best.han, best.fu)) {
       best = std::move(s);
     }
   }
