@@ -14,7 +14,7 @@ struct Tricky {
   const char* what;
   const char* line;
   int han;
-  int fu;
+  int fu;             // -1: not checked (a yakuman's fu pays nothing)
   int total;          // what the winner receives, honba included
   const char* limit;  // "" below mangan
   const char* yaku;   // ids in the order the engine lists them
@@ -29,7 +29,9 @@ TEST_P(TrickyHands, ScoredAsWorkedOut) {
   const mahjong::Score s = ScoreOf(c.line);
   ASSERT_TRUE(s.winning) << s.reason;
   EXPECT_EQ(s.han, c.han);
-  EXPECT_EQ(s.fu, c.fu);
+  if (c.fu >= 0) {
+    EXPECT_EQ(s.fu, c.fu);
+  }
   EXPECT_EQ(s.payments.total, c.total);
   EXPECT_STREQ(mahjong::LimitName(s.limit), c.limit);
   EXPECT_EQ(YakuIds(s), c.yaku);
@@ -96,7 +98,38 @@ const Tricky kYaku[] = {
      3, 40, 5200, "", "double_riichi ippatsu"},
 };
 
+const Tricky kSituations[] = {
+    {"haitei on a pinfu tsumo", "123m456p23478s99s6s --seat S --tsumo --haitei",
+     3, 20, 2700, "", "menzen_tsumo pinfu haitei"},
+    {"houtei in an open hand", "456p789s234s55p --chi 123m --seat S --houtei",
+     1, 30, 1000, "", "houtei"},
+    {"chankan with riichi and ippatsu", "123m456p789s234s55p --seat S --riichi --ippatsu --chankan",
+     3, 40, 5200, "", "riichi ippatsu chankan"},
+    {"rinshan after an open kan", "567p678s55s345m --kan 1111z --seat S --tsumo --rinshan",
+     2, 40, 2700, "", "rinshan yakuhai_round_wind"},
+    // 9m shows 1m, 4z shows East, 7z shows White.
+    {"dora wrap around", "123m456p789s555z11z --win 1z --seat S --dora 9m --dora 4z --dora 7z",
+     7, 50, 12000, "跳満", "yakuhai_haku dora"},
+    // Ura 4p: 0p and 55p; the red five counts again as akadora.
+    {"ura-dora and a red five", "123m406p789s234s55p --riichi --seat S --ura 4p",
+     5, 40, 8000, "満貫", "riichi uradora akadora"},
+    {"honba on a ron", "123m456p789s234s55p --riichi --seat S --honba 2",
+     1, 40, 1900, "", "riichi"},
+    {"honba on a tsumo", "123m456p789s234s55p --riichi --seat S --tsumo --honba 2",
+     2, 30, 2600, "", "riichi menzen_tsumo"},
+    {"dealer tsumo", "123m456p789s234s55p --riichi --tsumo",
+     2, 30, 3000, "", "riichi menzen_tsumo"},
+};
+
 const Tricky kYakuman[] = {
+    {"tenhou", "123m456p789s234s55p --tsumo --tenhou",
+     13, -1, 48000, "役満", "tenhou"},
+    {"chiihou", "123m456p789s234s55p --tsumo --chiihou --seat S",
+     13, -1, 32000, "役満", "chiihou"},
+    {"thirteen-sided orphans, single by default", "19m19p19s1234567z1m --seat S",
+     13, 0, 32000, "役満", "kokushi"},
+    {"thirteen-sided orphans, double by rule", "19m19p19s1234567z1m --seat S --double-yakuman",
+     26, 0, 64000, "役満", "kokushi"},
     // 111222333444m55m also reads 123×3+444 with chinitsu, iipeikou and six
     // dora: 15 han, a counted yakuman that pays the same. The real one wins.
     {"four concealed triplets over a counted yakuman",
@@ -107,6 +140,7 @@ const Tricky kYakuman[] = {
 
 INSTANTIATE_TEST_SUITE_P(Waits, TrickyHands, testing::ValuesIn(kWaits));
 INSTANTIATE_TEST_SUITE_P(Yaku, TrickyHands, testing::ValuesIn(kYaku));
+INSTANTIATE_TEST_SUITE_P(Situations, TrickyHands, testing::ValuesIn(kSituations));
 INSTANTIATE_TEST_SUITE_P(Yakuman, TrickyHands, testing::ValuesIn(kYakuman));
 
 }  // namespace
