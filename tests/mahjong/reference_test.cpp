@@ -664,11 +664,9 @@ TEST(ReferenceScorer, AgreesWithTheEngineOnRandomHands) {
       const Result want = Reference(h, rules);
       std::vector<std::string> got_ids;
       for (const mahjong::Yaku& y : got.yaku) got_ids.push_back(y.id);
-      // The fu of a yakuman hand pays nothing and is left out.
       const bool same = got.winning == want.winning &&
-                        (!want.winning || (got.han == want.han && got.yakuman == want.yakuman &&
-                                           got.payments.total == want.total &&
-                                           (want.yakuman > 0 || got.fu == want.fu)));
+                        (!want.winning || (got.han == want.han && got.fu == want.fu && got.yakuman == want.yakuman &&
+                                           got.payments.total == want.total));
       if (!same) {
         ++failures;
         ADD_FAILURE() << Describe(h) << "\n  engine:    " << got.winning << " " << got.han << " han " << got.fu

@@ -122,8 +122,9 @@ const Tricky kSituations[] = {
 };
 
 const Tricky kYakuman[] = {
-    {"tenhou", "123m456p789s234s55p --tsumo --tenhou",
-     13, -1, 48000, "役満", "tenhou"},
+    // The yakuman clears pinfu, but the hand's fu stay those of a pinfu tsumo.
+    {"tenhou on a pinfu shape", "123m456p23478s99s6s --tsumo --tenhou",
+     13, 20, 48000, "役満", "tenhou"},
     {"chiihou", "123m456p789s234s55p --tsumo --chiihou --seat S",
      13, -1, 32000, "役満", "chiihou"},
     {"thirteen-sided orphans, single by default", "19m19p19s1234567z1m --seat S",
