@@ -122,6 +122,28 @@ std::string JsonString(const std::string& s) {
   return out + "\"";
 }
 
+// The message with control characters written out, so it stays one line.
+std::string OneLine(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (u < 0x20 || u == 0x7f) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned>(u));
+      out += buf;
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 CalculatorRequest ParseArguments(const std::vector<std::string>& args) {
@@ -271,7 +293,7 @@ CalculatorResult RunCalculator(const std::vector<std::string>& args) {
   } catch (const Error& e) {
     result.status = 2;
     result.out.clear();
-    result.err = std::string("tallymora-score: ") + e.what() + "\n";
+    result.err = "tallymora-score: " + OneLine(e.what()) + "\n";
   }
   return result;
 }

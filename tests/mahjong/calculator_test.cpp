@@ -73,6 +73,19 @@ TEST(CalculatorArguments, BadOptionsExitWithStatus2AndOneLine) {
   }
 }
 
+TEST(CalculatorArguments, ControlCharactersStayOnTheErrorLine) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"12\nx"}, "bad tile string '12\\nx': unexpected character '\\n'"},
+      {{"123m456p789s234s55p", "--se\rat"}, "unknown option '--se\\rat'"},
+      {{"123m456p789s234s55p", "--seat", "E\t\x01"}, "--seat takes E, S, W or N, not 'E\\t\\x01'"},
+  };
+  for (const auto& [args, message] : cases) {
+    const mahjong::CalculatorResult r = RunCalculator(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, std::string("tallymora-score: ") + message + "\n");
+  }
+}
+
 TEST(CalculatorArguments, HelpPrintsUsage) {
   const mahjong::CalculatorResult r = RunCalculator({"--help"});
   EXPECT_EQ(r.status, 0);
