@@ -243,7 +243,7 @@ class BlockPainter {
         SetRgb(cr_, kInk);
         ShowLayout(cr_, fu.get(), width_ - fuW, y + (rowH - fuH) / 2.0);
       }
-      y += rowH + 8.0;
+      y += rowH + 14.0;
     }
     y += 6.0;
     if (draw_) {
