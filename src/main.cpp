@@ -2,7 +2,10 @@
 #include <variant>
 
 #include "host/cli.h"
+#include "host/export.h"
 #include "host/headless.h"
+#include "host/window.h"
+#include "scene/assets.h"
 
 int main(int argc, char** argv) {
   const host::ParsedOptions parsed = host::ParseOptions(argc, argv);
@@ -15,7 +18,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const host::Options& options = std::get<host::Options>(parsed.result);
+  if (options.exportPictures) {
+    const scene::Assets assets;
+    return host::ExportPictures(assets, *options.exportPictures);
+  }
   if (options.headless) return host::RunHeadless(options);
-  std::cerr << "tallymora: no window in this build; starting the headless driver on standard input\n";
-  return host::RunHeadless(options);
+  const int status = host::RunWindow(options);
+  if (status != host::kNoDisplay) return status;
+  std::cerr << "tallymora: rendering a tour of every screen into screenshots/ instead\n";
+  return host::RenderTour(options, "screenshots");
 }

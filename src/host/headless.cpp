@@ -129,6 +129,10 @@ HeadlessDriver::HeadlessDriver(const Options& options) {
   app_->SetPlatform(platform);
   if (options.seed) scene.random().Seed(*options.seed);
   app_->Boot();
+  screenshot = [this](engine::Scene& s, const std::string& file, std::string& error) {
+    if (!renderer_) renderer_ = std::make_unique<Renderer>(app_->assets());
+    return renderer_->WritePng(s, file, error);
+  };
 }
 
 HeadlessDriver::~HeadlessDriver() = default;

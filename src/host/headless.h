@@ -12,6 +12,7 @@
 #include "engine/ads.h"
 #include "engine/platform.h"
 #include "host/options.h"
+#include "host/renderer.h"
 #include "scene/app.h"
 
 namespace host {
@@ -64,7 +65,7 @@ class HeadlessDriver {
   scene::App& app() { return *app_; }
   RecordingPlatform& platform() { return recording_; }
 
-  /// Renders the current frame to a PNG; set by whoever provides the renderer.
+  /// Renders the current frame to a PNG (the scene renderer, unless replaced).
   std::function<bool(engine::Scene&, const std::string& file, std::string& error)> screenshot;
 
  private:
@@ -77,6 +78,7 @@ class HeadlessDriver {
   std::unique_ptr<engine::VirtualClocks> clocks_;
   std::unique_ptr<engine::LocalAds> ads_;  // outlives the scene, whose ads it serves
   std::unique_ptr<scene::App> app_;
+  std::unique_ptr<Renderer> renderer_;  // made at the first screenshot
 };
 
 /// `tallymora --headless`: the driver on the script or standard input.
