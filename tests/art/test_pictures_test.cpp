@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "art/catalog.h"
+#include "art/picture_checks_tests.h"
+#include "art/test_pictures.h"
+
+namespace {
+
+using picture_checks::LayoutProblems;
+using picture_checks::Texts;
+
+constexpr int kTestBudget = 780;
+
+// The text of the right answer of each question, in question order.
+const std::vector<std::string> kRightAnswers = {
+    "翻数", "４翻", "清一色",                                           // lesson 1
+    "70符", "40符", "６～７翻", "８～10翻", "13翻",                         // lesson 2
+    "8,000", "跳満", "24,000", "倍満", "４", "6,000", "12,000",            // lesson 3
+    "20符", "２符", "10符", "辺張待ち", "嵌張待ち", "４符", "８符", "16符",  // lesson 4
+    "32符", "４", "４符", "30符", "25符", "20符", "30符",
+    "２", "240", "1,920", "４", "２", "1,000", "2,600", "ザンク", "４翻",  // lesson 5
+    "ニーロク", "ナナナナ（チッチ）",
+};
+
+// Everything a picture shows, tiles included, as one string.
+std::string Fingerprint(const art::Picture& picture) {
+  std::string all;
+  for (const std::string& text : Texts(picture)) all += text + "|";
+  for (const art::Block& block : picture.blocks) {
+    if (const auto* row = std::get_if<art::TileRow>(&block)) {
+      all += row->concealed + "/" + row->winning;
+      for (const art::Meld& meld : row->melds) {
+        all += '/';
+        all += std::to_string(static_cast<int>(meld.kind));
+        all += meld.tiles;
+      }
+    }
+  }
+  return all;
+}
+
+TEST(TestPictures, AreFortyOneQuestionCardsInOrder) {
+  const std::vector<art::Picture> pictures = art::TestPictures();
+  ASSERT_EQ(pictures.size(), 41u);
+  ASSERT_EQ(kRightAnswers.size(), 41u);
+  for (std::size_t k = 0; k < pictures.size(); ++k) {
+    EXPECT_EQ(pictures[k].name, "test/" + std::to_string(k));
+    EXPECT_EQ(pictures[k].width, art::kTestWidth);
+    EXPECT_EQ(pictures[k].height, art::kTestHeight);
+  }
+}
+
+TEST(TestPictures, FitTheirCardWithValidTiles) {
+  for (const art::Picture& picture : art::TestPictures()) {
+    for (const std::string& problem : LayoutProblems(picture, kTestBudget)) {
+      ADD_FAILURE() << problem;
+    }
+  }
+}
+
+// A heading first, the question last; the title shown above the picture and the right
+// answer shown on its button never appear in it.
+TEST(TestPictures, PoseTheirQuestionWithoutGivingItAway) {
+  const std::vector<art::Picture> pictures = art::TestPictures();
+  ASSERT_EQ(pictures.size(), kRightAnswers.size());
+  for (std::size_t k = 0; k < pictures.size(); ++k) {
+    const art::Picture& picture = pictures[k];
+    ASSERT_FALSE(picture.blocks.empty()) << picture.name;
+    EXPECT_TRUE(std::holds_alternative<art::Heading>(picture.blocks.front())) << picture.name;
+    const auto* question = std::get_if<art::Paragraph>(&picture.blocks.back());
+    ASSERT_NE(question, nullptr) << picture.name << " does not end with a question";
+    const std::string mark = "？";
+    EXPECT_TRUE(question->text.size() >= mark.size() &&
+                question->text.compare(question->text.size() - mark.size(), mark.size(),
+                                       mark) == 0)
+        << picture.name << ": " << question->text;
+    for (const std::string& text : Texts(picture)) {
+      EXPECT_EQ(text.find("実力テスト"), std::string::npos) << picture.name << ": " << text;
+      EXPECT_EQ(text.find(kRightAnswers[k]), std::string::npos)
+          << picture.name << " prints its answer " << kRightAnswers[k] << ": " << text;
+    }
+  }
+}
+
+// These questions offer the same four answers with different right ones.
+TEST(TestPictures, QuestionsSharingAnswersShowDifferentThings) {
+  const std::vector<art::Picture> pictures = art::TestPictures();
+  ASSERT_EQ(pictures.size(), 41u);
+  for (auto [a, b] : {std::pair{9, 11}, {16, 17}, {20, 21}, {22, 23}, {28, 29}}) {
+    EXPECT_NE(Fingerprint(pictures[a]), Fingerprint(pictures[b])) << a << " and " << b;
+    EXPECT_NE(kRightAnswers[a], kRightAnswers[b]);
+  }
+}
+
+// Each recorded hand is a full hand, is drawn in its picture as recorded, and names the
+// right answer of its question.
+TEST(TestHands, AreDrawnAsRecordedAndAnswerTheirQuestion) {
+  const std::vector<art::Picture> pictures = art::TestPictures();
+  const std::vector<art::TestHand> hands = art::TestHands();
+  ASSERT_FALSE(hands.empty());
+  std::set<int> seen;
+  for (const art::TestHand& hand : hands) {
+    ASSERT_GE(hand.question, 0);
+    ASSERT_LT(hand.question, static_cast<int>(pictures.size()));
+    EXPECT_TRUE(seen.insert(hand.question).second) << "test/" << hand.question << " twice";
+    const art::Picture& picture = pictures[hand.question];
+
+    int rows = 0;
+    for (const art::Block& block : picture.blocks) {
+      const auto* row = std::get_if<art::TileRow>(&block);
+      if (row == nullptr) continue;
+      ++rows;
+      EXPECT_EQ(row->concealed, hand.row.concealed) << picture.name;
+      EXPECT_EQ(row->winning, hand.row.winning) << picture.name;
+      ASSERT_EQ(row->melds.size(), hand.row.melds.size()) << picture.name;
+      for (std::size_t m = 0; m < row->melds.size(); ++m) {
+        EXPECT_EQ(row->melds[m].tiles, hand.row.melds[m].tiles) << picture.name;
+        EXPECT_EQ(row->melds[m].kind, hand.row.melds[m].kind) << picture.name;
+      }
+    }
+    EXPECT_EQ(rows, 1) << picture.name;
+
+    EXPECT_EQ(picture_checks::TileRowError(hand.row), "") << picture.name;
+    picture_checks::KindCounts counts{};
+    int concealed = 0;
+    picture_checks::AddTiles(hand.row.concealed, counts, &concealed);
+    EXPECT_EQ(concealed + 1 + 3 * static_cast<int>(hand.row.melds.size()), 14) << picture.name;
+    EXPECT_FALSE(hand.row.winning.empty()) << picture.name;
+    for (const std::string& dora : hand.doraIndicators) {
+      int n = 0;
+      EXPECT_EQ(picture_checks::AddTiles(dora, counts, &n), "") << picture.name;
+      EXPECT_EQ(n, 1) << picture.name;
+    }
+    EXPECT_NE(std::string("ESWN").find(hand.seat), std::string::npos) << picture.name;
+    EXPECT_NE(std::string("ES").find(hand.round), std::string::npos) << picture.name;
+
+    EXPECT_EQ(hand.answer, kRightAnswers[hand.question]) << picture.name;
+    EXPECT_EQ(hand.asked == art::TestAsk::Wait, !hand.wait.empty()) << picture.name;
+  }
+}
+
+std::string FullWidthNumber(int n) {
+  static const char* const kDigits[] = {"０", "１", "２", "３", "４",
+                                        "５", "６", "７", "８", "９"};
+  if (n >= 10) return std::to_string(n);
+  return kDigits[n];
+}
+
+std::string WithCommas(int n) {
+  const std::string digits = std::to_string(n);
+  std::string out;
+  for (std::size_t k = 0; k < digits.size(); ++k) {
+    if (k > 0 && (digits.size() - k) % 3 == 0) out += ',';
+    out += digits[k];
+  }
+  return out;
+}
+
+int RoundUp100(int points) { return (points + 99) / 100 * 100; }
+
+// What the winner receives, from han and fu by the payment rules.
+int Received(int han, int fu, bool dealer, bool tsumo) {
+  int base = fu << (han + 2);
+  if (han >= 13) base = 8000;
+  else if (han >= 11) base = 6000;
+  else if (han >= 8) base = 4000;
+  else if (han >= 6) base = 3000;
+  else if (han >= 5 || base > 2000) base = 2000;
+  if (!tsumo) return RoundUp100(base * (dealer ? 6 : 4));
+  if (dealer) return 3 * RoundUp100(base * 2);
+  return RoundUp100(base * 2) + 2 * RoundUp100(base);
+}
+
+TEST(TestHands, RecordedScoresAgree) {
+  for (const art::TestHand& hand : art::TestHands()) {
+    const std::string name = "test/" + std::to_string(hand.question);
+    EXPECT_GE(hand.han, 1) << name;
+    EXPECT_TRUE(hand.fu == 25 || (hand.fu >= 20 && hand.fu % 10 == 0)) << name;
+    EXPECT_EQ(hand.points, Received(hand.han, hand.fu, hand.seat == 'E', hand.tsumo)) << name;
+    switch (hand.asked) {
+      case art::TestAsk::Han: EXPECT_EQ(hand.answer, FullWidthNumber(hand.han) + "翻") << name; break;
+      case art::TestAsk::Fu: EXPECT_EQ(hand.answer, std::to_string(hand.fu) + "符") << name; break;
+      case art::TestAsk::Points: EXPECT_EQ(hand.answer, WithCommas(hand.points)) << name; break;
+      case art::TestAsk::Wait: EXPECT_EQ(hand.answer, hand.wait + "待ち") << name; break;
+    }
+  }
+}
+
+TEST(PictureChecks, CatchBadTileRows) {
+  struct Case {
+    art::TileRow row;
+    bool ok;
+  };
+  using K = art::MeldKind;
+  const std::vector<Case> cases = {
+      {{"123m406p78s12345z", {}, "", ""}, true},
+      {{"", {{K::ClosedKan, "9999m", 0}}, "", ""}, true},
+      {{"12m", {{K::Chi, "789s", 2}, {K::AddedKan, "5055p", 1}}, "3m", ""}, true},
+      {{"8z", {}, "", ""}, false},         // no eighth honour
+      {{"0z", {}, "", ""}, false},         // no red honour
+      {{"123", {}, "", ""}, false},        // digits without a suit
+      {{"m123m", {}, "", ""}, false},      // suit without digits
+      {{"12x", {}, "", ""}, false},        // unknown letter
+      {{"5505m", {}, "5m", ""}, false},    // fifth five, red one included
+      {{"123456789m123456p", {}, "", ""}, false},  // more than 14 concealed
+      {{"1m", {}, "23m", ""}, false},      // winning tile is two tiles
+      {{"", {{K::Chi, "135m", 0}}, "", ""}, false},
+      {{"", {{K::Chi, "123z", 0}}, "", ""}, false},
+      {{"", {{K::Chi, "89s1p", 0}}, "", ""}, false},
+      {{"", {{K::Pon, "112m", 0}}, "", ""}, false},
+      {{"", {{K::OpenKan, "999m", 0}}, "", ""}, false},
+      {{"", {{K::Pon, "111m", 3}}, "", ""}, false},
+      {{"9m", {{K::OpenKan, "9999m", 0}}, "", ""}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(picture_checks::TileRowError(c.row).empty(), c.ok)
+        << "\"" << c.row.concealed << "\" " << picture_checks::TileRowError(c.row);
+  }
+}
+
+TEST(PictureChecks, CatchOverflow) {
+  const std::string line23 = "あいうえおかきくけこさしすせそたちつてとなにぬ";
+  ASSERT_EQ(picture_checks::TextUnits(line23), 46);
+  ASSERT_EQ(picture_checks::TextUnits("2,000点"), 7);
+
+  auto problems = [](std::vector<art::Block> blocks) {
+    return LayoutProblems(art::Picture{"x", 1000, 860, std::move(blocks)}, kTestBudget).size();
+  };
+  EXPECT_EQ(problems({art::Heading{"見出し"}, art::Paragraph{line23 + "\n" + line23}}), 0u);
+  EXPECT_EQ(problems({art::Paragraph{line23 + "ねの"}}), 1u);
+  EXPECT_EQ(problems({art::Heading{"見出しが長すぎて一行に収まりません"}}), 1u);
+  EXPECT_EQ(problems({art::Heading{"二行の\n見出し"}}), 1u);
+  EXPECT_EQ(problems({art::Table{{{"一", "二", "三", "四", "五"}}}}), 1u);
+  EXPECT_EQ(problems({art::Table{{{"十一文字を超えるセルです"}}}}), 1u);
+  // 90 + 5 x 150 = 840 px is taller than the card allows.
+  std::vector<art::Block> tall{art::Heading{"牌"}};
+  for (int k = 0; k < 5; ++k) tall.push_back(art::TileRow{"123m", {}, "", ""});
+  EXPECT_EQ(problems(tall), 1u);
+}
+
+}  // namespace
