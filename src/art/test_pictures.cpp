@@ -166,13 +166,13 @@ std::vector<Picture> TestPictures() {
   // Chapter 2.
   out.push_back(Question(3, {
       Heading{"満貫になる符（３翻）"},
-      Paragraph{"４翻以下の手でも、符が多いと\n基本点が2,000点に達して\n満貫になります。"},
+      Paragraph{"３翻や４翻の手は、符が多いと\n基本点が2,000点に達して\n満貫になります。"},
       Callout{kNoKiriage, Tone::Info},
       Paragraph{"３翻で満貫になるのは\n何符以上？"},
   }));
   out.push_back(Question(4, {
       Heading{"満貫になる符（４翻）"},
-      Paragraph{"４翻以下の手でも、符が多いと\n基本点が2,000点に達して\n満貫になります。"},
+      Paragraph{"３翻や４翻の手は、符が多いと\n基本点が2,000点に達して\n満貫になります。"},
       Callout{kNoKiriage, Tone::Info},
       Paragraph{"４翻で満貫になるのは\n何符以上？"},
   }));
@@ -237,7 +237,7 @@ std::vector<Picture> TestPictures() {
   }));
   out.push_back(Question(16, {
       Heading{"ツモ符"},
-      Paragraph{"門前でも鳴いた手でも、ツモで\n和了すると符が加わります\n（平和ツモを除く）。"},
+      Paragraph{"門前でも鳴いた手でも、ツモで\n和了すると符が加わります\n（平和ツモ・七対子を除く）。"},
       Paragraph{"ツモで加わる符は何符？"},
   }));
   out.push_back(Question(17, {
