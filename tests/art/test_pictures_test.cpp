@@ -8,6 +8,8 @@
 #include "art/catalog.h"
 #include "art/picture_checks_tests.h"
 #include "art/test_pictures.h"
+#include "mahjong/score.h"
+#include "mahjong/tile.h"
 
 namespace {
 
@@ -187,6 +189,58 @@ TEST(TestHands, RecordedScoresAgree) {
       case art::TestAsk::Fu: EXPECT_EQ(hand.answer, std::to_string(hand.fu) + "符") << name; break;
       case art::TestAsk::Points: EXPECT_EQ(hand.answer, WithCommas(hand.points)) << name; break;
       case art::TestAsk::Wait: EXPECT_EQ(hand.answer, hand.wait + "待ち") << name; break;
+    }
+  }
+}
+
+mahjong::Wind WindOf(char wind) {
+  switch (wind) {
+    case 'S': return mahjong::Wind::South;
+    case 'W': return mahjong::Wind::West;
+    case 'N': return mahjong::Wind::North;
+    default: return mahjong::Wind::East;
+  }
+}
+
+mahjong::MeldType MeldTypeOf(art::MeldKind kind) {
+  switch (kind) {
+    case art::MeldKind::Chi: return mahjong::MeldType::Chi;
+    case art::MeldKind::Pon: return mahjong::MeldType::Pon;
+    case art::MeldKind::OpenKan: return mahjong::MeldType::OpenKan;
+    case art::MeldKind::AddedKan: return mahjong::MeldType::AddedKan;
+    case art::MeldKind::ClosedKan: return mahjong::MeldType::ClosedKan;
+  }
+  return mahjong::MeldType::Chi;
+}
+
+// The hand calculator agrees with every recorded hand: it wins, with the recorded
+// han, fu and points, and a wait question's hand has the fu item of its wait.
+TEST(TestHands, ScoreAsRecorded) {
+  for (const art::TestHand& recorded : art::TestHands()) {
+    const std::string name = "test/" + std::to_string(recorded.question);
+    mahjong::Hand hand;
+    hand.concealed = mahjong::ParseTiles(recorded.row.concealed + recorded.row.winning);
+    for (const art::Meld& meld : recorded.row.melds) {
+      hand.melds.push_back(mahjong::MakeMeld(MeldTypeOf(meld.kind), meld.tiles));
+    }
+    hand.win = mahjong::ParseTile(recorded.row.winning);
+    hand.tsumo = recorded.tsumo;
+    hand.riichi = recorded.riichi;
+    hand.seat = WindOf(recorded.seat);
+    hand.round = WindOf(recorded.round);
+    for (const std::string& dora : recorded.doraIndicators) {
+      hand.dora_indicators.push_back(mahjong::ParseTile(dora));
+    }
+
+    const mahjong::Score score = mahjong::Calculate(hand);
+    ASSERT_TRUE(score.winning) << name << ": " << score.reason;
+    EXPECT_EQ(score.han, recorded.han) << name;
+    EXPECT_EQ(score.fu, recorded.fu) << name;
+    EXPECT_EQ(score.payments.total, recorded.points) << name;
+    if (recorded.asked == art::TestAsk::Wait) {
+      bool named = false;
+      for (const mahjong::FuItem& item : score.fu_items) named |= item.reason == recorded.answer;
+      EXPECT_TRUE(named) << name << " has no fu item " << recorded.answer;
     }
   }
 }
