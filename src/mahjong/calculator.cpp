@@ -80,9 +80,8 @@ void ApplyValue(CalculatorRequest& r, const std::string& option, const std::stri
   } else if (option == "--honba") {
     r.hand.honba = ParseInt(option, value, 0, 999);
   } else if (option == "--double-wind-pair-fu") {
-    const int fu = ParseInt(option, value, 2, 4);
-    if (fu == 3) throw UsageError(option + " takes 2 or 4, not '3'");
-    r.rules.double_wind_pair_fu = fu;
+    if (value != "2" && value != "4") throw UsageError(option + " takes 2 or 4, not '" + value + "'");
+    r.rules.double_wind_pair_fu = value[0] - '0';
   }
 }
 
@@ -121,6 +120,28 @@ std::string JsonString(const std::string& s) {
     }
   }
   return out + "\"";
+}
+
+// The message with control characters written out, so it stays one line.
+std::string OneLine(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (u < 0x20 || u == 0x7f) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned>(u));
+      out += buf;
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -188,7 +209,7 @@ std::string FormatText(const Hand& hand, const Score& score) {
     out += YakumanWord(score.yakuman);
   } else {
     out += std::to_string(score.han) + "翻";
-    if (score.han < 5) out += std::to_string(score.fu) + "符";
+    out += std::to_string(score.fu) + "符";
     if (score.limit != Limit::None) out += std::string("　") + LimitName(score.limit);
   }
   out += "　" + Points(value) + "\n";
@@ -272,7 +293,7 @@ CalculatorResult RunCalculator(const std::vector<std::string>& args) {
   } catch (const Error& e) {
     result.status = 2;
     result.out.clear();
-    result.err = std::string("tallymora-score: ") + e.what() + "\n";
+    result.err = "tallymora-score: " + OneLine(e.what()) + "\n";
   }
   return result;
 }

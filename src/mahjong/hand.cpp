@@ -72,9 +72,13 @@ void Validate(const Hand& hand) {
     if (count[k] > 4) throw HandError("impossible hand: " + std::to_string(count[k]) + " copies of " + KindToString(k));
   }
   if (hand.win.kind < 0 || hand.win.kind >= kKinds) throw HandError("impossible hand: winning tile out of range");
-  const bool win_in_hand = std::any_of(hand.concealed.begin(), hand.concealed.end(),
-                                       [&](const Tile& t) { return t.kind == hand.win.kind; });
-  if (!win_in_hand) throw HandError("impossible hand: winning tile " + KindToString(hand.win.kind) + " is not among the concealed tiles");
+  // A red winning tile must be a red tile of the hand; a plain one may stand for either.
+  const bool win_in_hand = std::any_of(hand.concealed.begin(), hand.concealed.end(), [&](const Tile& t) {
+    return t.kind == hand.win.kind && (t.red || !hand.win.red);
+  });
+  if (!win_in_hand) {
+    throw HandError("impossible hand: winning tile " + ToString({hand.win}) + " is not among the concealed tiles");
+  }
   for (const auto* list : {&hand.dora_indicators, &hand.ura_indicators}) {
     if (list->size() > 5) throw HandError("impossible hand: more than five dora indicators");
     for (const Tile& t : *list) {

@@ -1,5 +1,6 @@
 #include "mahjong/score.h"
 
+#include <string_view>
 #include <tuple>
 
 namespace mahjong {
@@ -8,6 +9,16 @@ namespace {
 
 constexpr const char* kNotComplete = "和了形ではありません";
 constexpr const char* kNoYaku = "役がありません";
+
+// The pinfu shape, also where a yakuman has cleared pinfu from the yaku:
+// a pinfu tsumo stays at 20 fu either way.
+bool PinfuShape(const Hand& hand, const Rules& rules, const Reading& reading) {
+  const YakuContext context(hand, rules, reading);
+  for (const YakuDef& def : YakuTable()) {
+    if (std::string_view(def.id) == "pinfu") return def.test(context).times > 0;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -19,12 +30,8 @@ Score ScoreReading(const Hand& hand, const Rules& rules, const Reading& reading)
     s.reason = kNoYaku;
     return s;
   }
-  bool pinfu = false;
-  for (const Yaku& y : s.yaku) {
-    s.yakuman += y.yakuman;
-    pinfu = pinfu || y.id == "pinfu";
-  }
-  FuResult fu = CountFu(hand, rules, reading, pinfu);
+  for (const Yaku& y : s.yaku) s.yakuman += y.yakuman;
+  FuResult fu = CountFu(hand, rules, reading, PinfuShape(hand, rules, reading));
   s.fu_items = std::move(fu.items);
   s.fu_total = fu.total;
   s.fu = fu.rounded;
@@ -53,7 +60,11 @@ Score Calculate(const Hand& hand, const Rules& rules) {
   for (const Reading& reading : readings) {
     Score s = ScoreReading(hand, rules, reading);
     if (!s.winning) continue;
-    if (!best.winning || std::tie(s.payments.total, s.han, s.fu) > std::tie(best.payments.total, best.han, best.fu)) {
+    // A real yakuman goes before a counted one that pays the same.
+    const bool yakuman = s.limit == Limit::Yakuman;
+    const bool best_yakuman = best.limit == Limit::Yakuman;
+    if (!best.winning || std::tie(s.payments.total, yakuman, s.han, s.fu) >
+                             std::tie(best.payments.total, best_yakuman, best.han, best.fu)) {
       best = std::move(s);
     }
   }

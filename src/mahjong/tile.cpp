@@ -30,13 +30,22 @@ std::vector<Tile> ParseTiles(std::string_view text) {
   if (text.empty()) throw ParseError("empty tile string");
   std::vector<Tile> tiles;
   std::string digits;
-  for (char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     if (c >= '0' && c <= '9') {
       digits.push_back(c);
       continue;
     }
     const int suit = SuitIndex(c);
-    if (suit < 0) Fail(text, std::string("unexpected character '") + c + "'");
+    if (suit < 0) {
+      // Name a multi-byte UTF-8 character (a full-width digit, a kanji) whole.
+      std::size_t end = i + 1;
+      while ((static_cast<unsigned char>(c) & 0xC0) == 0xC0 && end < text.size() &&
+             (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        ++end;
+      }
+      Fail(text, "unexpected character '" + std::string(text.substr(i, end - i)) + "'");
+    }
     if (digits.empty()) Fail(text, std::string("suit letter '") + c + "' without digits");
     for (char d : digits) {
       const int n = d - '0';

@@ -28,16 +28,21 @@ struct Yaku {
 struct YakuContext {
   YakuContext(const Hand& hand, const Rules& rules, const Reading& reading);
 
+  /// The hand and its situation.
   const Hand& hand;
+  /// The rules it is scored by.
   const Rules& rules;
+  /// The reading whose yaku are looked for.
   const Reading& reading;
   /// No open meld.
   bool closed = true;
   /// Tiles of each kind in the whole hand, melds included.
   std::array<int, kKinds> counts{};
+  /// Sequences of a standard reading, melds included.
   int sequences = 0;
   /// Triplets and quads.
   int triplets = 0;
+  /// Quads, open or closed.
   int quads = 0;
   /// Triplets and quads neither called nor completed by the winning discard.
   int concealed_triplets = 0;
@@ -48,7 +53,9 @@ struct YakuContext {
 /// What a predicate found: how many times it counts (0: absent), and
 /// whether the hand has the yaku's special form (13-sided wait, ...).
 struct YakuHit {
+  /// 0 when the hand lacks the yaku; 2 for a double yakuman.
   int times = 0;
+  /// The special form (13-sided wait, single wait, nine-sided wait).
   bool variant = false;
 };
 
@@ -66,6 +73,7 @@ struct YakuDef {
   int open_han;
   /// A yakuman clears every ordinary yaku.
   bool yakuman;
+  /// The predicate.
   YakuHit (*test)(const YakuContext&);
 };
 

@@ -29,6 +29,7 @@ const BadHand kCases[] = {
     {"11111m456p789s23s4s", "impossible hand: 5 copies of 1m"},
     {"1111m456p789s2s --pon 111m", "impossible hand: 7 copies of 1m"},
     {"123m456p789s234s55p --win 7p", "impossible hand: winning tile 7p is not among the concealed tiles"},
+    {"123m456p789s234s55p --win 0p", "impossible hand: winning tile 0p is not among the concealed tiles"},
     {"123m456p789s234s5p", "impossible hand: 13 concealed tiles, expected 14 with 0 meld(s)"},
     {"123m456p789s234s55p --pon 111z", "impossible hand: 14 concealed tiles, expected 11 with 1 meld(s)"},
     {"456p789s234s55p --chi 357m", "bad meld: chi 357m is not three consecutive tiles of one suit"},
@@ -70,6 +71,8 @@ TEST(Hand, PossibleSituationsAreAccepted) {
            "123m456p789s234s55p --riichi --ippatsu --chankan",
            "456p789s234s55p --ankan 1111m --riichi --tsumo --rinshan --ura 1z",
            "123m456p789s234s55p --tenhou --tsumo",
+           "123m406p789s234s55p --riichi --win 5p",
+           "123m406p789s234s55p --riichi --win 0p",
            "123m456p789s234s55p --chiihou --tsumo --seat N",
            "1111m23m456p789s55s --riichi",  // four copies are fine
        }) {

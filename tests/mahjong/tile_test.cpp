@@ -42,6 +42,9 @@ TEST(Tile, BadStringsGiveOneLineErrors) {
       {"8z", "bad tile string '8z': honours are 1z to 7z, not 8z"},
       {"0z", "bad tile string '0z': honours are 1z to 7z, not 0z"},
       {"12M", "bad tile string '12M': unexpected character 'M'"},
+      // A full-width digit is named whole, not by its first byte.
+      {"\xEF\xBC\x91m", "bad tile string '\xEF\xBC\x91m': unexpected character '\xEF\xBC\x91'"},
+      {"1m\xE6\x9D\xB1", "bad tile string '1m\xE6\x9D\xB1': unexpected character '\xE6\x9D\xB1'"},
   };
   for (const Bad& b : cases) {
     try {
