@@ -8,6 +8,8 @@
 #include "art/catalog.h"
 #include "art/picture_checks_tests.h"
 #include "art/test_pictures.h"
+#include "engine/ui.h"
+#include "lesson_tests/test_content.h"
 #include "mahjong/score.h"
 #include "mahjong/tile.h"
 
@@ -18,16 +20,29 @@ using picture_checks::Texts;
 
 constexpr int kTestBudget = 780;
 
-// The text of the right answer of each question, in question order.
-const std::vector<std::string> kRightAnswers = {
-    "翻数", "４翻", "清一色",                                           // lesson 1
-    "70符", "40符", "６～７翻", "８～10翻", "13翻",                         // lesson 2
-    "8,000", "跳満", "24,000", "倍満", "４", "6,000", "12,000",            // lesson 3
-    "20符", "２符", "10符", "辺張待ち", "嵌張待ち", "４符", "８符", "16符",  // lesson 4
-    "32符", "４", "４符", "30符", "25符", "20符", "30符",
-    "２", "240", "1,920", "４", "２", "1,000", "2,600", "ザンク", "４翻",  // lesson 5
-    "ニーロク", "ナナナナ（チッチ）",
-};
+// The text of the right answer of each question, in question order, from the catalogue
+// of test questions.
+std::vector<std::string> RightAnswers() {
+  const std::vector<art::Picture> pictures = art::TestPictures();
+  std::vector<engine::ImageAsset> assets;
+  for (const art::Picture& p : pictures) assets.push_back({p.name, p.width, p.height});
+  LessonTest::TestSpritesManager sprites;
+  for (const engine::ImageAsset& asset : assets) sprites.sprites.push_back(&asset);
+  LessonTest::TestContentsManager catalogue;
+  catalogue.testSpritesManager = &sprites;
+  catalogue.Start();
+  std::vector<std::string> answers;
+  for (int v = 0; v < static_cast<int>(catalogue.size()); ++v) {
+    const auto& question = catalogue.GetTestContent(static_cast<Util::GameEnum::TestContent>(v));
+    answers.push_back(question.GetAnswerText(static_cast<int>(question.GetCorrectAnswer()) + 1));
+  }
+  return answers;
+}
+
+const std::vector<std::string>& Answers() {
+  static const std::vector<std::string> answers = RightAnswers();
+  return answers;
+}
 
 // Everything a picture shows, tiles included, as one string.
 std::string Fingerprint(const art::Picture& picture) {
@@ -49,7 +64,7 @@ std::string Fingerprint(const art::Picture& picture) {
 TEST(TestPictures, AreFortyOneQuestionCardsInOrder) {
   const std::vector<art::Picture> pictures = art::TestPictures();
   ASSERT_EQ(pictures.size(), 41u);
-  ASSERT_EQ(kRightAnswers.size(), 41u);
+  ASSERT_EQ(Answers().size(), 41u);
   for (std::size_t k = 0; k < pictures.size(); ++k) {
     EXPECT_EQ(pictures[k].name, "test/" + std::to_string(k));
     EXPECT_EQ(pictures[k].width, art::kTestWidth);
@@ -69,7 +84,7 @@ TEST(TestPictures, FitTheirCardWithValidTiles) {
 // answer shown on its button never appear in it.
 TEST(TestPictures, PoseTheirQuestionWithoutGivingItAway) {
   const std::vector<art::Picture> pictures = art::TestPictures();
-  ASSERT_EQ(pictures.size(), kRightAnswers.size());
+  ASSERT_EQ(pictures.size(), Answers().size());
   for (std::size_t k = 0; k < pictures.size(); ++k) {
     const art::Picture& picture = pictures[k];
     ASSERT_FALSE(picture.blocks.empty()) << picture.name;
@@ -83,8 +98,8 @@ TEST(TestPictures, PoseTheirQuestionWithoutGivingItAway) {
         << picture.name << ": " << question->text;
     for (const std::string& text : Texts(picture)) {
       EXPECT_EQ(text.find("実力テスト"), std::string::npos) << picture.name << ": " << text;
-      EXPECT_EQ(text.find(kRightAnswers[k]), std::string::npos)
-          << picture.name << " prints its answer " << kRightAnswers[k] << ": " << text;
+      EXPECT_EQ(text.find(Answers()[k]), std::string::npos)
+          << picture.name << " prints its answer " << Answers()[k] << ": " << text;
     }
   }
 }
@@ -95,7 +110,7 @@ TEST(TestPictures, QuestionsSharingAnswersShowDifferentThings) {
   ASSERT_EQ(pictures.size(), 41u);
   for (auto [a, b] : {std::pair{9, 11}, {16, 17}, {20, 21}, {22, 23}, {28, 29}}) {
     EXPECT_NE(Fingerprint(pictures[a]), Fingerprint(pictures[b])) << a << " and " << b;
-    EXPECT_NE(kRightAnswers[a], kRightAnswers[b]);
+    EXPECT_NE(Answers()[a], Answers()[b]);
   }
 }
 
@@ -141,7 +156,7 @@ TEST(TestHands, AreDrawnAsRecordedAndAnswerTheirQuestion) {
     EXPECT_NE(std::string("ESWN").find(hand.seat), std::string::npos) << picture.name;
     EXPECT_NE(std::string("ES").find(hand.round), std::string::npos) << picture.name;
 
-    EXPECT_EQ(hand.answer, kRightAnswers[hand.question]) << picture.name;
+    EXPECT_EQ(hand.answer, Answers()[hand.question]) << picture.name;
     EXPECT_EQ(hand.asked == art::TestAsk::Wait, !hand.wait.empty()) << picture.name;
   }
 }
