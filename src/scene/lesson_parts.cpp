@@ -21,7 +21,9 @@ constexpr float kRowFollowingWidth = 520.0f;
 // Sized so that "実力テストに挑戦　＞＞" sits inside the following button.
 constexpr float kRowCaptionSize = 40.0f;
 
-constexpr const char* kPreviousCaption = "＜＜　戻る";
+constexpr const char* kPreviousCaption = "＜＜　前へ";
+// The button row sits this far above the bottom of the safe area.
+constexpr float kRowBottom = 60.0f;
 constexpr const char* kBackCaption = "目次へ";
 
 // Sized so that the longest page title, "5.基本点と得点の受け渡し　まとめ(1/2)", fits in
@@ -31,7 +33,8 @@ constexpr float kTestTitleSize = 48.0f;
 
 engine::GameObject& AddRowButton(engine::GameObject& area, const std::string& name, const std::string& caption,
                                  float x, float width, float y, const ButtonFeedback& feedback) {
-  engine::GameObject& button = AddButton(area, name, caption, Box{x, y, width, look::kButtonHeight}, feedback);
+  engine::GameObject& button =
+      AddButton(area, name, caption, Box{x, y, width, look::kButtonHeight}, feedback, Edge::Bottom);
   Caption(button).fontSize = kRowCaptionSize;
   return button;
 }
@@ -72,9 +75,11 @@ void LessonParts::BuildViewer(BuildContext& context, FrameworkParts& framework) 
   auto& title = AddLabel(area, "titleText", "", Box{40, titleY, 1000, 90}, Edge::Top, kLessonTitleSize);
   title.bold = true;
   const float imageY = titleY + 100.0f;
+  // The picture hangs under the title and the buttons stand at the bottom, so a taller
+  // screen adds space between them.
+  const float rowY = kRowBottom;
   auto& image = AddPicture(area, "lessonImage", nullptr,
                            Box{40, imageY, static_cast<float>(art::kLessonWidth), static_cast<float>(art::kLessonHeight)});
-  const float rowY = imageY + static_cast<float>(art::kLessonHeight) + 30.0f;
 
   const ButtonFeedback& fb = context.feedback;
   lessonPrevious = &AddRowButton(area, "PREVIOUS", kPreviousCaption, kRowPreviousX, kRowSmallWidth, rowY, fb);
@@ -119,27 +124,28 @@ void LessonParts::BuildTest(BuildContext& context, FrameworkParts& framework) {
   auto& title = AddLabel(area, "titleText", "", Box{40, titleY, 1000, 85}, Edge::Top, kTestTitleSize);
   title.bold = true;
   const float imageY = titleY + 95.0f;
+  // The picture hangs under the title; from the bottom up stand the button row and the
+  // 2 x 2 answers.
+  const ButtonFeedback& fb = context.feedback;
+  const float rowY = kRowBottom;
+  constexpr float kAnswerWidth = 490.0f;
+  constexpr float kAnswerGap = 20.0f;
+  const float gridBottom = rowY + look::kButtonHeight + 30.0f;
   auto& image = AddPicture(area, "testImage", nullptr,
                            Box{40, imageY, static_cast<float>(art::kTestWidth), static_cast<float>(art::kTestHeight)});
 
-  // The four answers in a 2 x 2 grid under the picture.
-  const ButtonFeedback& fb = context.feedback;
-  const float gridY = imageY + static_cast<float>(art::kTestHeight) + 20.0f;
-  constexpr float kAnswerWidth = 490.0f;
-  constexpr float kAnswerGap = 20.0f;
   for (int i = 0; i < GameEnum::AnswerButtonCount; ++i) {
     const auto value = static_cast<GameEnum::AnswerButton>(i);
     const float x = 40.0f + static_cast<float>(i % 2) * (kAnswerWidth + kAnswerGap);
-    const float y = gridY + static_cast<float>(i / 2) * (look::kButtonHeight + kAnswerGap);
-    engine::GameObject& button =
-        AddAnswerButton(area, std::string(Util::ToName(value)), Box{x, y, kAnswerWidth, look::kButtonHeight}, fb);
+    const float y = gridBottom + static_cast<float>(1 - i / 2) * (look::kButtonHeight + kAnswerGap);
+    engine::GameObject& button = AddAnswerButton(area, std::string(Util::ToName(value)),
+                                                 Box{x, y, kAnswerWidth, look::kButtonHeight}, fb, Edge::Bottom);
     auto& event = button.AddComponent<LessonTest::TestAnswerButtonEvent>();
     event.lessonTestFacade = lessonTestFacade;
     event.lessonTestAnswerButton = value;
     answerButtons[static_cast<std::size_t>(i)] = &button;
   }
 
-  const float rowY = gridY + 2.0f * look::kButtonHeight + kAnswerGap + 30.0f;
   testPrevious = &AddRowButton(area, "PREVIOUS", kPreviousCaption, kRowPreviousX, kRowSmallWidth, rowY, fb);
   testBack = &AddRowButton(area, "BACK_SELECT_PARAGRAPH", kBackCaption, kRowBackX, kRowSmallWidth, rowY, fb);
   testFollowing = &AddRowButton(area, "FOLLOWING", "進む　＞＞", kRowFollowingX, kRowFollowingWidth, rowY, fb);

@@ -26,10 +26,11 @@ void TitleParts::Build(BuildContext& context, FrameworkParts& framework) {
   scoreViewMode = &AddButton(area, "SCORE_VIEW_MODE", "点数早見表", Box{140, 1040, 800, look::kButtonHeight}, fb);
   aboutAppMode = &AddButton(area, "ABOUT_APP_MODE", "このアプリについて", Box{140, 1230, 800, look::kButtonHeight}, fb);
 
-  share = &AddButton(area, "SHARE", "シェア", Box{40, 80, 300, 130}, fb, Edge::Bottom);
-  otherApp = &AddButton(area, "OTHER_APP", "他のアプリ", Box{360, 80, 300, 130}, fb, Edge::Bottom);
-  privacyPolicy = &AddButton(area, "PRIVACY_POLICY", "プライバシー", Box{680, 80, 360, 130}, fb, Edge::Bottom);
-  for (engine::GameObject* link : {share, otherApp, privacyPolicy}) Caption(*link).fontSize = 40.0f;
+  share = &AddButton(area, "SHARE", "シェアする", Box{40, 80, 270, 130}, fb, Edge::Bottom);
+  otherApp = &AddButton(area, "OTHER_APP", "他のアプリ", Box{330, 80, 270, 130}, fb, Edge::Bottom);
+  privacyPolicy =
+      &AddButton(area, "PRIVACY_POLICY", "プライバシーポリシー", Box{620, 80, 420, 130}, fb, Edge::Bottom);
+  for (engine::GameObject* link : {share, otherApp, privacyPolicy}) Caption(*link).fontSize = 38.0f;
 
   titleFacade = &context.systems.AddChild("TitleScene").AddComponent<TitleScene::TitleFacade>();
   auto addEvent = [this](engine::GameObject& button, GameEnum::TitleSceneButton value) {

@@ -26,7 +26,7 @@ inline constexpr float kBannerBand = 170.0f;
 namespace look {
 inline constexpr engine::Color kText{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr engine::Color kDimText{0.82f, 0.88f, 0.84f, 1.0f};
-inline constexpr engine::Color kButtonPlate{0.10f, 0.30f, 0.22f, 1.0f};
+inline constexpr engine::Color kButtonPlate{0.15f, 0.42f, 0.31f, 1.0f};
 inline constexpr engine::Color kAnswerPlate{0.96f, 0.94f, 0.89f, 1.0f};
 inline constexpr engine::Color kAnswerText{0.13f, 0.13f, 0.13f, 1.0f};
 inline constexpr engine::Color kBadge{0.99f, 0.82f, 0.25f, 1.0f};
