@@ -108,6 +108,14 @@ void QuizParts::BuildQuizPanel(BuildContext& context, FrameworkParts& framework)
   quizDisplayer->fanAnswerText =
       &AddLabel(area, "fanAnswerText", "", Box{kMargin, kFanTextTop, kContentWidth, kFanTextHeight}, Edge::Top, kRevealTextSize);
   quizDisplayer->fanAnswerText->bold = true;
+  // Until the fu picture is revealed, a quiet card holds its place.
+  const Box fuBox{kMargin, kFuImageTop, static_cast<float>(art::kFuWidth), static_cast<float>(art::kFuHeight)};
+  auto& frame = AddPicture(area, "FuAnswerFrame", nullptr, fuBox);
+  frame.tint = engine::Color{1.0f, 1.0f, 1.0f, 0.06f};
+  frame.cornerRadius = look::kCornerRadius;
+  AddLabel(*frame.gameObject(), "FuAnswerHint", "正解すると、ここに符の内訳が出ます", Box{40, 250, 920, 100},
+           Edge::Top, 40.0f)
+      .color = look::kDimText;
   quizDisplayer->fuAnswerImage =
       &AddPicture(area, "fuAnswerImage", nullptr,
                   Box{kMargin, kFuImageTop, static_cast<float>(art::kFuWidth), static_cast<float>(art::kFuHeight)});
