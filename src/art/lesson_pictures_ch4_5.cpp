@@ -45,8 +45,8 @@ std::vector<Picture> LessonPicturesChapters4To5() {
   // 24 概要(1/2): fu is the sum of four elements.
   out.push_back(Lesson(24, {
       Heading{"符は４つの要素の合計"},
-      Paragraph{"符は、アガリの形から決まる点数の\n"
-                "単位です。４翻以下のアガリでは、\n"
+      Paragraph{"符は、アガリの形やアガリ方で決まる\n"
+                "点数の単位です。４翻以下のアガリでは、\n"
                 "翻数と符の両方で点数が決まります。"},
       Table{{{"要素", "つく符"},
              {"① 副底", "20符（必ずつく）"},
@@ -119,7 +119,7 @@ std::vector<Picture> LessonPicturesChapters4To5() {
                 "します。"},
       Wait("234567m34599p67s", "5s", "平和ツモ：５索をツモ"),
       FuBreakdown{{{"副底", "", 20}}, 20, 20, "ツモ符はつけない"},
-      Warning("鳴いた手のロンには符がつかない。\n鳴いた手でもツモなら２符がつく"),
+      Warning("鳴いた手のロンにはアガリ方の符はつかない。\n鳴いた手でもツモなら２符がつく"),
   }));
 
   // 30 4-4(1/4): the wait earns 0 or 2 fu.
