@@ -1,2 +1,30 @@
-#include <cstdio>
-int main() { std::puts("tallymora: not built yet"); return 0; }
+#include <iostream>
+#include <variant>
+
+#include "host/cli.h"
+#include "host/export.h"
+#include "host/headless.h"
+#include "host/window.h"
+#include "scene/assets.h"
+
+int main(int argc, char** argv) {
+  const host::ParsedOptions parsed = host::ParseOptions(argc, argv);
+  if (const auto* error = std::get_if<host::OptionsError>(&parsed.result)) {
+    if (parsed.help) {
+      std::cout << error->message;
+      return 0;
+    }
+    std::cerr << "tallymora: " << error->message << "\n";
+    return 2;
+  }
+  const host::Options& options = std::get<host::Options>(parsed.result);
+  if (options.exportPictures) {
+    const scene::Assets assets;
+    return host::ExportPictures(assets, *options.exportPictures);
+  }
+  if (options.headless) return host::RunHeadless(options);
+  const int status = host::RunWindow(options);
+  if (status != host::kNoDisplay) return status;
+  std::cerr << "tallymora: rendering a tour of every screen into screenshots/ instead\n";
+  return host::RenderTour(options, "screenshots");
+}

@@ -1,16 +1,127 @@
 #include <string>
+#include <utility>
 
 #include "art/catalog.h"
 
+// The five about pictures: what the app is, the lesson mode, the quiz mode, the score
+// table and the notes on rules, data and ads. The page title is shown above each one.
 namespace art {
 
-// Interim pictures until the content is written: a heading naming the asset.
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+Picture About(int k, std::vector<Block> blocks) {
+  return Picture{"about/" + std::to_string(k), kAboutWidth, kAboutHeight, std::move(blocks)};
+}
+
+}  // namespace
+
 std::vector<Picture> AboutPictures() {
   std::vector<Picture> out;
-  for (int k = 0; k < 5; ++k) {
-    const std::string asset = "about/" + std::to_string(k);
-    out.push_back(Picture{asset, kAboutWidth, kAboutHeight, {Heading{asset}}});
-  }
+
+  // about/0: what the app is for.
+  out.push_back(About(0, {
+      Heading{"点数計算が身につくアプリ"},
+      Paragraph{"Tallymoraは、リーチ麻雀の点数計算を\n"
+                "基礎から学び、練習するためのアプリです。"},
+      Table{Rows{
+          {"モード", "できること"},
+          {"レッスン", "解説と実力テスト"},
+          {"クイズ", "30問のアガリ形で練習"},
+          {"点数表", "翻と符から点数を確認"},
+      }},
+      Paragraph{"翻数の数え方から、符の計算、\n"
+                "得点の受け渡しまで、順に身につきます。"},
+      TileRow{"234m34555p34567s", {}, "8s", "アガリ形から点数を求める力をつけよう"},
+      Callout{"はじめての方は、レッスンの第１章から\n"
+              "順に進めるのがおすすめです。",
+              Callout::Tone::Point},
+  }));
+
+  // about/1: lesson mode.
+  out.push_back(About(1, {
+      Heading{"レッスンモードの使い方"},
+      Paragraph{"レッスンは全５章。各章は項目ごとの\n"
+                "ページに分かれ、最後にまとめがあります。"},
+      Paragraph{"第１章　点数計算の手順\n"
+                "第２章　満貫以上になる条件\n"
+                "第３章　満貫以上の得点\n"
+                "第４章　基本符の計算方法\n"
+                "第５章　基本点と得点の受け渡し"},
+      Paragraph{"章を選んだら、最初から読むか、\n"
+                "項目やまとめを選んで読みます。\n"
+                "ページは前後のボタンでめくります。"},
+      Paragraph{"章の最後には４択の「実力テスト」が\n"
+                "あり、理解度を確かめられます。"},
+      Callout{"全章のまとめページだけを\n"
+              "続けて読むこともできます。",
+              Callout::Tone::Info},
+  }));
+
+  // about/2: quiz mode.
+  out.push_back(About(2, {
+      Heading{"クイズモードの使い方"},
+      Paragraph{"アガリ形の絵を見て、翻・符・点数を\n"
+                "４択で答えます。問題は30問あり、\n"
+                "ランダムに出題されます。"},
+      Table{Rows{
+          {"クイズの種類", "答える順"},
+          {"翻・符・点数", "翻→符→点数"},
+          {"翻・符", "翻→符"},
+          {"符", "符のみ"},
+          {"点数", "点数のみ"},
+      }},
+      Paragraph{"正解すると次の段階へ進み、答えが\n"
+                "順に表示されます。間違えたときは\n"
+                "選び直せます。"},
+      Callout{"「答えを見る」を押すと、すべての答えと\n"
+              "符の内訳がすぐに表示されます。",
+              Callout::Tone::Point},
+  }));
+
+  // about/3: the score table.
+  out.push_back(About(3, {
+      Heading{"翻と符を選んで点数を確認"},
+      Paragraph{"点数表では、翻（１翻～13翻以上）と\n"
+                "符（20符～110符）を切り替えて、\n"
+                "親と子の点数を確認できます。"},
+      Table{Rows{
+          {"表示の例", "意味"},
+          {"子：1,000/1,100", "ロン／ツモ合計"},
+          {"(親500　子300)", "ツモの支払い"},
+          {"【セン】", "点数の呼び名"},
+          {"［満貫］", "満貫以上の段階"},
+      }},
+      Paragraph{"（　）で囲んだ点数は、その翻と符では\n"
+                "成立しないアガリ方を表します。"},
+      Callout{"【ザンク】（3,900点）のような呼び名も\n"
+              "分かるので、覚えるのに便利です。",
+              Callout::Tone::Point},
+  }));
+
+  // about/4: rules assumed, data and ads.
+  out.push_back(About(4, {
+      Heading{"ご利用にあたって"},
+      Paragraph{"点数は、現在一般的なリーチ麻雀の\n"
+                "ルールで計算しています。"},
+      Table{Rows{
+          {"ルール", "このアプリ"},
+          {"切り上げ満貫", "なし"},
+          {"13翻以上", "数え役満"},
+          {"連風牌の雀頭", "４符"},
+          {"喰いタン", "あり"},
+      }},
+      Paragraph{"学習の記録や個人情報は保存しません。\n"
+                "アプリを閉じると最初の状態に戻ります。"},
+      Paragraph{"画面上部には広告が表示されます。\n"
+                "クイズの合間に全画面の広告が\n"
+                "表示されることもあります。"},
+      Callout{"プライバシーポリシーは、タイトル画面の\n"
+              "リンクから確認できます。",
+              Callout::Tone::Info},
+  }));
+
   return out;
 }
 

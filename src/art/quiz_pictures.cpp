@@ -1,15 +1,19 @@
 #include <string>
 
 #include "art/catalog.h"
+#include "art/quiz_hands.h"
 
 namespace art {
 
-// Interim pictures until the content is written: a heading naming the asset.
+// Each quiz picture shows its hand as it lies on the table, under the situation of the
+// win: the concealed tiles, the called melds and the winning tile apart.
 std::vector<Picture> QuizPictures() {
   std::vector<Picture> out;
-  for (int k = 0; k < 30; ++k) {
-    const std::string asset = "quiz/" + std::to_string(k);
-    out.push_back(Picture{asset, kQuizWidth, kQuizHeight, {Heading{asset}}});
+  const std::vector<QuizHand>& hands = QuizHands();
+  for (std::size_t k = 0; k < hands.size(); ++k) {
+    const QuizHand& hand = hands[k];
+    out.push_back(Picture{"quiz/" + std::to_string(k), kQuizWidth, kQuizHeight,
+                          {Paragraph{SituationText(hand)}, TileRow{hand.concealed, hand.melds, hand.winning, ""}}});
   }
   return out;
 }

@@ -20,6 +20,11 @@ GameObject& Scene::AddPanel(std::string name) {
   return panel;
 }
 
+GameObject& Scene::AddRoot(std::string name) {
+  panels_.push_back(std::make_unique<GameObject>(this, std::move(name), nullptr));
+  return *panels_.back();
+}
+
 GameObject* Scene::FindPanel(std::string_view name) const {
   for (const auto& p : panels_) {
     if (p->name() == name) return p.get();

@@ -32,7 +32,11 @@ class Scene {
 
   /// Creates a screen panel: a root object with a ScreenPanel and a full-screen LayoutRect.
   GameObject& AddPanel(std::string name);
-  const std::vector<std::unique_ptr<GameObject>>& panels() const { return panels_; }
+  /// Creates a root object that is not a panel (a holder of scene-wide components).
+  GameObject& AddRoot(std::string name);
+  /// Every root object, panels and others, in the order created.
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return panels_; }
+  /// The root object with this name, or nullptr.
   GameObject* FindPanel(std::string_view name) const;
 
   /// Wake step of every component, in the order they were added.

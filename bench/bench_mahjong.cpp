@@ -1,0 +1,75 @@
+// Hands scored per second, over a mixed set and per kind of hand.
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "mahjong/calculator.h"
+#include "mahjong/score.h"
+
+namespace {
+
+struct Case {
+  const char* name;
+  const char* line;
+};
+
+const Case kCases[] = {
+    {"simple", "234m567p23477s111z --win 7s --riichi --dora 6s"},
+    {"pinfu", "123m456p23478s99s6s --seat S --tsumo --riichi --ura 3m"},
+    {"open", "234m567p3488s5s --chi 678s --seat S"},
+    {"chiitoitsu", "1133m5577p2288s66z --seat S --tsumo"},
+    {"kokushi", "19m19p19s1234567z1m --double-yakuman"},
+    {"chuuren_nine_sided", "1112345678999m5m --double-yakuman --tsumo"},
+    {"many_readings", "111122223333m44p --riichi"},
+    {"ryanpeikou", "223344m556677p88s --seat S --riichi"},
+    {"kans", "55m --kan 2222m --kan 3333p --ankan 4444s --kan 6666s"},
+};
+
+mahjong::CalculatorRequest RequestOf(const char* line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return mahjong::ParseArguments(words);
+}
+
+void BM_ScoreMixedHands(benchmark::State& state) {
+  std::vector<mahjong::CalculatorRequest> requests;
+  for (const Case& c : kCases) requests.push_back(RequestOf(c.line));
+  for (auto _ : state) {
+    for (const mahjong::CalculatorRequest& r : requests) {
+      mahjong::Score s = mahjong::Calculate(r.hand, r.rules);
+      benchmark::DoNotOptimize(s);
+    }
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * requests.size()));
+}
+BENCHMARK(BM_ScoreMixedHands);
+
+void BM_ScoreHand(benchmark::State& state) {
+  const Case& c = kCases[state.range(0)];
+  const mahjong::CalculatorRequest r = RequestOf(c.line);
+  for (auto _ : state) {
+    mahjong::Score s = mahjong::Calculate(r.hand, r.rules);
+    benchmark::DoNotOptimize(s);
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.SetLabel(c.name);
+}
+BENCHMARK(BM_ScoreHand)->DenseRange(0, static_cast<int>(std::size(kCases)) - 1);
+
+void BM_CalculatorJson(benchmark::State& state) {
+  std::istringstream in(kCases[0].line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  words.push_back("--json");
+  for (auto _ : state) {
+    mahjong::CalculatorResult r = mahjong::RunCalculator(words);
+    benchmark::DoNotOptimize(r);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CalculatorJson);
+
+}  // namespace

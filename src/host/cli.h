@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "host/options.h"
+
+namespace host {
+
+/// A command line that cannot be used: the one-line message for standard error.
+struct OptionsError {
+  std::string message;
+};
+
+/// Reads the command line of `tallymora`; `--help` comes back as an OptionsError whose
+/// message is the help text and whose `help` flag is set.
+struct ParsedOptions {
+  std::variant<Options, OptionsError> result;
+  bool help = false;
+};
+
+ParsedOptions ParseOptions(int argc, const char* const* argv);
+
+/// "1080x1920" → width and height, both positive.
+bool ParseSize(const std::string& text, int& width, int& height);
+/// "YYYY-MM-DDTHH:MM:SS" → a local date and time; false for an invalid date.
+bool ParseLocalTime(const std::string& text, engine::LocalTime& out);
+
+}  // namespace host

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace scene {
+class Assets;
+}
+
+namespace host {
+
+/// Writes every image asset as DIR/<family>_<n>.png at its design size ("lesson/27"
+/// becomes lesson_27.png), creating DIR when it is missing. Returns 0 when every picture
+/// was written; otherwise prints one line on standard error and returns 1.
+int ExportPictures(const scene::Assets& assets, const std::string& dir);
+
+/// The file name of an asset's picture: "lesson/27" gives "lesson_27.png".
+std::string PictureFileName(const std::string& assetName);
+
+}  // namespace host

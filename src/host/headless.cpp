@@ -1,0 +1,378 @@
+#include "host/headless.h"
+
+#include <charconv>
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/scene.h"
+#include "engine/ui.h"
+#include "scene/wiring.h"
+
+namespace host {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+/// A float as its shortest decimal form, so 0.25098041f reads 0.2509804 and not
+/// 0.250980406999588.
+double Short(float value) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  (void)ec;
+  return std::stod(std::string(buffer, end));
+}
+
+Json ColorJson(const engine::Color& c) { return Json::array({Short(c.r), Short(c.g), Short(c.b), Short(c.a)}); }
+
+std::string Error(const std::string& message) {
+  Json j;
+  j["error"] = message;
+  return j.dump();
+}
+
+/// A command that cannot run: its message becomes the error answer.
+struct CommandError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+void Arity(const std::vector<std::string>& words, std::size_t min, std::size_t max, const char* usage) {
+  const std::size_t n = words.size() - 1;
+  if (n < min || n > max) {
+    throw CommandError(words[0] + ": " + (n < min ? "missing argument" : "extra argument") + "; usage: " + usage);
+  }
+}
+
+double NonNegativeNumber(const std::string& command, const std::string& text) {
+  double value = 0;
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
+  in >> value;
+  if (!in || in.peek() != std::char_traits<char>::eof() || !std::isfinite(value)) {
+    throw CommandError(command + ": not a number: " + text);
+  }
+  if (value < 0) throw CommandError(command + ": must not be negative: " + text);
+  return value;
+}
+
+long long NonNegativeInteger(const std::string& command, const std::string& text) {
+  long long value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end) {
+    if (!text.empty() && text[0] == '-') throw CommandError(command + ": must not be negative: " + text);
+    throw CommandError(command + ": not a whole number: " + text);
+  }
+  if (value < 0) throw CommandError(command + ": must not be negative: " + text);
+  return value;
+}
+
+Json ValueJson(const scene::Value& value) {
+  return std::visit([](const auto& v) -> Json { return Json(v); }, value);
+}
+
+engine::UtcTime UtcOfLocal(engine::LocalTime local) {
+  using namespace std::chrono;
+  const auto secs = floor<seconds>(local.time_since_epoch());
+  const std::time_t t = static_cast<std::time_t>(secs.count());
+  std::tm tm{};
+  gmtime_r(&t, &tm);  // the local wall clock's fields
+  tm.tm_isdst = -1;
+  const std::time_t utc = std::mktime(&tm);
+  return engine::UtcTime{seconds{utc} + (local.time_since_epoch() - secs)};
+}
+
+}  // namespace
+
+void RecordingPlatform::Play(const engine::SoundPlayer& player) {
+  sounds_.push_back(Sound{player.gameObject()->Path(), player.clip});
+}
+
+void RecordingPlatform::Share(const std::string& text, const std::string& url,
+                              const std::optional<std::string>& imageUrl) {
+  calls_.push_back(Call{true, text, url, imageUrl});
+}
+
+void RecordingPlatform::Open(const std::string& url) { calls_.push_back(Call{false, {}, url, std::nullopt}); }
+
+HeadlessDriver::HeadlessDriver(const Options& options) {
+  app_ = std::make_unique<scene::App>(options.screen);
+  engine::Scene& scene = app_->scene();
+  engine::SystemClocks real;
+  const engine::LocalTime localStart = options.now ? *options.now : real.LocalNow();
+  const engine::UtcTime utcStart = options.now ? UtcOfLocal(*options.now) : real.UtcNow();
+  clocks_ = std::make_unique<engine::VirtualClocks>(scene.clock(), localStart, utcStart);
+  engine::Platform platform;
+  platform.audio = &recording_;
+  platform.clocks = clocks_.get();
+  platform.share = &recording_;
+  platform.opener = &recording_;
+  engine::LocalAdsSettings adSettings;
+  adSettings.loadSeconds = options.adLoadSeconds;
+  adSettings.fail = options.adsFail;
+  ads_ = std::make_unique<engine::LocalAds>(scene.scheduler(), adSettings);
+  platform.ads = ads_.get();
+  app_->SetPlatform(platform);
+  if (options.seed) scene.random().Seed(*options.seed);
+  app_->Boot();
+  screenshot = [this](engine::Scene& s, const std::string& file, std::string& error) {
+    if (!renderer_) renderer_ = std::make_unique<Renderer>(app_->assets());
+    return renderer_->WritePng(s, file, error);
+  };
+}
+
+HeadlessDriver::~HeadlessDriver() = default;
+
+namespace {
+
+Json DumpObject(engine::Scene& scene, const engine::GameObject& object) {
+  Json e;
+  e["path"] = object.Path();
+  e["shown"] = object.activeSelf();
+  e["visible"] = object.IsVisible();
+  if (auto* panel = object.GetComponent<engine::ScreenPanel>()) e["opacity"] = Short(panel->opacity);
+  if (auto* label = object.GetComponent<engine::TextLabel>()) {
+    e["text"] = label->text;
+    e["alpha"] = Short(label->color.a);
+    e["drawn"] = label->drawn;
+  }
+  if (auto* picture = object.GetComponent<engine::Picture>()) {
+    e["picture"] = picture->asset == nullptr ? Json(nullptr) : Json(picture->asset->name);
+    e["tint"] = ColorJson(picture->tint);
+    e["drawn"] = picture->drawn;
+  }
+  if (auto* trigger = object.GetComponent<engine::PointerTrigger>()) {
+    e["trigger"] = trigger->enabled ? "enabled" : "disabled";
+  }
+  if (auto* layout = object.GetComponent<engine::LayoutRect>()) {
+    const engine::Rect r = scene.PlacementOf(object).rect;
+    const float top = static_cast<float>(scene.screen().height) - (r.y + r.height);
+    e["screenRect"] = Json::array({Short(r.x), Short(top), Short(r.width), Short(r.height)});
+    if (object.name() == "SafeArea") {
+      e["rect"] = Json{{"offsetMin", Json::array({Short(layout->offsetMin.x), Short(layout->offsetMin.y)})},
+                       {"offsetMax", Json::array({Short(layout->offsetMax.x), Short(layout->offsetMax.y)})}};
+    }
+  }
+  if (auto* gradient = object.GetComponent<engine::GradientEffect>()) {
+    e["gradient"] = Json{{"color1", ColorJson(gradient->color1)},
+                         {"color2", ColorJson(gradient->color2)},
+                         {"offset", Short(gradient->offset)}};
+  }
+  return e;
+}
+
+void DumpTree(engine::Scene& scene, const engine::GameObject& object, Json& out) {
+  out.push_back(DumpObject(scene, object));
+  for (const auto& child : object.children()) DumpTree(scene, *child, out);
+}
+
+}  // namespace
+
+std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string& rawLine) {
+  std::string line = rawLine;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  const auto words = Words(line);
+  if (words.empty() || words[0][0] == '#') return std::nullopt;
+
+  engine::Scene& scene = app_->scene();
+  const scene::Wiring& wiring = app_->wiring();
+  const std::string& command = words[0];
+  Answer answer;
+  try {
+    auto objectAt = [&](const std::string& path) -> engine::GameObject& {
+      engine::GameObject* object = scene.FindPath(path);
+      if (object == nullptr) throw CommandError(command + ": no object at " + path);
+      return *object;
+    };
+    auto triggerAt = [&](const std::string& path) -> engine::PointerTrigger& {
+      engine::GameObject& object = objectAt(path);
+      auto* trigger = object.GetComponent<engine::PointerTrigger>();
+      if (trigger == nullptr) throw CommandError(command + ": " + object.Path() + " has no pointer trigger");
+      return *trigger;
+    };
+    auto advance = [&](long long frames) {
+      for (long long i = 0; i < frames; ++i) scene.Frame(kFrame);
+      Json j;
+      j["ok"] = true;
+      j["time"] = static_cast<double>(scene.clock().frame) / 60.0;
+      return j.dump();
+    };
+
+    if (command == "click" || command == "press" || command == "release" || command == "release-outside") {
+      Arity(words, 1, 1, (command + " PATH").c_str());
+      engine::PointerTrigger& trigger = triggerAt(words[1]);
+      bool delivered = false;
+      if (!InputBlocked()) {
+        if (command == "click") {
+          delivered = trigger.PointerDown();
+          delivered = trigger.PointerUp(true) || delivered;
+        } else if (command == "press") {
+          delivered = trigger.PointerDown();
+        } else {
+          delivered = trigger.PointerUp(command == "release");
+        }
+      }
+      answer.json = Json{{"ok", true}, {"delivered", delivered}}.dump();
+    } else if (command == "tap") {
+      Arity(words, 2, 2, "tap X Y");
+      const double x = NonNegativeNumber(command, words[1]);
+      const double y = NonNegativeNumber(command, words[2]);
+      engine::GameObject* hit = InputBlocked() ? nullptr : scene.HitTest(static_cast<float>(x), static_cast<float>(y));
+      bool delivered = false;
+      if (hit != nullptr) {
+        auto* trigger = hit->GetComponent<engine::PointerTrigger>();
+        delivered = trigger->PointerDown();
+        delivered = trigger->PointerUp(true) || delivered;
+      }
+      answer.json = Json{{"ok", true}, {"hit", hit == nullptr ? Json(nullptr) : Json(hit->Path())},
+                         {"delivered", delivered}}.dump();
+    } else if (command == "wait") {
+      Arity(words, 1, 1, "wait SECONDS");
+      const double seconds = NonNegativeNumber(command, words[1]);
+      answer.json = advance(std::llround(seconds * 60.0));
+    } else if (command == "frames") {
+      Arity(words, 1, 1, "frames N");
+      answer.json = advance(NonNegativeInteger(command, words[1]));
+    } else if (command == "dump") {
+      Arity(words, 0, 1, "dump [PATH]");
+      Json objects = Json::array();
+      if (words.size() == 2) {
+        DumpTree(scene, objectAt(words[1]), objects);
+      } else {
+        for (const auto& root : scene.roots()) {
+          if (root->GetComponent<engine::ScreenPanel>() != nullptr) DumpTree(scene, *root, objects);
+        }
+      }
+      const engine::GameObject* active = wiring.framework.activeCanvasManager->GetActiveCanvas();
+      Json j;
+      j["active"] = active == nullptr ? Json(nullptr) : Json(active->name());
+      j["objects"] = std::move(objects);
+      answer.json = j.dump();
+    } else if (command == "state" || command == "config") {
+      Arity(words, 0, 0, command.c_str());
+      Json j = Json::object();
+      for (const auto& [name, value] : command == "state" ? wiring.State() : wiring.Config()) {
+        j[name] = ValueJson(value);
+      }
+      answer.json = j.dump();
+    } else if (command == "sounds") {
+      Arity(words, 0, 0, "sounds");
+      Json list = Json::array();
+      for (const auto& s : recording_.DrainSounds()) list.push_back(Json{{"player", s.player}, {"clip", s.clip}});
+      answer.json = Json{{"sounds", list}}.dump();
+    } else if (command == "log") {
+      Arity(words, 0, 0, "log");
+      Json list = Json::array();
+      for (const auto& l : scene.log().Drain()) {
+        list.push_back(Json{{"level", l.level == engine::Log::Level::Info ? "info" : "error"}, {"text", l.text}});
+      }
+      answer.json = Json{{"log", list}}.dump();
+    } else if (command == "platform") {
+      Arity(words, 0, 0, "platform");
+      Json list = Json::array();
+      for (const auto& c : recording_.DrainCalls()) {
+        if (c.isShare) {
+          list.push_back(Json{{"share", Json{{"text", c.text}, {"url", c.url},
+                                             {"image", c.image ? Json(*c.image) : Json(nullptr)}}}});
+        } else {
+          list.push_back(Json{{"open", c.url}});
+        }
+      }
+      answer.json = Json{{"calls", list}}.dump();
+    } else if (command == "ads" || command == "close-ad") {
+      Arity(words, 0, 0, command.c_str());
+      answer.json = AdsCommand(command);
+    } else if (command == "screenshot") {
+      Arity(words, 1, 1, "screenshot FILE");
+      if (!screenshot) throw CommandError("screenshot: no renderer in this build");
+      std::string error;
+      if (!screenshot(scene, words[1], error)) throw CommandError("screenshot: " + error);
+      answer.json = Json{{"ok", true}, {"file", words[1]}}.dump();
+    } else if (command == "quit") {
+      Arity(words, 0, 0, "quit");
+      answer.json = Json{{"ok", true}}.dump();
+      answer.quit = true;
+    } else {
+      throw CommandError("unknown command: " + command);
+    }
+  } catch (const CommandError& e) {
+    answer.json = Error(e.what());
+    answer.ok = false;
+  } catch (const std::exception& e) {
+    answer.json = Error(command + ": " + e.what());
+    answer.ok = false;
+  }
+  return answer;
+}
+
+bool HeadlessDriver::InputBlocked() const { return ads_ != nullptr && ads_->InterstitialShown(); }
+
+std::string HeadlessDriver::AdsCommand(const std::string& command) {
+  if (command == "close-ad") {
+    if (!ads_->CloseShown()) throw CommandError("close-ad: no interstitial is shown");
+    return Json{{"ok", true}}.dump();
+  }
+  Json j;
+  const auto& appId = ads_->initializedAppId();
+  j["initialized"] = appId ? Json(*appId) : Json(nullptr);
+  if (const engine::LocalAds::BannerRecord* banner = ads_->banner()) {
+    j["banner"] = Json{{"unit", banner->unit},
+                       {"size", engine::ToName(banner->size)},
+                       {"position", engine::ToName(banner->position)},
+                       {"testDevices", banner->testDevices},
+                       {"loaded", banner->loaded}};
+  } else {
+    j["banner"] = nullptr;
+  }
+  Json list = Json::array();
+  for (const engine::LocalAds::InterstitialRecord* ad : ads_->interstitials()) {
+    list.push_back(Json{{"unit", ad->unit}, {"testDevices", ad->testDevices},
+                        {"state", engine::LocalAds::ToName(ad->state)}});
+  }
+  j["interstitials"] = std::move(list);
+  j["shows"] = ads_->shows();
+  return j.dump();
+}
+
+int HeadlessDriver::Run(std::istream& in, std::ostream& out) {
+  bool allOk = true;
+  for (std::string line; std::getline(in, line);) {
+    auto answer = Execute(line);
+    if (!answer) continue;
+    out << answer->json << '\n' << std::flush;
+    allOk = allOk && answer->ok;
+    if (answer->quit) break;
+  }
+  return allOk ? 0 : 1;
+}
+
+int RunHeadless(const Options& options) {
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  if (options.script && *options.script != "-") {
+    file.open(*options.script);
+    if (!file) {
+      std::cerr << "tallymora: cannot read script " << *options.script << "\n";
+      return 2;
+    }
+    in = &file;
+  }
+  HeadlessDriver driver(options);
+  return driver.Run(*in, std::cout);
+}
+
+}  // namespace host

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ads.h"
+#include "engine/platform.h"
+#include "host/options.h"
+#include "host/renderer.h"
+#include "scene/app.h"
+
+namespace host {
+
+/// Platform services that record what the scene asked of them, for the driver.
+class RecordingPlatform : public engine::AudioOut, public engine::ShareSheet, public engine::UrlOpener {
+ public:
+  struct Sound {
+    std::string player;  ///< full path of the sound player's object
+    std::string clip;
+  };
+  struct Call {
+    bool isShare = false;
+    std::string text;  ///< share text
+    std::string url;   ///< share address or opened address
+    std::optional<std::string> image;
+  };
+
+  void Play(const engine::SoundPlayer& player) override;
+  void Share(const std::string& text, const std::string& url, const std::optional<std::string>& imageUrl) override;
+  void Open(const std::string& url) override;
+
+  std::vector<Sound> DrainSounds() { return std::exchange(sounds_, {}); }
+  std::vector<Call> DrainCalls() { return std::exchange(calls_, {}); }
+
+ private:
+  std::vector<Sound> sounds_;
+  std::vector<Call> calls_;
+};
+
+/// The headless driver: the app's scene on a virtual clock, driven by text commands,
+/// one JSON answer a line.
+class HeadlessDriver {
+ public:
+  explicit HeadlessDriver(const Options& options);
+  ~HeadlessDriver();
+
+  /// Runs one command line. Returns the answer (one line of JSON) and whether the
+  /// command succeeded; nullopt for a line that is skipped (empty or a comment).
+  struct Answer {
+    std::string json;
+    bool ok = true;
+    bool quit = false;
+  };
+  std::optional<Answer> Execute(const std::string& line);
+
+  /// Reads commands until end of input or quit; returns the exit status.
+  int Run(std::istream& in, std::ostream& out);
+
+  scene::App& app() { return *app_; }
+  RecordingPlatform& platform() { return recording_; }
+
+  /// Renders the current frame to a PNG (the scene renderer, unless replaced).
+  std::function<bool(engine::Scene&, const std::string& file, std::string& error)> screenshot;
+
+ private:
+  /// Whether something covers the scene so that no pointer event reaches it.
+  bool InputBlocked() const;
+  /// The answer of `ads` and `close-ad`.
+  std::string AdsCommand(const std::string& command);
+
+  RecordingPlatform recording_;
+  std::unique_ptr<engine::VirtualClocks> clocks_;
+  std::unique_ptr<engine::LocalAds> ads_;  // outlives the scene, whose ads it serves
+  std::unique_ptr<scene::App> app_;
+  std::unique_ptr<Renderer> renderer_;  // made at the first screenshot
+};
+
+/// `tallymora --headless`: the driver on the script or standard input.
+int RunHeadless(const Options& options);
+
+}  // namespace host

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/platform.h"
+
+// The app's sounds, synthesised at start-up, and their output through SDL audio.
+namespace host {
+
+/// Samples per second of every clip and of the output.
+inline constexpr int kSampleRate = 48000;
+
+/// A mono clip of float samples from -1 to 1 at kSampleRate.
+struct Clip {
+  std::vector<float> samples;
+};
+
+/// The button click: a short, soft tick.
+Clip SynthesizeClick();
+/// The right-answer chime: two bell notes, high then lower ("pin-pon").
+Clip SynthesizeCorrect();
+/// The wrong-answer buzz: two low buzzes, short then long.
+Clip SynthesizeWrong();
+/// Every clip by the name a sound player uses: "click", "correct", "wrong".
+std::map<std::string, Clip> SynthesizeClips();
+
+/// Adds the clips that are playing into an output buffer. Overlapping clips are summed
+/// and the sum limited to -1..1; a clip that reaches its end is dropped. The oldest clip
+/// gives way when kMaxVoices are already playing.
+class Mixer {
+ public:
+  static constexpr std::size_t kMaxVoices = 8;
+  /// Starts `clip` from its beginning; the clip must outlive its playing.
+  void Start(const Clip& clip);
+  /// Writes `frames` mono samples: the sum of the playing clips, or silence.
+  void Mix(float* out, int frames);
+  /// Number of clips playing.
+  std::size_t voices() const { return voices_.size(); }
+
+ private:
+  struct Voice {
+    const Clip* clip;
+    std::size_t position;
+  };
+  std::vector<Voice> voices_;
+};
+
+/// Sound output through the default SDL audio device. Without an audio device (or
+/// without an audio driver) it stays silent and reports nothing.
+class SdlAudio : public engine::AudioOut {
+ public:
+  SdlAudio();
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  /// Plays the player's clip from its start, over whatever is playing; an unknown clip
+  /// name plays nothing.
+  void Play(const engine::SoundPlayer& player) override;
+  /// Whether a device is open.
+  bool open() const { return device_ != 0; }
+
+ private:
+  static void Callback(void* self, Uint8* stream, int bytes);
+
+  std::map<std::string, Clip> clips_;
+  Mixer mixer_;
+  bool subsystem_ = false;
+  SDL_AudioDeviceID device_ = 0;
+};
+
+}  // namespace host

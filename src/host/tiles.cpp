@@ -1,0 +1,556 @@
+#include "host/tiles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include <pango/pangocairo.h>
+
+#include "host/shapes.h"
+#include "host/text.h"
+
+namespace host {
+
+namespace {
+
+struct Rgb {
+  double r, g, b;
+};
+
+// Tile colours, picked to read well on a warm white card.
+constexpr Rgb kFaceTop{1.000, 0.992, 0.960};
+constexpr Rgb kFaceBottom{0.945, 0.914, 0.840};
+constexpr Rgb kFaceEdge{0.690, 0.640, 0.540};
+constexpr Rgb kBack{0.184, 0.541, 0.420};
+constexpr Rgb kBackDark{0.118, 0.400, 0.306};
+constexpr Rgb kInk{0.102, 0.102, 0.180};
+constexpr Rgb kRed{0.784, 0.145, 0.173};
+constexpr Rgb kDarkRed{0.620, 0.090, 0.110};
+constexpr Rgb kGreen{0.118, 0.478, 0.235};
+constexpr Rgb kBlue{0.122, 0.306, 0.612};
+constexpr Rgb kFrameBlue{0.184, 0.365, 0.667};
+
+constexpr char kTileFont[] = "Noto Serif CJK JP";
+
+void SetRgb(cairo_t* cr, const Rgb& c, double alpha = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+
+LayoutPtr GlyphLayout(cairo_t* cr, const char* text, double size) {
+  LayoutPtr layout = NewLayout(cr);
+  PangoFontDescription* font = pango_font_description_new();
+  pango_font_description_set_family(font, kTileFont);
+  pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+  pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+  pango_layout_set_font_description(layout.get(), font);
+  pango_font_description_free(font);
+  pango_layout_set_text(layout.get(), text, -1);
+  return layout;
+}
+
+// Draws a glyph with its ink centred on (cx, cy). With fit set, the glyph is scaled so
+// that its ink fills maxW × maxH; otherwise it is drawn at `size` as it is.
+void DrawGlyph(cairo_t* cr, const char* text, double size, double cx, double cy, const Rgb& color,
+               double maxW = 0.0, double maxH = 0.0) {
+  constexpr double kReference = 100.0;
+  LayoutPtr layout = GlyphLayout(cr, text, kReference);
+  PangoRectangle ink;
+  pango_layout_get_extents(layout.get(), &ink, nullptr);
+  const double inkX = ink.x / double(PANGO_SCALE), inkY = ink.y / double(PANGO_SCALE);
+  const double inkW = ink.width / double(PANGO_SCALE), inkH = ink.height / double(PANGO_SCALE);
+  if (inkW <= 0.0 || inkH <= 0.0) return;
+  double scale = size / kReference;
+  if (maxW > 0.0 && maxH > 0.0) scale = std::min(maxW / inkW, maxH / inkH);
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, scale, scale);
+  cairo_translate(cr, -(inkX + inkW / 2.0), -(inkY + inkH / 2.0));
+  SetRgb(cr, color);
+  pango_cairo_update_layout(cr, layout.get());
+  pango_cairo_show_layout(cr, layout.get());
+  cairo_restore(cr);
+}
+
+// --- pinzu -------------------------------------------------------------------------
+
+struct Dot {
+  double x, y;  // fractions of the face box
+  Rgb color;
+};
+
+void DrawCircle(cairo_t* cr, double cx, double cy, double r, const Rgb& color) {
+  SetRgb(cr, color);
+  cairo_arc(cr, cx, cy, r, 0.0, 2.0 * kPi);
+  cairo_fill(cr);
+  SetRgb(cr, kFaceTop);
+  cairo_arc(cr, cx, cy, r * 0.76, 0.0, 2.0 * kPi);
+  cairo_fill(cr);
+  SetRgb(cr, color);
+  cairo_arc(cr, cx, cy, r * 0.60, 0.0, 2.0 * kPi);
+  cairo_fill(cr);
+  SetRgb(cr, kFaceTop);
+  cairo_arc(cr, cx, cy, r * 0.36, 0.0, 2.0 * kPi);
+  cairo_fill(cr);
+  SetRgb(cr, color);
+  cairo_arc(cr, cx, cy, r * 0.2, 0.0, 2.0 * kPi);
+  cairo_fill(cr);
+}
+
+void DrawOnePin(cairo_t* cr, double bx, double by, double bw, double bh, bool red) {
+  const double cx = bx + bw / 2.0, cy = by + bh / 2.0;
+  const double r = std::min(bw, bh) * 0.47;
+  const Rgb outer = red ? kRed : kGreen;
+  SetRgb(cr, outer);
+  cairo_arc(cr, cx, cy, r, 0.0, 2.0 * kPi);
+  cairo_fill(cr);
+  SetRgb(cr, kFaceTop);
+  cairo_arc(cr, cx, cy, r * 0.86, 0.0, 2.0 * kPi);
+  cairo_fill(cr);
+  // A ring of small beads between the rims, as on the real tile.
+  SetRgb(cr, red ? kRed : kBlue);
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * 2.0 * kPi / 12.0;
+    cairo_arc(cr, cx + std::cos(a) * r * 0.72, cy + std::sin(a) * r * 0.72, r * 0.09, 0.0, 2.0 * kPi);
+    cairo_fill(cr);
+  }
+  SetRgb(cr, kRed);
+  cairo_arc(cr, cx, cy, r * 0.55, 0.0, 2.0 * kPi);
+  cairo_fill(cr);
+  SetRgb(cr, kFaceTop);
+  cairo_arc(cr, cx, cy, r * 0.40, 0.0, 2.0 * kPi);
+  cairo_fill(cr);
+  SetRgb(cr, kRed);
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * 2.0 * kPi / 8.0 + kPi / 8.0;
+    cairo_move_to(cr, cx, cy);
+    cairo_arc(cr, cx, cy, r * 0.36, a - 0.18, a + 0.18);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  }
+  SetRgb(cr, red ? kRed : kGreen);
+  cairo_arc(cr, cx, cy, r * 0.14, 0.0, 2.0 * kPi);
+  cairo_fill(cr);
+}
+
+void DrawPinzu(cairo_t* cr, double bx, double by, double bw, double bh, const Tile& tile) {
+  const int n = tile.rank();
+  if (n == 1) {
+    DrawOnePin(cr, bx, by, bw, bh, false);
+    return;
+  }
+  std::vector<Dot> dots;
+  double r = 0.2;  // radius as a fraction of the box width
+  const Rgb B = kBlue, G = kGreen, R = kRed;
+  switch (n) {
+    case 2: dots = {{0.5, 0.25, G}, {0.5, 0.75, B}}; r = 0.27; break;
+    case 3: dots = {{0.23, 0.17, B}, {0.5, 0.5, R}, {0.77, 0.83, G}}; r = 0.21; break;
+    case 4: dots = {{0.27, 0.25, B}, {0.73, 0.25, G}, {0.27, 0.75, G}, {0.73, 0.75, B}}; r = 0.22; break;
+    case 5:
+      dots = {{0.24, 0.18, B}, {0.76, 0.18, G}, {0.5, 0.5, R}, {0.24, 0.82, G}, {0.76, 0.82, B}};
+      r = 0.2;
+      break;
+    case 6:
+      dots = {{0.28, 0.14, G}, {0.72, 0.14, G}, {0.28, 0.55, R}, {0.72, 0.55, R}, {0.28, 0.86, R}, {0.72, 0.86, R}};
+      r = 0.18;
+      break;
+    case 7:
+      dots = {{0.2, 0.11, G}, {0.5, 0.21, G}, {0.8, 0.31, G}, {0.28, 0.6, R},
+              {0.72, 0.6, R}, {0.28, 0.87, R}, {0.72, 0.87, R}};
+      r = 0.16;
+      break;
+    case 8:
+      for (double y : {0.11, 0.37, 0.63, 0.89}) {
+        dots.push_back({0.28, y, B});
+        dots.push_back({0.72, y, B});
+      }
+      r = 0.155;
+      break;
+    default:
+      for (int row = 0; row < 3; ++row) {
+        const Rgb c = row == 0 ? B : row == 1 ? R : G;
+        for (double x : {0.19, 0.5, 0.81}) dots.push_back({x, 0.15 + row * 0.35, c});
+      }
+      r = 0.155;
+      break;
+  }
+  for (const Dot& d : dots) {
+    DrawCircle(cr, bx + d.x * bw, by + d.y * bh, r * bw, tile.red() ? kRed : d.color);
+  }
+}
+
+// --- souzu -------------------------------------------------------------------------
+
+struct Stick {
+  double x, y;   // centre, fractions of the face box
+  double angle;  // degrees, clockwise
+  bool red;
+};
+
+void DrawStick(cairo_t* cr, double cx, double cy, double length, double thick, double angleDeg, const Rgb& color) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, angleDeg * kPi / 180.0);
+  const double x = -thick / 2.0, y = -length / 2.0;
+  SetRgb(cr, color);
+  RoundedRect(cr, x, y, thick, length, thick * 0.45);
+  cairo_fill(cr);
+  // A light line down the middle, and the joints at the ends and the middle.
+  SetRgb(cr, kFaceTop, 0.85);
+  cairo_set_line_width(cr, thick * 0.16);
+  cairo_move_to(cr, 0.0, y + length * 0.12);
+  cairo_line_to(cr, 0.0, y + length * 0.42);
+  cairo_move_to(cr, 0.0, y + length * 0.58);
+  cairo_line_to(cr, 0.0, y + length * 0.88);
+  cairo_stroke(cr);
+  SetRgb(cr, color);
+  for (double f : {0.0, 0.5, 1.0}) {
+    const double jy = y + length * f;
+    RoundedRect(cr, x - thick * 0.12, jy - thick * 0.16, thick * 1.24, thick * 0.32, thick * 0.14);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+void DrawBird(cairo_t* cr, double bx, double by, double bw, double bh, bool red) {
+  auto X = [&](double f) { return bx + f * bw; };
+  auto Y = [&](double f) { return by + f * bh; };
+  const double u = bw;  // lengths scale with the box width
+  const Rgb body = red ? kRed : kGreen;
+  // Tail feathers fanned up and to the left, each with an eye at its tip.
+  const double baseX = X(0.44), baseY = Y(0.64);
+  const double angles[] = {-135.0, -112.0, -90.0};
+  const Rgb tips[] = {kBlue, kRed, kBlue};
+  for (int i = 0; i < 3; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, baseX, baseY);
+    cairo_rotate(cr, angles[i] * kPi / 180.0);
+    SetRgb(cr, body);
+    cairo_save(cr);
+    cairo_translate(cr, u * 0.26, 0.0);
+    cairo_scale(cr, u * 0.27, u * 0.085);
+    cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * kPi);
+    cairo_restore(cr);
+    cairo_fill(cr);
+    SetRgb(cr, tips[i]);
+    cairo_arc(cr, u * 0.46, 0.0, u * 0.065, 0.0, 2.0 * kPi);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+  // Body and wing.
+  SetRgb(cr, body);
+  cairo_save(cr);
+  cairo_translate(cr, X(0.56), Y(0.64));
+  cairo_rotate(cr, -0.35);
+  cairo_scale(cr, u * 0.27, u * 0.2);
+  cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * kPi);
+  cairo_restore(cr);
+  cairo_fill(cr);
+  SetRgb(cr, red ? kDarkRed : kBackDark);
+  cairo_save(cr);
+  cairo_translate(cr, X(0.52), Y(0.64));
+  cairo_rotate(cr, -0.55);
+  cairo_scale(cr, u * 0.17, u * 0.09);
+  cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * kPi);
+  cairo_restore(cr);
+  cairo_fill(cr);
+  // Head with a red crest, an eye and a beak pointing right.
+  SetRgb(cr, kRed);
+  cairo_move_to(cr, X(0.70), Y(0.33));
+  cairo_line_to(cr, X(0.74), Y(0.21));
+  cairo_line_to(cr, X(0.80), Y(0.32));
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  SetRgb(cr, body);
+  cairo_arc(cr, X(0.74), Y(0.40), u * 0.13, 0.0, 2.0 * kPi);
+  cairo_fill(cr);
+  SetRgb(cr, kDarkRed);
+  cairo_move_to(cr, X(0.84), Y(0.37));
+  cairo_line_to(cr, X(0.98), Y(0.41));
+  cairo_line_to(cr, X(0.84), Y(0.45));
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  SetRgb(cr, kFaceTop);
+  cairo_arc(cr, X(0.77), Y(0.385), u * 0.045, 0.0, 2.0 * kPi);
+  cairo_fill(cr);
+  SetRgb(cr, kInk);
+  cairo_arc(cr, X(0.775), Y(0.385), u * 0.022, 0.0, 2.0 * kPi);
+  cairo_fill(cr);
+  // Legs.
+  SetRgb(cr, kDarkRed);
+  cairo_set_line_width(cr, u * 0.035);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, X(0.52), Y(0.78));
+  cairo_line_to(cr, X(0.48), Y(0.93));
+  cairo_move_to(cr, X(0.62), Y(0.77));
+  cairo_line_to(cr, X(0.62), Y(0.93));
+  cairo_stroke(cr);
+}
+
+void DrawSouzu(cairo_t* cr, double bx, double by, double bw, double bh, const Tile& tile) {
+  const int n = tile.rank();
+  if (n == 1) {
+    DrawBird(cr, bx, by, bw, bh, tile.red());
+    return;
+  }
+  std::vector<Stick> sticks;
+  double length = 0.4;  // fraction of the box height
+  double thick = 0.16;  // fraction of the box width
+  switch (n) {
+    case 2: sticks = {{0.5, 0.26, 0, false}, {0.5, 0.74, 0, false}}; break;
+    case 3: sticks = {{0.5, 0.26, 0, false}, {0.28, 0.74, 0, false}, {0.72, 0.74, 0, false}}; break;
+    case 4:
+      sticks = {{0.28, 0.26, 0, false}, {0.72, 0.26, 0, false}, {0.28, 0.74, 0, false}, {0.72, 0.74, 0, false}};
+      break;
+    case 5:
+      sticks = {{0.2, 0.26, 0, false}, {0.8, 0.26, 0, false}, {0.5, 0.5, 0, true},
+                {0.2, 0.74, 0, false}, {0.8, 0.74, 0, false}};
+      break;
+    case 6:
+      for (double y : {0.26, 0.74}) {
+        for (double x : {0.2, 0.5, 0.8}) sticks.push_back({x, y, 0, false});
+      }
+      break;
+    case 7:
+      sticks.push_back({0.5, 0.16, 0, true});
+      for (double y : {0.5, 0.83}) {
+        for (double x : {0.2, 0.5, 0.8}) sticks.push_back({x, y, 0, false});
+      }
+      length = 0.28;
+      break;
+    case 8:
+      sticks = {{0.13, 0.26, 0, false},  {0.37, 0.26, 22, false}, {0.63, 0.26, -22, false},
+                {0.87, 0.26, 0, false},  {0.13, 0.74, 0, false},  {0.37, 0.74, -22, false},
+                {0.63, 0.74, 22, false}, {0.87, 0.74, 0, false}};
+      thick = 0.12;
+      break;
+    default:
+      for (double y : {0.17, 0.5, 0.83}) {
+        for (double x : {0.2, 0.5, 0.8}) sticks.push_back({x, y, 0, x == 0.5});
+      }
+      length = 0.28;
+      thick = 0.13;
+      break;
+  }
+  for (const Stick& s : sticks) {
+    const Rgb color = tile.red() || s.red ? kRed : kGreen;
+    DrawStick(cr, bx + s.x * bw, by + s.y * bh, length * bh, thick * bw, s.angle, color);
+  }
+}
+
+// --- manzu and honours ---------------------------------------------------------------
+
+void DrawManzu(cairo_t* cr, double bx, double by, double bw, double bh, const Tile& tile) {
+  static const char* const kNumerals[] = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+  const double cx = bx + bw / 2.0;
+  // The numerals share one size, small enough that the tallest (五, 九) keeps clear of 萬.
+  DrawGlyph(cr, kNumerals[tile.rank()], std::min(bw * 0.72, bh * 0.5), cx, by + bh * 0.22, tile.red() ? kRed : kInk);
+  DrawGlyph(cr, "萬", 0.0, cx, by + bh * 0.72, tile.red() ? kRed : kDarkRed, bw * 0.84, bh * 0.46);
+}
+
+void DrawHonour(cairo_t* cr, double bx, double by, double bw, double bh, const Tile& tile) {
+  const double cx = bx + bw / 2.0, cy = by + bh / 2.0;
+  switch (tile.number) {
+    case 5: {  // 白: an empty blue frame
+      const double inset = bw * 0.12;
+      SetRgb(cr, kFrameBlue);
+      cairo_set_line_width(cr, bw * 0.07);
+      RoundedRect(cr, bx + inset, by + inset, bw - 2 * inset, bh - 2 * inset, bw * 0.06);
+      cairo_stroke(cr);
+      cairo_set_line_width(cr, bw * 0.025);
+      const double inner = inset + bw * 0.09;
+      RoundedRect(cr, bx + inner, by + inner, bw - 2 * inner, bh - 2 * inner, bw * 0.03);
+      cairo_stroke(cr);
+      return;
+    }
+    case 6: DrawGlyph(cr, "發", 0.0, cx, cy, kGreen, bw * 0.9, bh * 0.72); return;
+    case 7: DrawGlyph(cr, "中", 0.0, cx, cy, kRed, bw * 0.9, bh * 0.8); return;
+    default: {
+      static const char* const kWinds[] = {"", "東", "南", "西", "北"};
+      DrawGlyph(cr, kWinds[tile.number], 0.0, cx, cy, kInk, bw * 0.88, bh * 0.7);
+      return;
+    }
+  }
+}
+
+void DrawFace(cairo_t* cr, double bx, double by, double bw, double bh, const Tile& tile) {
+  switch (tile.suit) {
+    case 'm': DrawManzu(cr, bx, by, bw, bh, tile); break;
+    case 'p': DrawPinzu(cr, bx, by, bw, bh, tile); break;
+    case 's': DrawSouzu(cr, bx, by, bw, bh, tile); break;
+    default: DrawHonour(cr, bx, by, bw, bh, tile); break;
+  }
+}
+
+}  // namespace
+
+bool ParseTiles(std::string_view notation, std::vector<Tile>& out, std::string& error) {
+  std::vector<Tile> tiles;
+  std::string digits;
+  for (char c : notation) {
+    if (c >= '0' && c <= '9') {
+      digits.push_back(c);
+      continue;
+    }
+    if (c != 'm' && c != 'p' && c != 's' && c != 'z') {
+      error = "bad tile notation \"" + std::string(notation) + "\": unexpected character '" + std::string(1, c) + "'";
+      return false;
+    }
+    if (digits.empty()) {
+      error = "bad tile notation \"" + std::string(notation) + "\": suit '" + std::string(1, c) + "' without numbers";
+      return false;
+    }
+    for (char d : digits) {
+      const int n = d - '0';
+      if (c == 'z' && (n < 1 || n > 7)) {
+        error = "bad tile notation \"" + std::string(notation) + "\": there is no honour tile " + std::string(1, d) + "z";
+        return false;
+      }
+      tiles.push_back(Tile{c, n});
+    }
+    digits.clear();
+  }
+  if (!digits.empty()) {
+    error = "bad tile notation \"" + std::string(notation) + "\": numbers \"" + digits + "\" without a suit letter";
+    return false;
+  }
+  out = std::move(tiles);
+  return true;
+}
+
+void DrawTile(cairo_t* cr, double x, double y, double width, const Tile& tile, TilePose pose) {
+  const bool sideways = pose == TilePose::Sideways;
+  const double w = sideways ? width * kTileAspect : width;
+  const double h = sideways ? width : width * kTileAspect;
+  const double radius = width * 0.12;
+  const double thickness = width * 0.13;  // the back showing under the face
+
+  cairo_save(cr);
+  // Soft shadow: a few widening, faint layers down and to the right.
+  for (int i = 3; i >= 1; --i) {
+    const double spread = width * 0.02 * i;
+    cairo_set_source_rgba(cr, 0.0, 0.0, 0.0, 0.07);
+    RoundedRect(cr, x + width * 0.04 - spread / 2, y + width * 0.06 - spread / 2, w + spread, h + spread,
+                radius + spread / 2);
+    cairo_fill(cr);
+  }
+
+  const bool down = pose == TilePose::FaceDown;
+  // The body: the back's colour for an upright tile, ivory under a face-down one.
+  if (down) {
+    SetRgb(cr, kFaceBottom);
+  } else {
+    SetRgb(cr, kBack);
+  }
+  RoundedRect(cr, x, y, w, h, radius);
+  cairo_fill(cr);
+
+  const double fh = h - thickness;
+  cairo_pattern_t* grad = cairo_pattern_create_linear(0.0, y, 0.0, y + fh);
+  const Rgb top = down ? Rgb{0.247, 0.639, 0.502} : kFaceTop;
+  const Rgb bottom = down ? kBack : kFaceBottom;
+  cairo_pattern_add_color_stop_rgb(grad, 0.0, top.r, top.g, top.b);
+  cairo_pattern_add_color_stop_rgb(grad, 1.0, bottom.r, bottom.g, bottom.b);
+  RoundedRect(cr, x, y, w, fh, radius);
+  cairo_set_source(cr, grad);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(grad);
+  SetRgb(cr, down ? kBackDark : kFaceEdge, 0.9);
+  cairo_set_line_width(cr, width * 0.025);
+  cairo_stroke(cr);
+  // Outline of the whole tile, so that neighbours stay apart.
+  SetRgb(cr, down ? kFaceEdge : kBackDark, 0.8);
+  cairo_set_line_width(cr, width * 0.02);
+  RoundedRect(cr, x, y, w, h, radius);
+  cairo_stroke(cr);
+
+  if (!down) {
+    // The face's content, drawn upright in its own frame and turned for a sideways tile.
+    const double margin = width * 0.1;
+    const double cw = (sideways ? fh : w) - 2 * margin;
+    const double ch = (sideways ? w : fh) - 2 * margin;
+    cairo_translate(cr, x + w / 2.0, y + fh / 2.0);
+    if (sideways) cairo_rotate(cr, -kPi / 2.0);
+    DrawFace(cr, -cw / 2.0, -ch / 2.0, cw, ch, tile);
+  }
+  cairo_restore(cr);
+}
+
+bool LayoutTileRow(const art::TileRow& row, TileRowLayout& out, std::string& error) {
+  TileRowLayout layout;
+  // Tiles are placed standing on one baseline (y = 0 is the baseline, up is negative),
+  // then shifted so that the row's top is at 0.
+  double x = 0.0;
+  auto place = [&](const Tile& tile, TilePose pose, double bottom) {
+    const double h = pose == TilePose::Sideways ? 1.0 : kTileAspect;
+    layout.tiles.push_back({tile, pose, x, bottom - h});
+  };
+  constexpr double kMeldGap = 0.3;
+  constexpr double kWinningGap = 0.45;
+
+  std::vector<Tile> concealed;
+  if (!ParseTiles(row.concealed, concealed, error)) return false;
+  for (const Tile& t : concealed) {
+    place(t, TilePose::Upright, 0.0);
+    x += 1.0;
+  }
+  for (const art::Meld& meld : row.melds) {
+    std::vector<Tile> tiles;
+    if (!ParseTiles(meld.tiles, tiles, error)) return false;
+    const bool kan = meld.kind == art::MeldKind::OpenKan || meld.kind == art::MeldKind::AddedKan ||
+                     meld.kind == art::MeldKind::ClosedKan;
+    const std::size_t want = kan ? 4 : 3;
+    if (tiles.size() != want) {
+      error = "meld \"" + meld.tiles + "\" has " + std::to_string(tiles.size()) + " tiles, needs " + std::to_string(want);
+      return false;
+    }
+    const int lastCalled = meld.kind == art::MeldKind::AddedKan ? 2 : static_cast<int>(want) - 1;
+    if (meld.kind != art::MeldKind::ClosedKan && (meld.calledIndex < 0 || meld.calledIndex > lastCalled)) {
+      error = "meld \"" + meld.tiles + "\": called index " + std::to_string(meld.calledIndex) + " outside 0.." +
+              std::to_string(lastCalled);
+      return false;
+    }
+    if (!layout.tiles.empty()) x += kMeldGap;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+      const int index = static_cast<int>(i);
+      if (meld.kind == art::MeldKind::ClosedKan) {
+        place(tiles[i], i == 0 || i == 3 ? TilePose::FaceDown : TilePose::Upright, 0.0);
+        x += 1.0;
+      } else if (index == meld.calledIndex) {
+        place(tiles[i], TilePose::Sideways, 0.0);
+        if (meld.kind == art::MeldKind::AddedKan) {
+          // The added tile lies on top of the called one.
+          ++i;
+          place(tiles[i], TilePose::Sideways, -1.0);
+        }
+        x += kTileAspect;
+      } else {
+        place(tiles[i], TilePose::Upright, 0.0);
+        x += 1.0;
+      }
+    }
+  }
+  if (!row.winning.empty()) {
+    std::vector<Tile> winning;
+    if (!ParseTiles(row.winning, winning, error)) return false;
+    if (winning.size() != 1) {
+      error = "winning tile \"" + row.winning + "\" must be exactly one tile";
+      return false;
+    }
+    if (!layout.tiles.empty()) x += kWinningGap;
+    place(winning[0], TilePose::Upright, 0.0);
+    x += 1.0;
+  }
+  double top = 0.0;
+  for (const auto& p : layout.tiles) top = std::min(top, p.y);
+  for (auto& p : layout.tiles) p.y -= top;
+  layout.width = x;
+  layout.height = layout.tiles.empty() ? 0.0 : -top;
+  out = std::move(layout);
+  return true;
+}
+
+void DrawTileRow(cairo_t* cr, double x, double y, double tileWidth, const TileRowLayout& layout) {
+  for (const auto& p : layout.tiles) {
+    DrawTile(cr, x + p.x * tileWidth, y + p.y * tileWidth, tileWidth, p.tile, p.pose);
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,461 @@
+#include "host/window.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+#include <vector>
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include "host/desktop.h"
+#include "host/letterbox.h"
+#include "host/pointer.h"
+#include "host/renderer.h"
+#include "host/sound.h"
+#include "scene/app.h"
+
+namespace host {
+
+namespace {
+
+double Seconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool HaveDisplayVariable() {
+#if defined(__APPLE__) || defined(_WIN32)
+  return true;
+#else
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+#endif
+}
+
+// The frame as Cairo draws it and the SDL texture it is uploaded to, both at the
+// window's drawable size.
+class FrameBuffer {
+ public:
+  ~FrameBuffer() { Release(); }
+
+  bool Fit(SDL_Renderer* renderer, int width, int height) {
+    if (texture_ != nullptr && width == width_ && height == height_) return true;
+    Release();
+    if (width <= 0 || height <= 0) return false;
+    texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (texture_ == nullptr) return false;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    // Cairo's ARGB32 is premultiplied 0xAARRGGBB in native order: SDL's ARGB8888. The
+    // frame is opaque, so premultiplication does not matter.
+    surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS) {
+      Release();
+      return false;
+    }
+    width_ = width;
+    height_ = height;
+    return true;
+  }
+
+  /// Lets go of the texture, whose contents the renderer lost (a device reset); the next
+  /// Fit makes a new one.
+  void Drop() { Release(); }
+
+  cairo_surface_t* surface() const { return surface_.get(); }
+  SDL_Texture* texture() const { return texture_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  void Upload() {
+    cairo_surface_flush(surface_.get());
+    SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(surface_.get()),
+                      cairo_image_surface_get_stride(surface_.get()));
+  }
+
+ private:
+  void Release() {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    surface_.reset();
+    width_ = height_ = 0;
+  }
+
+  SDL_Texture* texture_ = nullptr;
+  SurfacePtr surface_;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+// Reads back what the renderer shows and writes it as a PNG (TALLYMORA_WINDOW_SHOT).
+bool WriteRendererPng(SDL_Renderer* renderer, int width, int height, const std::string& file) {
+  SurfacePtr shot(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+  if (cairo_surface_status(shot.get()) != CAIRO_STATUS_SUCCESS) return false;
+  cairo_surface_flush(shot.get());
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, cairo_image_surface_get_data(shot.get()),
+                           cairo_image_surface_get_stride(shot.get())) != 0) {
+    return false;
+  }
+  cairo_surface_mark_dirty(shot.get());
+  return cairo_surface_write_to_png(shot.get(), file.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+class Window {
+ public:
+  Window(const Options& options, SDL_Window* window, SDL_Renderer* renderer)
+      : options_(options), window_(window), sdl_(renderer), app_(options.screen), renderer_(app_.assets()),
+        share_(notice_, &Seconds), router_(app_.scene()) {
+    if (options.seed) app_.scene().random().Seed(*options.seed);
+    engine::Platform platform;
+    platform.audio = &audio_;
+    platform.clocks = &clocks_;
+    platform.share = &share_;
+    platform.opener = &opener_;
+    // Advertising: the window's ads SDK stand-in is set here as platform.ads, and its
+    // banner and interstitial join overlays_ so that they draw over the scene and take
+    // the pointer first while shown.
+    app_.SetPlatform(platform);
+    overlays_.push_back(&notice_);
+    app_.Boot();
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0) {
+      frameSeconds_ = 1.0 / mode.refresh_rate;
+    }
+    if (const char* shot = std::getenv("TALLYMORA_WINDOW_SHOT"); shot != nullptr && *shot != '\0') shotFile_ = shot;
+  }
+
+  int Run() {
+    double last = Seconds();
+    bool redraw = true;
+    bool moving = false;  // the last frame drawn was part of an animation
+    for (;;) {
+      std::vector<SDL_Event> events;
+      if (!redraw && !moving && !Busy()) {
+        // Idle: nothing moves, so sleep until an event (or until the notice is due to
+        // go, which the overlays report as animating while it shows).
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, 1000) != 0) events.push_back(event);
+      }
+      SDL_Event event;
+      while (SDL_PollEvent(&event) != 0) events.push_back(event);
+
+      // The frame clock first, then the input: a tap that starts a fade gets its first
+      // step in the next frame with a frame's delta, never the idle time before it.
+      const double now = Seconds();
+      app_.scene().Frame(now - last);
+      last = now;
+      for (const SDL_Event& e : events) {
+        if (!Handle(e)) return 0;
+        // Pointer motion changes nothing on screen; presses, releases and the window's
+        // own events (exposed, resized, shown) do.
+        if (e.type != SDL_MOUSEMOTION && e.type != SDL_FINGERMOTION) redraw = true;
+      }
+      opener_.Reap();
+      DrainLog();
+      // An animation that just ended still gets its last frame drawn.
+      const bool busy = Busy();
+      if (redraw || busy || moving) {
+        if (!Draw()) return 1;
+        redraw = false;
+        moving = busy;
+        if (!shotFile_.empty()) return 0;
+        Pace();
+      }
+    }
+  }
+
+ private:
+  bool Busy() {
+    const double now = Seconds();
+    if (NeedsFrames(app_.scene())) return true;
+    return std::any_of(overlays_.begin(), overlays_.end(), [now](const Overlay* o) { return o->Animating(now); });
+  }
+
+  // The engine's log is read by nobody in the window: error lines go to standard error
+  // (never to the player), and draining keeps the log from growing over a long session.
+  void DrainLog() {
+    for (const engine::Log::Line& line : app_.scene().log().Drain()) {
+      if (line.level == engine::Log::Level::Error) std::cerr << "tallymora: " << line.text << "\n";
+    }
+  }
+
+  // Keeps to the display's rate when presenting does not wait for it.
+  void Pace() {
+    const double elapsed = Seconds() - lastPresent_;
+    if (elapsed < frameSeconds_) SDL_Delay(static_cast<Uint32>((frameSeconds_ - elapsed) * 1000.0));
+    lastPresent_ = Seconds();
+  }
+
+  // Output pixels of a point given in window coordinates.
+  void ToOutput(double wx, double wy, double& ox, double& oy) const {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(sdl_, &dw, &dh);
+    ox = ww > 0 ? wx * dw / ww : wx;
+    oy = wh > 0 ? wy * dh / wh : wy;
+  }
+
+  void Press(double ox, double oy) {
+    double x = 0.0, y = 0.0;
+    if (!OutputToScreen(Box(), options_.screen.width, options_.screen.height, ox, oy, x, y)) return;
+    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
+      if ((*it)->Pointer(true, x, y)) return;
+    }
+    router_.Down(x, y);
+  }
+
+  void Release(double ox, double oy) {
+    double x = 0.0, y = 0.0;
+    const bool onScreen = OutputToScreen(Box(), options_.screen.width, options_.screen.height, ox, oy, x, y);
+    if (router_.pressing()) {
+      router_.Up(x, y, onScreen);
+      return;
+    }
+    if (!onScreen) return;
+    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
+      if ((*it)->Pointer(false, x, y)) return;
+    }
+  }
+
+  Letterbox Box() const {
+    int dw = 0, dh = 0;
+    SDL_GetRendererOutputSize(sdl_, &dw, &dh);
+    return ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
+  }
+
+  // Returns false when the window is to close.
+  bool Handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT: return false;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL) != 0) return false;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) router_.Cancel();
+        break;
+      case SDL_RENDER_DEVICE_RESET: frame_.Drop(); break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        // Touch arrives as finger events; SDL's mouse copies of them are left out.
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        double ox = 0.0, oy = 0.0;
+        ToOutput(e.button.x, e.button.y, ox, oy);
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
+          Press(ox, oy);
+        } else {
+          Release(ox, oy);
+        }
+        break;
+      }
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP: {
+        int dw = 0, dh = 0;
+        SDL_GetRendererOutputSize(sdl_, &dw, &dh);
+        const double ox = e.tfinger.x * dw, oy = e.tfinger.y * dh;
+        if (e.type == SDL_FINGERDOWN) {
+          if (finger_) break;  // one finger at a time, as a single pointer
+          finger_ = true;
+          fingerId_ = e.tfinger.fingerId;
+          Press(ox, oy);
+        } else if (finger_ && e.tfinger.fingerId == fingerId_) {
+          finger_ = false;
+          Release(ox, oy);
+        }
+        break;
+      }
+      default: break;
+    }
+    return true;
+  }
+
+  bool Draw() {
+    int dw = 0, dh = 0;
+    SDL_GetRendererOutputSize(sdl_, &dw, &dh);
+    if (!frame_.Fit(sdl_, dw, dh)) return dw <= 0 || dh <= 0;  // minimised: nothing to draw
+    cairo_t* cr = cairo_create(frame_.surface());
+    cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
+    cairo_paint(cr);
+    const Letterbox box = ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
+    if (box.scale > 0.0) {
+      cairo_translate(cr, box.x, box.y);
+      cairo_scale(cr, box.scale, box.scale);
+      cairo_rectangle(cr, 0.0, 0.0, options_.screen.width, options_.screen.height);
+      cairo_clip(cr);
+      renderer_.Draw(cr, app_.scene());
+      const double now = Seconds();
+      for (Overlay* overlay : overlays_) overlay->Draw(cr, app_.scene().screen(), now);
+    }
+    cairo_destroy(cr);
+    frame_.Upload();
+    SDL_RenderClear(sdl_);
+    SDL_RenderCopy(sdl_, frame_.texture(), nullptr, nullptr);
+    if (!shotFile_.empty() && !WriteRendererPng(sdl_, dw, dh, shotFile_)) {
+      std::cerr << "tallymora: cannot write the window's frame to " << shotFile_ << "\n";
+    }
+    SDL_RenderPresent(sdl_);
+    return true;
+  }
+
+  const Options& options_;
+  SDL_Window* window_;
+  SDL_Renderer* sdl_;
+  SdlAudio audio_;
+  engine::SystemClocks clocks_;
+  Notice notice_;
+  scene::App app_;
+  Renderer renderer_;
+  ClipboardShare share_;
+  DesktopOpener opener_;
+  PointerRouter router_;
+  std::vector<Overlay*> overlays_;
+  FrameBuffer frame_;
+  bool finger_ = false;
+  SDL_FingerID fingerId_ = 0;
+  double frameSeconds_ = 1.0 / 60.0;
+  double lastPresent_ = 0.0;
+  std::string shotFile_;
+};
+
+// Delivers a whole click to the object at path, as a finger would.
+bool ClickPath(engine::Scene& scene, const std::string& path) {
+  engine::GameObject* object = scene.FindPath(path);
+  auto* trigger = object == nullptr ? nullptr : object->GetComponent<engine::PointerTrigger>();
+  if (trigger == nullptr) return false;
+  const bool down = trigger->PointerDown();
+  return trigger->PointerUp(true) && down;
+}
+
+void RunFor(engine::Scene& scene, double seconds) {
+  for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) scene.Frame(1.0 / 60.0);
+}
+
+std::vector<engine::GameObject*> Panels(engine::Scene& scene) {
+  std::vector<engine::GameObject*> panels;
+  for (const auto& root : scene.roots()) {
+    if (root->GetComponent<engine::ScreenPanel>() != nullptr) panels.push_back(root.get());
+  }
+  return panels;
+}
+
+bool ShownAlone(engine::Scene& scene, const std::string& name) {
+  for (engine::GameObject* panel : Panels(scene)) {
+    const bool target = panel->name() == name;
+    if (panel->activeSelf() != target) return false;
+    if (target && panel->GetComponent<engine::ScreenPanel>()->opacity < 0.999f) return false;
+  }
+  return true;
+}
+
+void ShowAlone(engine::Scene& scene, const std::string& name) {
+  for (engine::GameObject* panel : Panels(scene)) {
+    panel->SetActive(panel->name() == name);
+    if (panel->name() == name) panel->GetComponent<engine::ScreenPanel>()->opacity = 1.0f;
+  }
+}
+
+}  // namespace
+
+bool NeedsFrames(engine::Scene& scene) { return scene.tweens().running() > 0 || scene.scheduler().pending() > 0; }
+
+int RunWindow(const Options& options) {
+  if (!HaveDisplayVariable()) {
+    std::cerr << "tallymora: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n";
+    return kNoDisplay;
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::cerr << "tallymora: no display: " << SDL_GetError() << "\n";
+    return kNoDisplay;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_Window* window = SDL_CreateWindow("Tallymora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        std::max(1, options.windowWidth), std::max(1, options.windowHeight),
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window == nullptr) {
+    std::cerr << "tallymora: cannot open a window: " << SDL_GetError() << "\n";
+    SDL_Quit();
+    return 1;
+  }
+  SDL_SetWindowMinimumSize(window, 180, 320);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer == nullptr) {
+    std::cerr << "tallymora: cannot draw in the window: " << SDL_GetError() << "\n";
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 1;
+  }
+  int status = 0;
+  {
+    Window app(options, window, renderer);
+    status = app.Run();
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return status;
+}
+
+int RenderTour(const Options& options, const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec || !std::filesystem::is_directory(dir)) {
+    std::cerr << "tallymora: cannot create directory " << dir << ": " << (ec ? ec.message() : "not a directory")
+              << "\n";
+    return 1;
+  }
+  struct Stop {
+    const char* panel;
+    std::vector<std::string> clicks;
+  };
+  const std::vector<std::string> lessons = {"TITLE/LESSON_MODE"};
+  auto then = [](std::vector<std::string> path, std::string click) {
+    path.push_back(std::move(click));
+    return path;
+  };
+  const std::vector<std::string> chapter1 = then(lessons, "SELECT_LESSON_CHAPTER/SELECT_CHAPTER1");
+  const std::vector<Stop> stops = {
+      {"TITLE", {}},
+      {"SELECT_LESSON_CHAPTER", lessons},
+      {"SELECT_CHAPTER1_PARAGRAPH", chapter1},
+      {"SELECT_CHAPTER2_PARAGRAPH", then(lessons, "SELECT_LESSON_CHAPTER/SELECT_CHAPTER2")},
+      {"SELECT_CHAPTER3_PARAGRAPH", then(lessons, "SELECT_LESSON_CHAPTER/SELECT_CHAPTER3")},
+      {"SELECT_CHAPTER4_PARAGRAPH", then(lessons, "SELECT_LESSON_CHAPTER/SELECT_CHAPTER4")},
+      {"SELECT_CHAPTER5_PARAGRAPH", then(lessons, "SELECT_LESSON_CHAPTER/SELECT_CHAPTER5")},
+      {"LESSON_CONTENT", then(chapter1, "SELECT_CHAPTER1_PARAGRAPH/SELECT_PARAGRAPH1")},
+      {"LESSON_TEST", then(chapter1, "SELECT_CHAPTER1_PARAGRAPH/SELECT_TEST")},
+      {"SELECT_QUIZ_TYPE", {"TITLE/QUIZ_MODE"}},
+      {"QUIZ_CONTENT", {"TITLE/QUIZ_MODE", "SELECT_QUIZ_TYPE/FAN_FU_SCORE"}},
+      {"SCORE_VIEW", {"TITLE/SCORE_VIEW_MODE"}},
+      {"ABOUT_APP", {"TITLE/ABOUT_APP_MODE"}},
+  };
+  for (const Stop& stop : stops) {
+    scene::App app(options.screen);
+    if (options.seed) app.scene().random().Seed(*options.seed);
+    app.Boot();
+    engine::Scene& scene = app.scene();
+    for (const std::string& path : stop.clicks) {
+      ClickPath(scene, path);
+      RunFor(scene, 1.0);
+    }
+    if (scene.FindPanel(stop.panel) == nullptr) {
+      std::cerr << "tallymora: tour: the scene has no panel " << stop.panel << "\n";
+      return 1;
+    }
+    if (!ShownAlone(scene, stop.panel)) {
+      std::cerr << "tallymora: tour: no button led to " << stop.panel << "; showing it directly\n";
+      ShowAlone(scene, stop.panel);
+    }
+    Renderer renderer(app.assets());
+    std::string error;
+    const std::string file = (std::filesystem::path(dir) / (std::string(stop.panel) + ".png")).string();
+    if (!renderer.WritePng(scene, file, error)) {
+      std::cerr << "tallymora: " << error << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace host

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene.h"
+#include "host/options.h"
+
+namespace host {
+
+/// Exit status of RunWindow when no display can be opened (no DISPLAY or
+/// WAYLAND_DISPLAY, or SDL cannot start its video): nothing was shown, and one line on
+/// standard error said so. The caller may render the tour instead.
+inline constexpr int kNoDisplay = 3;
+
+/// The app in a desktop window: a portrait, phone-shaped window (options.windowWidth ×
+/// options.windowHeight, resizable, the screen letterboxed with its aspect kept, sharp on
+/// HiDPI) showing options.screen. The mouse and the first finger act as the player's
+/// finger. Returns 0 when the window is closed, kNoDisplay without a display, 1 when the
+/// window or its renderer cannot be created.
+int RunWindow(const Options& options);
+
+/// Whether the scene moves by itself: a tween or a timed sequence is running. When it
+/// does not, and no event comes, the window draws nothing and sleeps.
+bool NeedsFrames(engine::Scene& scene);
+
+/// Renders every screen panel into dir/<PANEL>.png at options.screen, each reached from a
+/// freshly started app by the buttons a player would press (and shown directly where no
+/// button leads there). Returns 0, or 1 after one line on standard error.
+int RenderTour(const Options& options, const std::string& dir);
+
+}  // namespace host

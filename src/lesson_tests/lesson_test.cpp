@@ -1,0 +1,120 @@
+#include "lesson_tests/lesson_test.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/scene.h"
+#include "lessons/lesson_viewer.h"
+
+namespace LessonTest {
+
+void LessonTestDisplayer::Display(GameEnum::TestContent testContentEnum) {
+  const TestContent& testContent = testContentsManager->GetTestContent(testContentEnum);
+  titleText->text = testContent.GetTitle();
+  testImage->asset = testContent.GetSprite();
+  answer1Text->text = testContent.GetAnswerText(1);
+  answer2Text->text = testContent.GetAnswerText(2);
+  answer3Text->text = testContent.GetAnswerText(3);
+  answer4Text->text = testContent.GetAnswerText(4);
+  followingButtonText->text = currentTestManager->IsLastTestContent() ? "レッスン選択画面へ" : "進む　＞＞";
+}
+
+}  // namespace LessonTest
+
+namespace {
+
+// The n-th sound player of an answer button (0: right answer, 1: wrong answer).
+engine::SoundPlayer& AnswerSound(engine::GameObject* answerButton, std::size_t n) {
+  const auto players = answerButton->GetComponents<engine::SoundPlayer>();
+  if (players.size() <= n) throw std::out_of_range(answerButton->Path() + " lacks its answer sounds");
+  return *players[n];
+}
+
+engine::GameObject& Mark(engine::GameObject* answerButton, const char* name) {
+  engine::GameObject* mark = answerButton->Find(name);
+  if (mark == nullptr) throw std::out_of_range(answerButton->Path() + " has no " + name);
+  return *mark;
+}
+
+}  // namespace
+
+void LessonTestFacade::DisplayTest() { testDisplayer->Display(currentTestManager->GetCurrentTestContentEnum()); }
+
+void LessonTestFacade::OnPointerClick(engine::GameObject* answerButton, GameEnum::AnswerButton lessonTestAnswerButton) {
+  const LessonTest::TestContent& testContent =
+      testContentsManager->GetTestContent(currentTestManager->GetCurrentTestContentEnum());
+  if (lessonTestAnswerButton == testContent.GetCorrectAnswer()) {
+    scene()->StartRoutine(_ShowCorrectMark(answerButton));
+  } else {
+    scene()->StartRoutine(_ShowWrongMark(answerButton));
+  }
+}
+
+void LessonTestFacade::OnPointerClick(GameEnum::LessonTestSceneButton lessonTestSceneButton) {
+  using Button = GameEnum::LessonTestSceneButton;
+  switch (lessonTestSceneButton) {
+    case Button::FOLLOWING:
+      if (currentTestManager->IsLastTestContent()) {
+        canvasSwitcher->Switch(GameEnum::Canvas::SELECT_LESSON_CHAPTER);
+      } else {
+        StepTo(GetFollowingTestEnum());
+      }
+      break;
+    case Button::PREVIOUS:
+      if (currentTestManager->IsFirstTestContent()) {
+        // Back into the lessons at the chapter's last page; the question stays.
+        canvasSwitcher->Switch(GameEnum::Canvas::LESSON_CONTENT);
+        currentLessonManager->SetCurrentLessonLastEnum();
+        lessonContentFacade->DisplayLesson();
+      } else {
+        StepTo(GetPreviousTestEnum());
+      }
+      break;
+    case Button::BACK_SELECT_PARAGRAPH:
+      canvasSwitcher->Switch(selectParagraphCanvasGetter->GetSelectParagraphCanvas());
+      break;
+  }
+}
+
+void LessonTestFacade::StepTo(GameEnum::TestContent testContentEnum) {
+  // Looked up before it is stored, so a link without a question (which the first- and
+  // last-question tests rule out) could not leave the position on NOTHING.
+  testContentsManager->GetTestContent(testContentEnum);
+  currentTestManager->SetCurrentTestEnum(testContentEnum);
+  testDisplayer->Display(testContentEnum);
+}
+
+Util::GameEnum::TestContent LessonTestFacade::GetPreviousTestEnum() const {
+  return testContentsManager->GetTestContent(currentTestManager->GetCurrentTestContentEnum()).GetPreviousTestEnum();
+}
+
+Util::GameEnum::TestContent LessonTestFacade::GetFollowingTestEnum() const {
+  return testContentsManager->GetTestContent(currentTestManager->GetCurrentTestContentEnum()).GetFollowingTestEnum();
+}
+
+engine::Routine LessonTestFacade::_ShowCorrectMark(engine::GameObject* answerButton) {
+  AnswerSound(answerButton, 0).Play();
+  engine::GameObject& mark = Mark(answerButton, "CorrectMark");
+  mark.SetActive(true);
+  SetAllEventTrigger(false);
+  co_await scene()->Wait(1.0);
+  mark.SetActive(false);
+  SetAllEventTrigger(true);
+  // A right answer moves on by itself, except on the chapter's last question.
+  if (!currentTestManager->IsLastTestContent()) OnPointerClick(GameEnum::LessonTestSceneButton::FOLLOWING);
+}
+
+engine::Routine LessonTestFacade::_ShowWrongMark(engine::GameObject* answerButton) {
+  AnswerSound(answerButton, 1).Play();
+  engine::GameObject& mark = Mark(answerButton, "WrongMark");
+  mark.SetActive(true);
+  SetAllEventTrigger(false);
+  co_await scene()->Wait(1.0);
+  mark.SetActive(false);
+  SetAllEventTrigger(true);
+}
+
+void LessonTestFacade::SetAllEventTrigger(bool isEnable) {
+  for (engine::PointerTrigger* trigger : allButtonEventTrigger) trigger->enabled = isEnable;
+  for (engine::TextLabel* label : transitTextComponents) label->color.a = isEnable ? 1.0f : 0.0f;
+}

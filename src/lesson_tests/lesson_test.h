@@ -1,0 +1,101 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/timing.h"
+#include "engine/ui.h"
+#include "framework/button_event.h"
+#include "framework/canvas.h"
+#include "framework/game_enum.h"
+#include "lesson_tests/test_content.h"
+#include "menus/lesson_position.h"
+
+namespace LessonContentScene {
+class LessonContentFacade;
+}  // namespace LessonContentScene
+
+namespace LessonTest {
+
+/// Writes a test question into the test screen: title, picture, the four answers and
+/// the following button's caption.
+class LessonTestDisplayer : public engine::Component {
+ public:
+  Util::CurrentTestManager* currentTestManager = nullptr;  ///< wired with the scene
+  TestContentsManager* testContentsManager = nullptr;      ///< wired with the scene
+  engine::TextLabel* titleText = nullptr;                  ///< the question's title
+  engine::TextLabel* followingButtonText = nullptr;        ///< the following button's caption
+  engine::Picture* testImage = nullptr;                    ///< the question's picture
+  engine::TextLabel* answer1Text = nullptr;                ///< caption of ANSWER1
+  engine::TextLabel* answer2Text = nullptr;                ///< caption of ANSWER2
+  engine::TextLabel* answer3Text = nullptr;                ///< caption of ANSWER3
+  engine::TextLabel* answer4Text = nullptr;                ///< caption of ANSWER4
+
+  /// Writes this question; it must already be the current question, since the
+  /// following button's caption is decided by the position state.
+  void Display(GameEnum::TestContent testContentEnum);
+};
+
+}  // namespace LessonTest
+
+/// Judges the answers of the test screen, runs the one-second answer marks and handles
+/// the screen's three buttons.
+class LessonTestFacade : public engine::Component {
+ public:
+  using GameEnum = Util::GameEnum;
+
+  Util::CanvasSwitcher* canvasSwitcher = nullptr;                            ///< wired with the scene
+  Util::CurrentTestManager* currentTestManager = nullptr;                    ///< wired with the scene
+  LessonTest::LessonTestDisplayer* testDisplayer = nullptr;                  ///< wired with the scene
+  LessonTest::TestContentsManager* testContentsManager = nullptr;            ///< wired with the scene
+  Util::SelectParagraphCanvasGetter* selectParagraphCanvasGetter = nullptr;  ///< wired with the scene
+  LessonContentScene::LessonContentFacade* lessonContentFacade = nullptr;    ///< wired with the scene
+  Util::CurrentLessonManager* currentLessonManager = nullptr;                ///< wired with the scene
+  Util::CurrentChapterManager* currentChapterManager = nullptr;              ///< wired with the scene
+  /// The triggers disabled while an answer mark is shown.
+  std::vector<engine::PointerTrigger*> allButtonEventTrigger;
+  /// The labels made transparent (colour kept) while an answer mark is shown.
+  std::vector<engine::TextLabel*> transitTextComponents;
+
+  /// An answer button's click: starts the right or the wrong mark on that button.
+  void OnPointerClick(engine::GameObject* answerButton, GameEnum::AnswerButton lessonTestAnswerButton);
+  /// A screen button's click.
+  void OnPointerClick(GameEnum::LessonTestSceneButton lessonTestSceneButton);
+  /// Shows the current question.
+  void DisplayTest();
+
+ private:
+  GameEnum::TestContent GetPreviousTestEnum() const;
+  GameEnum::TestContent GetFollowingTestEnum() const;
+  /// A step inside the panel: stores the question and writes it, without a fade.
+  void StepTo(GameEnum::TestContent testContentEnum);
+  engine::Routine _ShowCorrectMark(engine::GameObject* answerButton);
+  engine::Routine _ShowWrongMark(engine::GameObject* answerButton);
+  void SetAllEventTrigger(bool isEnable);
+};
+
+namespace LessonTest {
+
+/// Forwards an answer button's click, with the button's own object, to the facade.
+class TestAnswerButtonEvent : public engine::Component, public IButtonEvent {
+ public:
+  LessonTestFacade* lessonTestFacade = nullptr;  ///< wired with the scene
+  GameEnum::AnswerButton lessonTestAnswerButton = GameEnum::AnswerButton::ANSWER1;
+
+  void OnPointerDown() override {}
+  void OnPointerUp() override {}
+  void OnPointerClick() override { lessonTestFacade->OnPointerClick(gameObject(), lessonTestAnswerButton); }
+};
+
+/// Forwards a screen button's click to the facade.
+class LessonTestButtonEvent : public engine::Component, public IButtonEvent {
+ public:
+  LessonTestFacade* lessonTestFacade = nullptr;  ///< wired with the scene
+  GameEnum::LessonTestSceneButton lessonTestSceneButton = GameEnum::LessonTestSceneButton::PREVIOUS;
+
+  void OnPointerDown() override {}
+  void OnPointerUp() override {}
+  void OnPointerClick() override { lessonTestFacade->OnPointerClick(lessonTestSceneButton); }
+};
+
+}  // namespace LessonTest

@@ -1,0 +1,98 @@
+#include "mahjong/tile.h"
+
+namespace mahjong {
+
+namespace {
+
+int SuitIndex(char c) {
+  switch (c) {
+    case 'm': return 0;
+    case 'p': return 1;
+    case 's': return 2;
+    case 'z': return 3;
+    default: return -1;
+  }
+}
+
+constexpr char kSuitLetters[] = {'m', 'p', 's', 'z'};
+
+[[noreturn]] void Fail(std::string_view text, std::string_view why) {
+  std::string message = "bad tile string '";
+  message.append(text);
+  message.append("': ");
+  message.append(why);
+  throw ParseError(message);
+}
+
+}  // namespace
+
+std::vector<Tile> ParseTiles(std::string_view text) {
+  if (text.empty()) throw ParseError("empty tile string");
+  std::vector<Tile> tiles;
+  std::string digits;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      digits.push_back(c);
+      continue;
+    }
+    const int suit = SuitIndex(c);
+    if (suit < 0) {
+      // Name a multi-byte UTF-8 character (a full-width digit, a kanji) whole.
+      std::size_t end = i + 1;
+      while ((static_cast<unsigned char>(c) & 0xC0) == 0xC0 && end < text.size() &&
+             (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        ++end;
+      }
+      Fail(text, "unexpected character '" + std::string(text.substr(i, end - i)) + "'");
+    }
+    if (digits.empty()) Fail(text, std::string("suit letter '") + c + "' without digits");
+    for (char d : digits) {
+      const int n = d - '0';
+      if (suit == 3) {
+        if (n < 1 || n > 7) Fail(text, std::string("honours are 1z to 7z, not ") + d + "z");
+        tiles.push_back(Tile{26 + n, false});
+      } else if (n == 0) {
+        tiles.push_back(Tile{suit * 9 + 4, true});
+      } else {
+        tiles.push_back(Tile{suit * 9 + n - 1, false});
+      }
+    }
+    digits.clear();
+  }
+  if (!digits.empty()) Fail(text, "digits '" + digits + "' without a suit letter");
+  return tiles;
+}
+
+Tile ParseTile(std::string_view text) {
+  std::vector<Tile> tiles = ParseTiles(text);
+  if (tiles.size() != 1) {
+    std::string message = "bad tile '";
+    message.append(text);
+    message.append("': expected exactly one tile");
+    throw ParseError(message);
+  }
+  return tiles.front();
+}
+
+std::string ToString(const std::vector<Tile>& tiles) {
+  std::string out;
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    const Tile& t = tiles[i];
+    out.push_back(t.red ? '0' : static_cast<char>('0' + NumberOf(t.kind)));
+    const bool last_of_run = i + 1 == tiles.size() || SuitOf(tiles[i + 1].kind) != SuitOf(t.kind);
+    if (last_of_run) out.push_back(kSuitLetters[static_cast<int>(SuitOf(t.kind))]);
+  }
+  return out;
+}
+
+std::string KindToString(int kind) { return ToString({Tile{kind, false}}); }
+
+std::string KindName(int kind) {
+  static const char* const kHonors[] = {"東", "南", "西", "北", "白", "發", "中"};
+  static const char* const kSuits[] = {"萬", "筒", "索"};
+  if (IsHonor(kind)) return kHonors[kind - 27];
+  return std::to_string(NumberOf(kind)) + kSuits[kind / 9];
+}
+
+}  // namespace mahjong

@@ -1,0 +1,91 @@
+// Yaku: one table row per yaku, and the builder that settles conflicts.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "mahjong/hand.h"
+#include "mahjong/reading.h"
+#include "mahjong/rules.h"
+
+namespace mahjong {
+
+/// A yaku, dora count or yakuman found in a reading.
+struct Yaku {
+  /// Stable id (`riichi`, `sanshoku_doujun`, `kokushi`, `dora`, ...).
+  std::string id;
+  /// Japanese name as a player writes it (`立直`, `国士無双十三面待ち`).
+  std::string name;
+  /// Han it adds; 13 per yakuman (26 for a double yakuman).
+  int han = 0;
+  /// How many times yakuman it counts; 0 for ordinary yaku and dora.
+  int yakuman = 0;
+};
+
+/// Facts about one reading that the yaku predicates read.
+struct YakuContext {
+  YakuContext(const Hand& hand, const Rules& rules, const Reading& reading);
+
+  /// The hand and its situation.
+  const Hand& hand;
+  /// The rules it is scored by.
+  const Rules& rules;
+  /// The reading whose yaku are looked for.
+  const Reading& reading;
+  /// No open meld.
+  bool closed = true;
+  /// Tiles of each kind in the whole hand, melds included.
+  std::array<int, kKinds> counts{};
+  /// Sequences of a standard reading, melds included.
+  int sequences = 0;
+  /// Triplets and quads.
+  int triplets = 0;
+  /// Quads, open or closed.
+  int quads = 0;
+  /// Triplets and quads neither called nor completed by the winning discard.
+  int concealed_triplets = 0;
+  /// Kind of the pair of a standard reading, or -1.
+  int pair = -1;
+};
+
+/// What a predicate found: how many times it counts (0: absent), and
+/// whether the hand has the yaku's special form (13-sided wait, ...).
+struct YakuHit {
+  /// 0 when the hand lacks the yaku; 2 for a double yakuman.
+  int times = 0;
+  /// The special form (13-sided wait, single wait, nine-sided wait).
+  bool variant = false;
+};
+
+/// One row of the yaku table.
+struct YakuDef {
+  /// Stable id.
+  const char* id;
+  /// Japanese name.
+  const char* name;
+  /// Name of the special form, or nullptr.
+  const char* variant_name;
+  /// Han with no open meld; for a yakuman, 13.
+  int closed_han;
+  /// Han with an open meld; 0 when the yaku needs a closed hand.
+  int open_han;
+  /// A yakuman clears every ordinary yaku.
+  bool yakuman;
+  /// The predicate.
+  YakuHit (*test)(const YakuContext&);
+};
+
+/// The yaku table, ordinary yaku first, in the order they are listed.
+std::span<const YakuDef> YakuTable();
+
+/// The yaku of one reading, conflicts settled (double riichi over riichi,
+/// junchan over chanta, ...) and cleared by any yakuman. Dora not included.
+std::vector<Yaku> FindYaku(const Hand& hand, const Rules& rules, const Reading& reading);
+
+/// Dora, ura-dora and red fives, one entry each with its count as han;
+/// entries with no count are left out.
+std::vector<Yaku> FindDora(const Hand& hand);
+
+}  // namespace mahjong

@@ -1,0 +1,69 @@
+#include "scene/app.h"
+
+#include "scene/wiring.h"
+
+namespace scene {
+
+App::App(engine::Screen screen)
+    : assets_(std::make_unique<Assets>()),
+      scene_(std::make_unique<engine::Scene>(screen)),
+      wiring_(std::make_unique<Wiring>()) {
+  engine::GameObject& systems = scene_->AddRoot("Systems");
+  BuildContext context{*scene_, *assets_, systems, {}};
+  Wiring& w = *wiring_;
+  // First wave: every object and component, with its defaults. Panels come in the
+  // order of their enumeration.
+  w.framework.Build(context);
+  w.adsLinks.Build(context, w.framework);
+  w.title.Build(context, w.framework);
+  w.lessonMenus.Build(context, w.framework);
+  w.lessons.Build(context, w.framework);
+  w.quiz.Build(context, w.framework);
+  w.scoreView.Build(context, w.framework);
+  w.about.Build(context, w.framework);
+  // References between components of different screens.
+  w.framework.Wire();
+  w.adsLinks.Wire(w);
+  w.title.Wire(w);
+  w.lessonMenus.Wire(w);
+  w.lessons.Wire(w);
+  w.quiz.Wire(w);
+  w.scoreView.Wire(w);
+  w.about.Wire(w);
+}
+
+App::~App() = default;
+
+void App::SetPlatform(const engine::Platform& platform) {
+  engine::Platform& p = scene_->platform();
+  if (platform.audio != nullptr) p.audio = platform.audio;
+  if (platform.clocks != nullptr) p.clocks = platform.clocks;
+  if (platform.share != nullptr) p.share = platform.share;
+  if (platform.opener != nullptr) p.opener = platform.opener;
+  if (platform.ads != nullptr) p.ads = platform.ads;
+}
+
+void App::Boot() {
+  scene_->Awake();
+  scene_->Start();
+}
+
+ValueList Wiring::State() const {
+  ValueList out;
+  framework.State(out);
+  lessons.State(out);
+  quiz.State(out);
+  scoreView.State(out);
+  about.State(out);
+  adsLinks.State(out);
+  return out;
+}
+
+ValueList Wiring::Config() const {
+  ValueList out;
+  framework.Config(out);
+  adsLinks.Config(out);
+  return out;
+}
+
+}  // namespace scene

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/platform.h"
+#include "engine/scene.h"
+#include "scene/assets.h"
+
+namespace scene {
+
+struct Wiring;
+
+/// The whole app: the one scene with every panel, UI object and component created and
+/// wired, and the image assets. Construction is the first wave of start-up; Boot runs
+/// the wake and the start waves.
+class App {
+ public:
+  explicit App(engine::Screen screen = {});
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  engine::Scene& scene() { return *scene_; }
+  const Assets& assets() const { return *assets_; }
+  /// The components the scene wired, for tests and the driver.
+  const Wiring& wiring() const { return *wiring_; }
+
+  /// Sets the platform services; call before Boot. Missing services keep the defaults
+  /// (silent audio, the system clocks).
+  void SetPlatform(const engine::Platform& platform);
+  /// Wakes and starts every component.
+  void Boot();
+
+ private:
+  std::unique_ptr<Assets> assets_;
+  std::unique_ptr<engine::Scene> scene_;
+  std::unique_ptr<Wiring> wiring_;
+};
+
+}  // namespace scene

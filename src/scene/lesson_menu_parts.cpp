@@ -1,0 +1,146 @@
+#include "scene/lesson_menu_parts.h"
+
+#include <cctype>
+
+#include "lessons/lesson_content.h"
+#include "menus/lesson_position.h"
+#include "scene/framework_parts.h"
+#include "scene/wiring.h"
+
+namespace scene {
+
+using Util::GameEnum;
+
+namespace {
+
+// The chapters' names as the chapter menu and the paragraph menus' headings show them.
+constexpr std::array<const char*, 5> kChapterNames{
+    "第１章　点数計算の手順",   "第２章　満貫以上になる条件",     "第３章　満貫以上の得点",
+    "第４章　基本符の計算方法", "第５章　基本点と得点の受け渡し",
+};
+
+constexpr float kHeadingY = kBannerBand + 20.0f;
+
+// The chapter menu: seven buttons of the standard height under the heading.
+constexpr float kChapterButtonY = kBannerBand + 140.0f;
+constexpr float kChapterButtonStep = 170.0f;
+
+// A paragraph menu holds up to twelve buttons (chapter 4: start, eight paragraphs,
+// summary, test and back), all between the banner band and the bottom of the design.
+constexpr float kParagraphHeadingHeight = 80.0f;
+constexpr float kParagraphButtonY = kBannerBand + 100.0f;
+constexpr float kParagraphButtonHeight = 120.0f;
+constexpr float kParagraphButtonStep = 132.0f;
+constexpr float kParagraphCaptionSize = 44.0f;
+
+constexpr float kMenuButtonX = 90.0f;
+constexpr float kMenuButtonWidth = 900.0f;
+
+bool IsDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (std::isdigit(static_cast<unsigned char>(c)) == 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string ParagraphName(std::string_view firstPageTitle) {
+  // Strip a trailing "(k/n)"; "(数え)" inside a title stays.
+  const auto open = firstPageTitle.rfind('(');
+  if (open != std::string_view::npos && firstPageTitle.back() == ')') {
+    const std::string_view count = firstPageTitle.substr(open + 1, firstPageTitle.size() - open - 2);
+    const auto slash = count.find('/');
+    if (slash != std::string_view::npos && IsDigits(count.substr(0, slash)) && IsDigits(count.substr(slash + 1))) {
+      return std::string(firstPageTitle.substr(0, open));
+    }
+  }
+  return std::string(firstPageTitle);
+}
+
+void LessonMenuParts::Build(BuildContext& context, FrameworkParts& framework) {
+  selectChapterFacade = &context.systems.AddComponent<SelectChapterScene::SelectChapterFacade>();
+  selectParagraphFacade = &context.systems.AddComponent<SelectParagraphScene::SelectParagraphFacade>();
+  BuildChapterMenu(context, framework);
+  for (int chapter = 0; chapter < 5; ++chapter) BuildParagraphMenu(context, framework, chapter);
+}
+
+void LessonMenuParts::BuildChapterMenu(BuildContext& context, FrameworkParts& framework) {
+  using Button = GameEnum::SelectChapterSceneButton;
+  chapterPanel = &framework.AddPanel(context, GameEnum::Canvas::SELECT_LESSON_CHAPTER);
+  engine::GameObject& area = AddSafeArea(*chapterPanel);
+  AddLabel(area, "Heading", "レッスン選択", Box{40, kHeadingY, 1000, 100}, Edge::Top, look::kHeadingSize).bold = true;
+
+  auto add = [&](Button value, const std::string& caption, float y) {
+    engine::GameObject& button = AddButton(area, std::string(Util::ToName(value)), caption,
+                                           Box{kMenuButtonX, y, kMenuButtonWidth, look::kButtonHeight}, context.feedback);
+    auto& event = button.AddComponent<SelectChapterScene::SelectChapterButtonEvent>();
+    event.selectChapterFacade = selectChapterFacade;
+    event.selectChapterSceneButton = value;
+  };
+  for (int i = 0; i < 5; ++i) {
+    add(static_cast<Button>(i), kChapterNames[static_cast<std::size_t>(i)],
+        kChapterButtonY + static_cast<float>(i) * kChapterButtonStep);
+  }
+  // The summary-only run and back sit a little apart from the chapters.
+  const float summaryY = kChapterButtonY + 5.0f * kChapterButtonStep + 30.0f;
+  add(Button::SELECT_SUMMARY_ONLY, "まとめだけ読む", summaryY);
+  add(Button::BACK_TITLE, "＜＜　タイトルへ", summaryY + kChapterButtonStep + 30.0f);
+}
+
+void LessonMenuParts::BuildParagraphMenu(BuildContext& context, FrameworkParts& framework, int chapter) {
+  using Button = GameEnum::SelectParagraphSceneButton;
+  const auto chapterValue = static_cast<GameEnum::LessonChapter>(chapter);
+  const auto canvas = static_cast<GameEnum::Canvas>(static_cast<int>(GameEnum::Canvas::SELECT_CHAPTER1_PARAGRAPH) + chapter);
+  engine::GameObject& panel = framework.AddPanel(context, canvas);
+  paragraphPanels[static_cast<std::size_t>(chapter)] = &panel;
+  engine::GameObject& area = AddSafeArea(panel);
+  AddLabel(area, "Heading", kChapterNames[static_cast<std::size_t>(chapter)],
+           Box{40, kHeadingY - 10.0f, 1000, kParagraphHeadingHeight}, Edge::Top, 52.0f)
+      .bold = true;
+
+  int row = 0;
+  auto add = [&](Button value, const std::string& caption) {
+    const float y = kParagraphButtonY + static_cast<float>(row++) * kParagraphButtonStep;
+    engine::GameObject& button = AddButton(area, std::string(Util::ToName(value)), caption,
+                                           Box{kMenuButtonX, y, kMenuButtonWidth, kParagraphButtonHeight}, context.feedback);
+    Caption(button).fontSize = kParagraphCaptionSize;
+    auto& event = button.AddComponent<SelectParagraphScene::SelectParagraphButtonEvent>();
+    event.selectParagraphFacade = selectParagraphFacade;
+    event.selectParagraphSceneButton = value;
+  };
+  add(Button::START_LESSON, "最初から読む");
+  // One button for each paragraph the chapter has; paragraph 0 is the overview.
+  for (int paragraph = 0;; ++paragraph) {
+    const auto first = Util::ParagraphFirstLesson(chapterValue, paragraph);
+    if (!first) break;
+    const auto value = static_cast<Button>(static_cast<int>(Button::SELECT_PARAGRAPH0) + paragraph);
+    add(value, paragraph == 0 ? std::string("概要") : ParagraphName(LessonContentScene::LessonTitle(*first)));
+  }
+  add(Button::SELECT_SUMMARY, "まとめ");
+  add(Button::SELECT_TEST, "実力テスト");
+  add(Button::BACK_SELECT_CHAPTER, "＜＜　章の選択へ");
+}
+
+void LessonMenuParts::Wire(Wiring& wiring) {
+  const LessonParts& lessons = wiring.lessons;
+  selectChapterFacade->canvasSwitcher = wiring.framework.canvasSwitcher;
+  selectChapterFacade->currentLessonManager = lessons.currentLessonManager;
+  selectChapterFacade->currentTestManager = lessons.currentTestManager;
+  selectChapterFacade->currentChapterManager = lessons.currentChapterManager;
+  selectChapterFacade->lessonContentFacade = lessons.lessonContentFacade;
+
+  selectParagraphFacade->canvasSwitcher = wiring.framework.canvasSwitcher;
+  selectParagraphFacade->currentLessonManager = lessons.currentLessonManager;
+  selectParagraphFacade->lessonContentFacade = lessons.lessonContentFacade;
+  selectParagraphFacade->currentChapterManager = lessons.currentChapterManager;
+  selectParagraphFacade->currentTestManager = lessons.currentTestManager;
+  selectParagraphFacade->lessonTestFacade = lessons.lessonTestFacade;
+}
+
+void LessonMenuParts::State(ValueList&) const {}
+
+void LessonMenuParts::Config(ValueList&) const {}
+
+}  // namespace scene

@@ -1,0 +1,196 @@
+#include "scene/lesson_parts.h"
+
+#include <string>
+
+#include "art/catalog.h"
+#include "scene/framework_parts.h"
+#include "scene/wiring.h"
+
+namespace scene {
+
+using Util::GameEnum;
+
+namespace {
+
+// The row of three screen buttons under the viewer's and the test screen's content.
+constexpr float kRowPreviousX = 40.0f;
+constexpr float kRowBackX = 280.0f;
+constexpr float kRowFollowingX = 520.0f;
+constexpr float kRowSmallWidth = 230.0f;
+constexpr float kRowFollowingWidth = 520.0f;
+// Sized so that "実力テストに挑戦　＞＞" sits inside the following button.
+constexpr float kRowCaptionSize = 40.0f;
+
+constexpr const char* kPreviousCaption = "＜＜　戻る";
+constexpr const char* kBackCaption = "目次へ";
+
+// Sized so that the longest page title, "5.基本点と得点の受け渡し　まとめ(1/2)", fits in
+// one line of 1000 units, and the longest question title alike.
+constexpr float kLessonTitleSize = 46.0f;
+constexpr float kTestTitleSize = 48.0f;
+
+engine::GameObject& AddRowButton(engine::GameObject& area, const std::string& name, const std::string& caption,
+                                 float x, float width, float y, const ButtonFeedback& feedback) {
+  engine::GameObject& button = AddButton(area, name, caption, Box{x, y, width, look::kButtonHeight}, feedback);
+  Caption(button).fontSize = kRowCaptionSize;
+  return button;
+}
+
+}  // namespace
+
+void LessonParts::Build(BuildContext& context, FrameworkParts& framework) {
+  BuildPosition(context);
+  BuildViewer(context, framework);
+  BuildTest(context, framework);
+}
+
+void LessonParts::BuildPosition(BuildContext& context) {
+  engine::GameObject& systems = context.systems;
+  currentChapterManager = &systems.AddComponent<Util::CurrentChapterManager>();
+  currentLessonManager = &systems.AddComponent<Util::CurrentLessonManager>();
+  currentTestManager = &systems.AddComponent<Util::CurrentTestManager>();
+  selectParagraphCanvasGetter = &systems.AddComponent<Util::SelectParagraphCanvasGetter>();
+  // One chapter for all of them: the menus, the viewer and the test share the position.
+  currentLessonManager->currentChapterManager = currentChapterManager;
+  currentTestManager->currentChapterManager = currentChapterManager;
+  selectParagraphCanvasGetter->currentChapterManager = currentChapterManager;
+}
+
+void LessonParts::BuildViewer(BuildContext& context, FrameworkParts& framework) {
+  using Button = GameEnum::LessonContentSceneButton;
+  engine::GameObject& systems = context.systems;
+  lessonSpritesManager = &systems.AddComponent<LessonContentScene::LessonSpritesManager>();
+  lessonSpritesManager->sprites = context.assets.List("lesson");
+  lessonContentsManager = &systems.AddComponent<LessonContentScene::LessonContentsManager>();
+  lessonContentsManager->lessonSpritesManager = lessonSpritesManager;
+  lessonDisplayer = &systems.AddComponent<LessonContentScene::LessonDisplayer>();
+  lessonContentFacade = &systems.AddComponent<LessonContentScene::LessonContentFacade>();
+
+  lessonPanel = &framework.AddPanel(context, GameEnum::Canvas::LESSON_CONTENT);
+  engine::GameObject& area = AddSafeArea(*lessonPanel);
+  const float titleY = kBannerBand + 20.0f;
+  auto& title = AddLabel(area, "titleText", "", Box{40, titleY, 1000, 90}, Edge::Top, kLessonTitleSize);
+  title.bold = true;
+  const float imageY = titleY + 100.0f;
+  auto& image = AddPicture(area, "lessonImage", nullptr,
+                           Box{40, imageY, static_cast<float>(art::kLessonWidth), static_cast<float>(art::kLessonHeight)});
+  const float rowY = imageY + static_cast<float>(art::kLessonHeight) + 30.0f;
+
+  const ButtonFeedback& fb = context.feedback;
+  lessonPrevious = &AddRowButton(area, "PREVIOUS", kPreviousCaption, kRowPreviousX, kRowSmallWidth, rowY, fb);
+  lessonBack = &AddRowButton(area, "BACK_SELECT_PARAGRAPH", kBackCaption, kRowBackX, kRowSmallWidth, rowY, fb);
+  lessonFollowing = &AddRowButton(area, "FOLLOWING", "進む　＞＞", kRowFollowingX, kRowFollowingWidth, rowY, fb);
+  const std::pair<engine::GameObject*, Button> buttons[] = {
+      {lessonPrevious, Button::PREVIOUS}, {lessonBack, Button::BACK_SELECT_PARAGRAPH}, {lessonFollowing, Button::FOLLOWING}};
+  for (const auto& [object, value] : buttons) {
+    auto& event = object->AddComponent<LessonContentScene::LessonContentButtonEvent>();
+    event.lessonContentFacade = lessonContentFacade;
+    event.lessonContentSceneButton = value;
+  }
+
+  lessonDisplayer->currentLessonManager = currentLessonManager;
+  lessonDisplayer->lessonContentsManager = lessonContentsManager;
+  lessonDisplayer->titleText = &title;
+  lessonDisplayer->lessonImage = &image;
+  lessonDisplayer->followingButtonText = &Caption(*lessonFollowing);
+  lessonDisplayer->followingButtonEventTrigger = &Trigger(*lessonFollowing);
+
+  lessonContentFacade->currentLessonManager = currentLessonManager;
+  lessonContentFacade->lessonDisplayer = lessonDisplayer;
+  lessonContentFacade->lessonContentsManager = lessonContentsManager;
+  lessonContentFacade->selectParagraphCanvasGetter = selectParagraphCanvasGetter;
+  lessonContentFacade->currentTestManager = currentTestManager;
+  lessonContentFacade->currentChapterManager = currentChapterManager;
+}
+
+void LessonParts::BuildTest(BuildContext& context, FrameworkParts& framework) {
+  using Button = GameEnum::LessonTestSceneButton;
+  engine::GameObject& systems = context.systems;
+  testSpritesManager = &systems.AddComponent<LessonTest::TestSpritesManager>();
+  testSpritesManager->sprites = context.assets.List("test");
+  testContentsManager = &systems.AddComponent<LessonTest::TestContentsManager>();
+  testContentsManager->testSpritesManager = testSpritesManager;
+  testDisplayer = &systems.AddComponent<LessonTest::LessonTestDisplayer>();
+  lessonTestFacade = &systems.AddComponent<LessonTestFacade>();
+
+  testPanel = &framework.AddPanel(context, GameEnum::Canvas::LESSON_TEST);
+  engine::GameObject& area = AddSafeArea(*testPanel);
+  const float titleY = kBannerBand + 15.0f;
+  auto& title = AddLabel(area, "titleText", "", Box{40, titleY, 1000, 85}, Edge::Top, kTestTitleSize);
+  title.bold = true;
+  const float imageY = titleY + 95.0f;
+  auto& image = AddPicture(area, "testImage", nullptr,
+                           Box{40, imageY, static_cast<float>(art::kTestWidth), static_cast<float>(art::kTestHeight)});
+
+  // The four answers in a 2 x 2 grid under the picture.
+  const ButtonFeedback& fb = context.feedback;
+  const float gridY = imageY + static_cast<float>(art::kTestHeight) + 20.0f;
+  constexpr float kAnswerWidth = 490.0f;
+  constexpr float kAnswerGap = 20.0f;
+  for (int i = 0; i < GameEnum::AnswerButtonCount; ++i) {
+    const auto value = static_cast<GameEnum::AnswerButton>(i);
+    const float x = 40.0f + static_cast<float>(i % 2) * (kAnswerWidth + kAnswerGap);
+    const float y = gridY + static_cast<float>(i / 2) * (look::kButtonHeight + kAnswerGap);
+    engine::GameObject& button =
+        AddAnswerButton(area, std::string(Util::ToName(value)), Box{x, y, kAnswerWidth, look::kButtonHeight}, fb);
+    auto& event = button.AddComponent<LessonTest::TestAnswerButtonEvent>();
+    event.lessonTestFacade = lessonTestFacade;
+    event.lessonTestAnswerButton = value;
+    answerButtons[static_cast<std::size_t>(i)] = &button;
+  }
+
+  const float rowY = gridY + 2.0f * look::kButtonHeight + kAnswerGap + 30.0f;
+  testPrevious = &AddRowButton(area, "PREVIOUS", kPreviousCaption, kRowPreviousX, kRowSmallWidth, rowY, fb);
+  testBack = &AddRowButton(area, "BACK_SELECT_PARAGRAPH", kBackCaption, kRowBackX, kRowSmallWidth, rowY, fb);
+  testFollowing = &AddRowButton(area, "FOLLOWING", "進む　＞＞", kRowFollowingX, kRowFollowingWidth, rowY, fb);
+  const std::pair<engine::GameObject*, Button> buttons[] = {
+      {testPrevious, Button::PREVIOUS}, {testBack, Button::BACK_SELECT_PARAGRAPH}, {testFollowing, Button::FOLLOWING}};
+  for (const auto& [object, value] : buttons) {
+    auto& event = object->AddComponent<LessonTest::LessonTestButtonEvent>();
+    event.lessonTestFacade = lessonTestFacade;
+    event.lessonTestSceneButton = value;
+  }
+
+  testDisplayer->currentTestManager = currentTestManager;
+  testDisplayer->testContentsManager = testContentsManager;
+  testDisplayer->titleText = &title;
+  testDisplayer->followingButtonText = &Caption(*testFollowing);
+  testDisplayer->testImage = &image;
+  testDisplayer->answer1Text = &Caption(*answerButtons[0]);
+  testDisplayer->answer2Text = &Caption(*answerButtons[1]);
+  testDisplayer->answer3Text = &Caption(*answerButtons[2]);
+  testDisplayer->answer4Text = &Caption(*answerButtons[3]);
+
+  lessonTestFacade->currentTestManager = currentTestManager;
+  lessonTestFacade->testDisplayer = testDisplayer;
+  lessonTestFacade->testContentsManager = testContentsManager;
+  lessonTestFacade->selectParagraphCanvasGetter = selectParagraphCanvasGetter;
+  lessonTestFacade->lessonContentFacade = lessonContentFacade;
+  lessonTestFacade->currentLessonManager = currentLessonManager;
+  lessonTestFacade->currentChapterManager = currentChapterManager;
+  // While a mark is shown no button of the screen reacts, and the answers fade out so
+  // that the mark reads clearly on its button.
+  for (engine::GameObject* button : answerButtons) {
+    lessonTestFacade->allButtonEventTrigger.push_back(&Trigger(*button));
+    lessonTestFacade->transitTextComponents.push_back(&Caption(*button));
+  }
+  for (engine::GameObject* button : {testPrevious, testBack, testFollowing}) {
+    lessonTestFacade->allButtonEventTrigger.push_back(&Trigger(*button));
+  }
+}
+
+void LessonParts::Wire(Wiring& wiring) {
+  lessonContentFacade->canvasSwitcher = wiring.framework.canvasSwitcher;
+  lessonContentFacade->lessonTestFacade = lessonTestFacade;
+  lessonTestFacade->canvasSwitcher = wiring.framework.canvasSwitcher;
+}
+
+void LessonParts::State(ValueList& out) const {
+  out.emplace_back("chapter", std::string(Util::ToName(currentChapterManager->GetCurrentChapter())));
+  out.emplace_back("lesson", std::string(Util::ToName(currentLessonManager->GetCurrentLessonContentEnum())));
+  out.emplace_back("test", std::string(Util::ToName(currentTestManager->GetCurrentTestContentEnum())));
+}
+
+void LessonParts::Config(ValueList&) const {}
+
+}  // namespace scene

@@ -1,0 +1,172 @@
+#include "scene/quiz_parts.h"
+
+#include <string>
+
+#include "art/catalog.h"
+#include "scene/framework_parts.h"
+#include "scene/wiring.h"
+
+namespace scene {
+
+using Util::GameEnum;
+
+namespace {
+
+// The quiz screen, top to bottom below the banner band: the hand, the han answer, the
+// fu picture, the score answer, the 2 x 2 answer buttons and the three screen buttons.
+constexpr float kMargin = 40.0f;
+constexpr float kContentWidth = kDesignWidth - 2 * kMargin;
+constexpr float kQuizImageTop = kBannerBand + 10.0f;                                // 180
+constexpr float kFanTextTop = kQuizImageTop + art::kQuizHeight + 8.0f;              // 628
+constexpr float kFanTextHeight = 56.0f;
+constexpr float kFuImageTop = kFanTextTop + kFanTextHeight + 8.0f;                  // 692
+constexpr float kScoreTextTop = kFuImageTop + art::kFuHeight + 8.0f;                // 1300
+constexpr float kScoreTextHeight = 96.0f;                                           // two lines
+constexpr float kAnswerTop = kScoreTextTop + kScoreTextHeight + 12.0f;              // 1408
+constexpr float kAnswerHeight = 130.0f;
+constexpr float kAnswerGap = 16.0f;
+constexpr float kSceneButtonTop = kAnswerTop + 2 * kAnswerHeight + kAnswerGap + 24.0f;  // 1708
+constexpr float kSceneButtonHeight = 130.0f;                                        // ends at 1838
+constexpr float kAnswerTextSize = 44.0f;
+constexpr float kRevealTextSize = 36.0f;  // the longest answer texts fit the width at this size
+
+const char* const kTypeCaptions[] = {"翻数・符数・点数", "翻数・符数", "符数だけ", "点数だけ"};
+const char* const kTypeNotes[] = {
+    "翻数、符数、点数の順に三問答えます",
+    "翻数と符数を答えます",
+    "符数だけを答えます",
+    "点数だけを答えます",
+};
+
+}  // namespace
+
+void QuizParts::Build(BuildContext& context, FrameworkParts& framework) {
+  engine::GameObject& systems = context.systems;
+  quizSpritesManager = &systems.AddComponent<QuizContentScene::QuizSpritesManager>();
+  quizSpritesManager->quizSprites = context.assets.List("quiz");
+  quizSpritesManager->answerSprites = context.assets.List("fu");
+  quizContentsManager = &systems.AddComponent<QuizContentScene::QuizContentsManager>();
+  quizContentsManager->quizSpritesManager = quizSpritesManager;
+  quizTypeManager = &systems.AddComponent<Util::QuizTypeManager>();
+  currentQuizManager = &systems.AddComponent<CurrentQuizManager>();
+  currentQuizManager->quizContentsManager = quizContentsManager;
+  quizDisplayer = &systems.AddComponent<QuizContentScene::QuizDisplayer>();
+  quizDisplayer->quizContentsManager = quizContentsManager;
+  quizFacade = &systems.AddComponent<QuizContentScene::QuizFacade>();
+  quizFacade->quizDisplayer = quizDisplayer;
+  quizFacade->currentQuizManager = currentQuizManager;
+  quizFacade->quizTypeManager = quizTypeManager;
+  quizFacade->quizContentsManager = quizContentsManager;
+  selectQuizTypeFacade = &systems.AddComponent<SelectQuizTypeScene::SelectQuizTypeFacade>();
+  selectQuizTypeFacade->quizTypeManager = quizTypeManager;
+  selectQuizTypeFacade->currentQuizManager = currentQuizManager;
+  selectQuizTypeFacade->quizFacade = quizFacade;
+
+  BuildSelectPanel(context, framework);
+  BuildQuizPanel(context, framework);
+}
+
+void QuizParts::BuildSelectPanel(BuildContext& context, FrameworkParts& framework) {
+  selectPanel = &framework.AddPanel(context, GameEnum::Canvas::SELECT_QUIZ_TYPE);
+  engine::GameObject& area = AddSafeArea(*selectPanel);
+  AddLabel(area, "Heading", "点数計算クイズ", Box{kMargin, kBannerBand + 30, kContentWidth, 120}, Edge::Top,
+           look::kHeadingSize)
+      .bold = true;
+  AddLabel(area, "Lead", "出題の種類を選んでください", Box{kMargin, kBannerBand + 160, kContentWidth, 70}, Edge::Top)
+      .color = look::kDimText;
+
+  const ButtonFeedback& fb = context.feedback;
+  constexpr float kTypeTop = kBannerBand + 290.0f;  // 460
+  constexpr float kTypeStep = 250.0f;               // button 150, note 64, gap 36
+  for (int i = 0; i < GameEnum::QuizTypeCount; ++i) {
+    const auto value = static_cast<GameEnum::SelectQuizTypeButton>(i);
+    const float top = kTypeTop + kTypeStep * static_cast<float>(i);
+    engine::GameObject& button =
+        AddButton(area, std::string(Util::ToName(value)), kTypeCaptions[i], Box{140, top, 800, look::kButtonHeight}, fb);
+    AddLabel(area, std::string(Util::ToName(value)) + "_Note", kTypeNotes[i],
+             Box{kMargin, top + look::kButtonHeight + 4, kContentWidth, 60}, Edge::Top, 38.0f)
+        .color = look::kDimText;
+    selectButtons[static_cast<std::size_t>(i)] = &button;
+  }
+  selectButtons[4] = &AddButton(area, "BACK_TITLE", "タイトルへ", Box{140, 120, 800, look::kButtonHeight}, fb,
+                                Edge::Bottom);
+
+  for (int i = 0; i < GameEnum::SelectQuizTypeButtonCount; ++i) {
+    auto& event = selectButtons[static_cast<std::size_t>(i)]->AddComponent<SelectQuizTypeScene::SelectQuizButtonEvent>();
+    event.selectQuizTypeFacade = selectQuizTypeFacade;
+    event.selectQuizTypeButton = static_cast<GameEnum::SelectQuizTypeButton>(i);
+  }
+}
+
+void QuizParts::BuildQuizPanel(BuildContext& context, FrameworkParts& framework) {
+  quizPanel = &framework.AddPanel(context, GameEnum::Canvas::QUIZ_CONTENT);
+  engine::GameObject& area = AddSafeArea(*quizPanel);
+
+  // The displayer writes the pictures and texts when a quiz is chosen.
+  quizDisplayer->quizImage =
+      &AddPicture(area, "quizImage", nullptr, Box{kMargin, kQuizImageTop, static_cast<float>(art::kQuizWidth), static_cast<float>(art::kQuizHeight)});
+  quizDisplayer->fanAnswerText =
+      &AddLabel(area, "fanAnswerText", "", Box{kMargin, kFanTextTop, kContentWidth, kFanTextHeight}, Edge::Top, kRevealTextSize);
+  quizDisplayer->fanAnswerText->bold = true;
+  quizDisplayer->fuAnswerImage =
+      &AddPicture(area, "fuAnswerImage", nullptr,
+                  Box{kMargin, kFuImageTop, static_cast<float>(art::kFuWidth), static_cast<float>(art::kFuHeight)});
+  quizDisplayer->fuAnswerImage->drawn = false;
+  quizDisplayer->scoreAnswerText =
+      &AddLabel(area, "scoreAnswerText", "", Box{kMargin, kScoreTextTop, kContentWidth, kScoreTextHeight}, Edge::Top,
+                kRevealTextSize);
+  quizDisplayer->scoreAnswerText->bold = true;
+
+  const ButtonFeedback& fb = context.feedback;
+  constexpr float kAnswerWidth = (kContentWidth - kAnswerGap) / 2.0f;
+  for (int i = 0; i < GameEnum::AnswerButtonCount; ++i) {
+    const auto value = static_cast<GameEnum::AnswerButton>(i);
+    const float x = kMargin + static_cast<float>(i % 2) * (kAnswerWidth + kAnswerGap);
+    const float y = kAnswerTop + static_cast<float>(i / 2) * (kAnswerHeight + kAnswerGap);
+    engine::GameObject& button =
+        AddAnswerButton(area, std::string(Util::ToName(value)), Box{x, y, kAnswerWidth, kAnswerHeight}, fb);
+    auto& event = button.AddComponent<QuizContentScene::QuinAnswerEvent>();
+    event.quizFacade = quizFacade;
+    event.quizAnswerButton = value;
+    answerButtons[static_cast<std::size_t>(i)] = &button;
+    quizDisplayer->answerTexts[static_cast<std::size_t>(i)] = &Caption(button);
+  }
+
+  const char* const captions[] = {"＜＜　戻る", "答えを見る", "次の問題へ"};
+  constexpr float kSceneButtonGap = 20.0f;
+  constexpr float kSceneButtonWidth = (kContentWidth - 2 * kSceneButtonGap) / 3.0f;
+  for (int i = 0; i < GameEnum::QuizSceneButtonCount; ++i) {
+    const auto value = static_cast<GameEnum::QuizSceneButton>(i);
+    const float x = kMargin + static_cast<float>(i) * (kSceneButtonWidth + kSceneButtonGap);
+    engine::GameObject& button = AddButton(area, std::string(Util::ToName(value)), captions[i],
+                                           Box{x, kSceneButtonTop, kSceneButtonWidth, kSceneButtonHeight}, fb);
+    auto& event = button.AddComponent<QuizContentScene::QuizSceneButtonEvent>();
+    event.quizFacade = quizFacade;
+    event.quizSceneButton = value;
+    sceneButtons[static_cast<std::size_t>(i)] = &button;
+  }
+  quizDisplayer->showAnswerText = &Caption(*sceneButtons[1]);
+
+  // While an answer mark shows, no button of the screen takes a click, and the answer
+  // captions step aside for the mark.
+  for (engine::GameObject* b : answerButtons) quizFacade->allButtonEventTrigger.push_back(&Trigger(*b));
+  for (engine::GameObject* b : sceneButtons) quizFacade->allButtonEventTrigger.push_back(&Trigger(*b));
+  for (engine::TextLabel* label : quizDisplayer->answerTexts) quizFacade->transitTextComponents.push_back(label);
+  for (engine::TextLabel* label : quizDisplayer->answerTexts) label->fontSize = kAnswerTextSize;
+}
+
+void QuizParts::Wire(Wiring& wiring) {
+  quizFacade->canvasSwitcher = wiring.framework.canvasSwitcher;
+  quizFacade->interstitialAdMobScript = wiring.adsLinks.interstitialAdMobScript;
+  selectQuizTypeFacade->canvasSwitcher = wiring.framework.canvasSwitcher;
+}
+
+void QuizParts::State(ValueList& out) const {
+  out.emplace_back("quizType", std::string(Util::ToName(quizTypeManager->GetQuizType())));
+  out.emplace_back("quiz", static_cast<int>(currentQuizManager->getCurrentQuizNumber()));
+  out.emplace_back("quizProgress", std::string(Util::ToName(currentQuizManager->GetProgress())));
+}
+
+void QuizParts::Config(ValueList&) const {}
+
+}  // namespace scene

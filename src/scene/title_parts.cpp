@@ -1,0 +1,53 @@
+#include "scene/title_parts.h"
+
+#include "scene/framework_parts.h"
+#include "scene/wiring.h"
+
+namespace scene {
+
+using Util::GameEnum;
+
+void TitleParts::Build(BuildContext& context, FrameworkParts& framework) {
+  panel = &framework.AddPanel(context, GameEnum::Canvas::TITLE);
+  engine::GameObject& area = AddSafeArea(*panel);
+
+  auto& logo = AddLabel(area, "AppName", "Tallymora", Box{40, 300, 1000, 170}, Edge::Top, 120.0f);
+  logo.bold = true;
+  AddLabel(area, "Subtitle", "麻雀の点数計算トレーナー", Box{40, 480, 1000, 80}, Edge::Top, 52.0f).color =
+      look::kDimText;
+  newText = &AddLabel(area, "NewText", "", Box{800, 250, 220, 80}, Edge::Top, 48.0f);
+  newText->bold = true;
+  newText->color = look::kBadge;
+  newTextSetter = &newText->gameObject()->AddComponent<NewTextSetter>(newText);
+
+  const ButtonFeedback& fb = context.feedback;
+  lessonMode = &AddButton(area, "LESSON_MODE", "レッスン", Box{140, 660, 800, look::kButtonHeight}, fb);
+  quizMode = &AddButton(area, "QUIZ_MODE", "点数計算クイズ", Box{140, 850, 800, look::kButtonHeight}, fb);
+  scoreViewMode = &AddButton(area, "SCORE_VIEW_MODE", "点数早見表", Box{140, 1040, 800, look::kButtonHeight}, fb);
+  aboutAppMode = &AddButton(area, "ABOUT_APP_MODE", "このアプリについて", Box{140, 1230, 800, look::kButtonHeight}, fb);
+
+  share = &AddButton(area, "SHARE", "シェア", Box{40, 80, 300, 130}, fb, Edge::Bottom);
+  otherApp = &AddButton(area, "OTHER_APP", "他のアプリ", Box{360, 80, 300, 130}, fb, Edge::Bottom);
+  privacyPolicy = &AddButton(area, "PRIVACY_POLICY", "プライバシー", Box{680, 80, 360, 130}, fb, Edge::Bottom);
+  for (engine::GameObject* link : {share, otherApp, privacyPolicy}) Caption(*link).fontSize = 40.0f;
+
+  titleFacade = &context.systems.AddChild("TitleScene").AddComponent<TitleScene::TitleFacade>();
+  auto addEvent = [this](engine::GameObject& button, GameEnum::TitleSceneButton value) {
+    auto& event = button.AddComponent<TitleScene::TitleButtonEvent>();
+    event.titleFacade = titleFacade;
+    event.titleSceneButton = value;
+    return &event;
+  };
+  lessonModeEvent = addEvent(*lessonMode, GameEnum::TitleSceneButton::LESSON_MODE);
+  quizModeEvent = addEvent(*quizMode, GameEnum::TitleSceneButton::QUIZ_MODE);
+  scoreViewModeEvent = addEvent(*scoreViewMode, GameEnum::TitleSceneButton::SCORE_VIEW_MODE);
+  aboutAppModeEvent = addEvent(*aboutAppMode, GameEnum::TitleSceneButton::ABOUT_APP_MODE);
+}
+
+void TitleParts::Wire(Wiring& wiring) {
+  titleFacade->canvasSwitcher = wiring.framework.canvasSwitcher;
+  titleFacade->currentAboutAppManager = wiring.about.currentAboutAppManager;
+  titleFacade->aboutAppFacade = wiring.about.aboutAppFacade;
+}
+
+}  // namespace scene

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "host/sound.h"
+
+namespace {
+
+TEST(Sound, ClipsAreShortBoundedAndStartAndEndInSilence) {
+  const auto clips = host::SynthesizeClips();
+  for (const char* name : {"click", "correct", "wrong"}) {
+    ASSERT_TRUE(clips.contains(name)) << name;
+    const std::vector<float>& s = clips.at(name).samples;
+    ASSERT_FALSE(s.empty()) << name;
+    EXPECT_LE(s.size(), static_cast<std::size_t>(host::kSampleRate)) << name << " is longer than a second";
+    float peak = 0.0f;
+    for (float v : s) peak = std::max(peak, std::fabs(v));
+    EXPECT_GT(peak, 0.2f) << name << " is too quiet";
+    EXPECT_LE(peak, 1.0f) << name;
+    // No step at either end, which would sound as a crackle.
+    EXPECT_LT(std::fabs(s.front()), 0.01f) << name;
+    EXPECT_LT(std::fabs(s.back()), 0.01f) << name;
+  }
+}
+
+TEST(Sound, MixerSumsOverlappingClipsAndDropsFinishedOnes) {
+  const host::Clip longClip{std::vector<float>(100, 0.6f)};
+  const host::Clip shortClip{std::vector<float>(10, 0.3f)};
+  host::Mixer mixer;
+  std::vector<float> out(50, 1.0f);
+  mixer.Mix(out.data(), 50);
+  EXPECT_EQ(out, std::vector<float>(50, 0.0f)) << "silence without clips";
+
+  mixer.Start(longClip);
+  mixer.Start(shortClip);
+  mixer.Start(longClip);  // the same clip twice overlaps with itself
+  mixer.Mix(out.data(), 50);
+  EXPECT_FLOAT_EQ(out[0], 1.0f) << "0.6 + 0.3 + 0.6 is limited to 1";
+  EXPECT_FLOAT_EQ(out[9], 1.0f);
+  EXPECT_FLOAT_EQ(out[10], 1.0f) << "0.6 + 0.6 after the short clip ended";
+  EXPECT_EQ(mixer.voices(), 2u);
+  mixer.Mix(out.data(), 50);
+  EXPECT_EQ(mixer.voices(), 0u);
+  mixer.Mix(out.data(), 50);
+  EXPECT_FLOAT_EQ(out[0], 0.0f);
+
+  for (std::size_t i = 0; i < host::Mixer::kMaxVoices + 3; ++i) mixer.Start(shortClip);
+  EXPECT_EQ(mixer.voices(), host::Mixer::kMaxVoices);
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cairo.h>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "host/desktop.h"
+#include "host/letterbox.h"
+#include "host/pointer.h"
+#include "host/window.h"
+#include "scene/app.h"
+
+namespace {
+
+TEST(Letterbox, MapsWindowPixelsToScreenPixels) {
+  struct Case {
+    int outW, outH;
+    double ox, oy;
+    bool inside;
+    double sx, sy;
+  };
+  // A 1080 × 1920 screen in windows of several shapes.
+  const std::vector<Case> cases = {
+      {540, 960, 0.0, 0.0, true, 0.0, 0.0},            // exact half size
+      {540, 960, 270.0, 480.0, true, 540.0, 960.0},    // centre
+      {540, 960, 539.5, 959.5, true, 1079.0, 1919.0},  // last pixel
+      {540, 960, 540.0, 10.0, false, 0.0, 0.0},        // just right of the content
+      {1080, 960, 270.0, 480.0, true, 0.0, 960.0},     // wide: bars left and right
+      {1080, 960, 269.0, 480.0, false, 0.0, 0.0},      // on the left bar
+      {1080, 960, 810.0, 0.0, false, 0.0, 0.0},        // right edge is outside
+      {540, 1200, 270.0, 120.0, true, 540.0, 0.0},     // tall: bars above and below
+      {540, 1200, 270.0, 119.0, false, 0.0, 0.0},      // on the top bar
+      {2160, 3840, 1080.0, 3838.0, true, 540.0, 1919.0},  // HiDPI: twice the size
+      {0, 960, 0.0, 0.0, false, 0.0, 0.0},             // minimised
+  };
+  for (const Case& c : cases) {
+    const host::Letterbox box = host::ComputeLetterbox(c.outW, c.outH, 1080, 1920);
+    double sx = -1.0, sy = -1.0;
+    const bool inside = host::OutputToScreen(box, 1080, 1920, c.ox, c.oy, sx, sy);
+    EXPECT_EQ(inside, c.inside) << c.outW << "x" << c.outH << " at " << c.ox << "," << c.oy;
+    if (inside && c.inside) {
+      EXPECT_NEAR(sx, c.sx, 1e-9) << c.outW << "x" << c.outH;
+      EXPECT_NEAR(sy, c.sy, 1e-9) << c.outW << "x" << c.outH;
+    }
+  }
+  const host::Letterbox wide = host::ComputeLetterbox(1080, 960, 1080, 1920);
+  EXPECT_EQ(wide.x, 270);
+  EXPECT_EQ(wide.y, 0);
+  EXPECT_EQ(wide.width, 540);
+  EXPECT_EQ(wide.height, 960);
+  EXPECT_DOUBLE_EQ(wide.scale, 0.5);
+}
+
+// Counts the pointer events that reach an object.
+class Counter : public engine::Component, public engine::PointerReceiver {
+ public:
+  void OnPointerDown() override { ++downs; }
+  void OnPointerUp() override { ++ups; }
+  void OnPointerClick() override { ++clicks; }
+  int downs = 0, ups = 0, clicks = 0;
+};
+
+// Two buttons side by side on a 200 × 100 screen: A on the left half, B on the right.
+struct TwoButtons {
+  TwoButtons() : scene(engine::Screen{200, 100, {0.0f, 0.0f, 200.0f, 100.0f}}) {
+    engine::GameObject& panel = scene.AddPanel("P");
+    a = &Add(panel, "A", 0.0f, 0.5f);
+    b = &Add(panel, "B", 0.5f, 1.0f);
+  }
+  engine::GameObject& Add(engine::GameObject& panel, const char* name, float from, float to) {
+    engine::GameObject& o = panel.AddChild(name);
+    auto& rect = o.AddComponent<engine::LayoutRect>();
+    rect.anchorMin = {from, 0.0f};
+    rect.anchorMax = {to, 1.0f};
+    o.AddComponent<engine::PointerTrigger>();
+    counters.push_back(&o.AddComponent<Counter>());
+    return o;
+  }
+  engine::Scene scene;
+  engine::GameObject* a;
+  engine::GameObject* b;
+  std::vector<Counter*> counters;
+};
+
+TEST(PointerRouter, ClickOnlyWhenReleasedOverThePressedObject) {
+  struct Case {
+    const char* what;
+    double downX, upX;
+    bool upOnScreen;
+    bool disableWhilePressed;
+    int aDowns, aUps, aClicks, bUps;
+  };
+  const std::vector<Case> cases = {
+      {"press and release on A", 50, 60, true, false, 1, 1, 1, 0},
+      {"release over B", 50, 150, true, false, 1, 1, 0, 0},
+      {"release off the screen", 50, 50, false, false, 1, 1, 0, 0},
+      {"A disabled while pressed", 50, 50, true, true, 1, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    TwoButtons s;
+    host::PointerRouter router(s.scene);
+    EXPECT_TRUE(router.Down(c.downX, 50.0)) << c.what;
+    if (c.disableWhilePressed) s.a->GetComponent<engine::PointerTrigger>()->enabled = false;
+    router.Up(c.upX, 50.0, c.upOnScreen);
+    EXPECT_EQ(s.counters[0]->downs, c.aDowns) << c.what;
+    EXPECT_EQ(s.counters[0]->ups, c.aUps) << c.what;
+    EXPECT_EQ(s.counters[0]->clicks, c.aClicks) << c.what;
+    EXPECT_EQ(s.counters[1]->ups, c.bUps) << c.what;
+    EXPECT_EQ(s.counters[1]->clicks, 0) << c.what;
+    EXPECT_FALSE(router.pressing());
+  }
+  // A press on a disabled trigger is not delivered, and its release gives no click even
+  // when the trigger is enabled again in between.
+  TwoButtons s;
+  host::PointerRouter router(s.scene);
+  s.b->GetComponent<engine::PointerTrigger>()->enabled = false;
+  EXPECT_FALSE(router.Down(150.0, 50.0));
+  s.b->GetComponent<engine::PointerTrigger>()->enabled = true;
+  router.Up(150.0, 50.0, true);
+  EXPECT_EQ(s.counters[1]->downs + s.counters[1]->ups + s.counters[1]->clicks, 0);
+}
+
+// The window sleeps while NeedsFrames is false, so it has to see every running fade
+// and timed sequence, and let go when they end.
+TEST(Idle, FramesOnlyWhileSomethingMoves) {
+  scene::App app;
+  app.Boot();
+  engine::Scene& scene = app.scene();
+  EXPECT_FALSE(host::NeedsFrames(scene)) << "the booted app should rest";
+
+  float value = 0.0f;
+  scene.tweens().To(&value, 1.0f, 0.25);
+  EXPECT_TRUE(host::NeedsFrames(scene));
+  for (int i = 0; i < 16 && host::NeedsFrames(scene); ++i) scene.Frame(1.0 / 60.0);
+  EXPECT_FALSE(host::NeedsFrames(scene));
+  EXPECT_FLOAT_EQ(value, 1.0f);
+
+  bool done = false;
+  scene.StartRoutine([](engine::Scene& s, bool& flag) -> engine::Routine {
+    co_await s.Wait(1.0);
+    flag = true;
+  }(scene, done));
+  EXPECT_TRUE(host::NeedsFrames(scene));
+  for (int i = 0; i < 61; ++i) scene.Frame(1.0 / 60.0);
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(host::NeedsFrames(scene));
+}
+
+TEST(DesktopOpener, OnlyWebAddressesAreOpened) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"https://example.com/privacy", true},
+      {"http://example.com", true},
+      {"HTTPS://Example.com/a?b=c", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"https://", false},
+      {"https:///path", false},
+      {"-https://example.com", false},
+      {"https://example.com/a b", false},
+      {"https://example.com/\n--version", false},
+      {"", false},
+  };
+  for (const auto& [url, ok] : cases) EXPECT_EQ(host::IsWebAddress(url), ok) << url;
+
+  host::DesktopOpener opener;
+  ::testing::internal::CaptureStderr();
+  opener.Open("file:///etc/passwd");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("only http and https addresses are opened"), std::string::npos) << err;
+}
+
+TEST(Notice, ShowsForTwoSecondsThenFades) {
+  host::Notice notice;
+  EXPECT_FALSE(notice.Animating(0.0));
+  notice.Show(host::kCopiedNotice, 10.0);
+  EXPECT_DOUBLE_EQ(notice.Alpha(10.0), 1.0);
+  EXPECT_DOUBLE_EQ(notice.Alpha(11.5), 1.0);
+  EXPECT_GT(notice.Alpha(11.9), 0.0);
+  EXPECT_LT(notice.Alpha(11.9), 1.0);
+  EXPECT_DOUBLE_EQ(notice.Alpha(12.0), 0.0);
+  EXPECT_FALSE(notice.Animating(12.5));
+}
+
+TEST(Window, NoDisplayIsReportedWithItsOwnStatus) {
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const std::optional<std::string> savedDisplay = display ? std::optional<std::string>(display) : std::nullopt;
+  const std::optional<std::string> savedWayland = wayland ? std::optional<std::string>(wayland) : std::nullopt;
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  ::testing::internal::CaptureStderr();
+  const int status = host::RunWindow(host::Options{});
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  if (savedDisplay) setenv("DISPLAY", savedDisplay->c_str(), 1);
+  if (savedWayland) setenv("WAYLAND_DISPLAY", savedWayland->c_str(), 1);
+  EXPECT_EQ(status, host::kNoDisplay);
+  EXPECT_NE(err.find("no display"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+TEST(Tour, WritesEveryPanelAtTheScreenSize) {
+  const std::string dir = ::testing::TempDir() + "tallymora_tour_" + std::to_string(getpid());
+  host::Options options;
+  options.screen = engine::Screen{540, 960, {0.0f, 0.0f, 540.0f, 960.0f}};
+  options.seed = 1;
+  ::testing::internal::CaptureStderr();
+  ASSERT_EQ(host::RenderTour(options, dir), 0);
+  // Every panel is reached by the buttons a player presses, none shown directly.
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  scene::App app(options.screen);
+  int panels = 0;
+  for (const auto& root : app.scene().roots()) {
+    if (root->GetComponent<engine::ScreenPanel>() == nullptr) continue;
+    ++panels;
+    const std::string file = dir + "/" + root->name() + ".png";
+    cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS) << file;
+    EXPECT_EQ(cairo_image_surface_get_width(png), 540);
+    EXPECT_EQ(cairo_image_surface_get_height(png), 960);
+    cairo_surface_destroy(png);
+  }
+  EXPECT_EQ(panels, 13);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace

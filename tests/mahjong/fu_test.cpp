@@ -1,0 +1,105 @@
+// Fu items, their reasons and the rounding, on the cases that go wrong.
+#include <gtest/gtest.h>
+
+#include "score_helpers.h"
+
+namespace {
+
+using mahjong_test::FuItems;
+using mahjong_test::ScoreOf;
+
+struct FuCase {
+  const char* what;
+  const char* line;
+  const char* items;  // "reason fu, ..." in counting order
+  int total;
+  int fu;
+};
+
+void PrintTo(const FuCase& c, std::ostream* os) { *os << c.what; }
+
+class FuTable : public testing::TestWithParam<FuCase> {};
+
+TEST_P(FuTable, ItemsAndRounding) {
+  const FuCase& c = GetParam();
+  const mahjong::Score s = ScoreOf(c.line);
+  ASSERT_TRUE(s.winning) << s.reason;
+  EXPECT_EQ(FuItems(s), c.items);
+  EXPECT_EQ(s.fu_total, c.total);
+  EXPECT_EQ(s.fu, c.fu);
+}
+
+// clang-format off
+const FuCase kCases[] = {
+    {"pinfu tsumo stays at 20, no tsumo fu", "123m456p23478s99s6s --seat S --tsumo",
+     "副底 20", 20, 20},
+    {"pinfu ron", "123m456p23478s99s6s --seat S",
+     "副底 20, 門前加符 10", 30, 30},
+    {"open pinfu shape on ron counts 30", "234m567p3488s5s --chi 678s --seat S",
+     "副底 20, 副露の平和形 10", 30, 30},
+    {"open pinfu shape on tsumo rounds 22 up", "234m567p3488s5s --chi 678s --seat S --tsumo",
+     "副底 20, ツモ符 2", 22, 30},
+    {"closed tsumo that is not pinfu takes tsumo fu", "123m456p23478s55z6s --seat S --tsumo",
+     "副底 20, ツモ符 2, 役牌の雀頭 2", 24, 30},
+    {"kanchan", "123m456p23479s99s8s --seat S --riichi",
+     "副底 20, 門前加符 10, 嵌張待ち 2", 32, 40},
+    {"penchan", "123m456p789p12s99s3s --seat S --riichi",
+     "副底 20, 門前加符 10, 辺張待ち 2", 32, 40},
+    {"tanki", "123m456p789p123s99s --seat S --riichi",
+     "副底 20, 門前加符 10, 単騎待ち 2", 32, 40},
+    {"shanpon won by ron is an open triplet", "123m456p789p55s999s --seat S --riichi",
+     "副底 20, 門前加符 10, 明刻（么九牌） 4", 34, 40},
+    {"shanpon won by tsumo stays concealed", "123m456p789p55s999s --seat S --riichi --tsumo",
+     "副底 20, ツモ符 2, 暗刻（么九牌） 8", 30, 30},
+    {"concealed simple triplet", "123m456p789p99s444s --seat S --riichi --win 9s",
+     "副底 20, 門前加符 10, 暗刻（中張牌） 4, 単騎待ち 2", 36, 40},
+    {"open simple triplet", "123m456p789p99s --pon 444s --seat S --houtei",
+     "副底 20, 明刻（中張牌） 2, 単騎待ち 2", 24, 30},
+    {"open simple kan", "123m456p789p55s --kan 5555m --seat S --houtei",
+     "副底 20, 明槓（中張牌） 8, 単騎待ち 2", 30, 30},
+    {"open terminal kan", "123m456p789p55s --kan 9999s --seat S --houtei",
+     "副底 20, 明槓（么九牌） 16, 単騎待ち 2", 38, 40},
+    {"closed simple kan", "123m456p789p55s --ankan 2222s --seat S --riichi",
+     "副底 20, 門前加符 10, 暗槓（中張牌） 16, 単騎待ち 2", 48, 50},
+    {"closed honour kan", "123m456p789p55s --ankan 7777z --seat S",
+     "副底 20, 門前加符 10, 暗槓（么九牌） 32, 単騎待ち 2", 64, 70},
+    {"dragon pair", "123m456p789p234s77z --seat S --riichi",
+     "副底 20, 門前加符 10, 役牌の雀頭 2, 単騎待ち 2", 34, 40},
+    {"seat wind pair", "123m456p999p23s22z4s --seat S --riichi",
+     "副底 20, 門前加符 10, 暗刻（么九牌） 8, 役牌の雀頭 2", 40, 40},
+    {"guest wind pair has no fu", "123m456p999p23s33z4s --seat S --riichi",
+     "副底 20, 門前加符 10, 暗刻（么九牌） 8", 38, 40},
+    {"double wind pair 4 fu", "123m456p999p23s11z4s --riichi",
+     "副底 20, 門前加符 10, 暗刻（么九牌） 8, 連風牌の雀頭 4", 42, 50},
+    {"double wind pair 2 fu by rule", "123m456p999p23s11z4s --riichi --double-wind-pair-fu 2",
+     "副底 20, 門前加符 10, 暗刻（么九牌） 8, 連風牌の雀頭 2", 40, 40},
+    {"seven pairs are 25 fu on ron", "1133m5577p2288s66z --seat S",
+     "七対子 25", 25, 25},
+    {"seven pairs are 25 fu on tsumo", "1133m5577p2288s66z --seat S --tsumo",
+     "七対子 25", 25, 25},
+    // 345m+456m with a 4m win: kanchan (32 fu) beats ryanmen (30 fu).
+    {"the wait worth most fu is taken", "345456m55z --pon 111z --pon 999s --win 4m --seat S",
+     "副底 20, 明刻（么九牌） 4, 明刻（么九牌） 4, 役牌の雀頭 2, 嵌張待ち 2", 32, 40},
+    {"thirteen orphans have no fu", "119m19p19s123456z7z --seat S", "", 0, 0},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Fu, FuTable, testing::ValuesIn(kCases));
+
+TEST(Fu, PinfuReadingBeatsTheKanchanReading) {
+  // 345m+456m won on 4m reads as ryanmen (pinfu, 30 fu) or kanchan (40 fu).
+  const mahjong::Score s = ScoreOf("345456m789p234s33z --seat S --win 4m --riichi");
+  EXPECT_EQ(mahjong_test::YakuIds(s), "riichi pinfu");
+  EXPECT_EQ(s.han, 2);
+  EXPECT_EQ(s.fu, 30);
+  EXPECT_EQ(s.reading.wait, mahjong::Wait::Ryanmen);
+}
+
+TEST(Fu, SanankouReadingBeatsTheShanponReading) {
+  // 111m+123m won on 1m: a shanpon (open 111m, no sanankou) or a ryanmen on 23m.
+  const mahjong::Score s = ScoreOf("111123m444p777s99s --seat S --win 1m");
+  EXPECT_NE(mahjong_test::FindYakuIn(s, "sanankou"), nullptr) << mahjong_test::YakuIds(s);
+  EXPECT_EQ(s.reading.wait, mahjong::Wait::Ryanmen);
+}
+
+}  // namespace
