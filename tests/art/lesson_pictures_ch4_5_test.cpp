@@ -7,6 +7,7 @@
 
 #include "art/catalog.h"
 #include "art/picture_checks_b.h"
+#include "mahjong/score.h"
 
 namespace {
 
@@ -88,9 +89,6 @@ TEST(LessonPicturesCh4To5, FuBreakdownsAddUpAndRoundCorrectly) {
       EXPECT_EQ(sum, f->total) << p.name;
       if (f->total == 25) {
         EXPECT_EQ(f->rounded, 25) << p.name << ": seven pairs stay at 25";
-      } else if (f->total == 20 && f->rounded == 30) {
-        // an open hand with no fu counts 30: only a ron with the bare base may show it
-        EXPECT_EQ(f->lines.size(), 1u) << p.name;
       } else {
         EXPECT_EQ(f->rounded, RoundUp(f->total, 10)) << p.name;
       }
@@ -239,6 +237,80 @@ TEST(LessonPicturesCh4To5, ExpectedScoresAreTheKnownOnes) {
   EXPECT_EQ(Expected("子のロン", ron, 40, 4, true), "8,000 満貫");
   EXPECT_EQ(Expected("計算", ron, 30, 4, false), "30×64");
   EXPECT_EQ(Expected("計算", ron, 30, 1, false), "30×８");
+}
+
+// ---- Worked examples, scored by the engine ------------------------------------------
+
+// The situation each worked example states in its caption or text, and what it teaches.
+struct Example {
+  int page;
+  bool tsumo;
+  mahjong::Wind seat;  // East is the dealer; the round is always East
+  int han;
+  int fu;
+  int received;  // what the winner receives in all
+};
+
+const Example kExamples[] = {
+    {25, false, mahjong::Wind::South, 1, 40, 1300},   // タンヤオ, 嵌張ロン 32 → 40符
+    {29, true, mahjong::Wind::South, 2, 20, 1500},    // 平和ツモ 20符: 400・700
+    {38, false, mahjong::Wind::South, 1, 30, 1000},   // 鳴いたタンヤオ 22 → 30符
+    {39, false, mahjong::Wind::South, 2, 25, 1600},   // 七対子 25符
+    {40, true, mahjong::Wind::South, 2, 20, 1500},    // 平和ツモ 20符
+    {41, false, mahjong::Wind::South, 1, 30, 1000},   // 喰い平和形のロン 30符
+    {45, false, mahjong::Wind::South, 1, 50, 1600},   // 中, 42 → 50符
+    {51, false, mahjong::Wind::South, 1, 30, 1000},   // 子の平和のみ 30符１翻
+    {53, false, mahjong::Wind::East, 1, 30, 1500},    // 親の平和のみ 30符１翻
+    {59, false, mahjong::Wind::South, 2, 40, 2600},   // タンヤオ・一盃口 40符２翻
+};
+
+mahjong::MeldType TypeOf(art::MeldKind kind) {
+  switch (kind) {
+    case art::MeldKind::Chi: return mahjong::MeldType::Chi;
+    case art::MeldKind::Pon: return mahjong::MeldType::Pon;
+    case art::MeldKind::OpenKan: return mahjong::MeldType::OpenKan;
+    case art::MeldKind::AddedKan: return mahjong::MeldType::AddedKan;
+    case art::MeldKind::ClosedKan: return mahjong::MeldType::ClosedKan;
+  }
+  return mahjong::MeldType::Chi;
+}
+
+TEST(LessonPicturesCh4To5, WorkedExamplesScoreAsTheyTeach) {
+  for (const auto& ex : kExamples) {
+    const auto& p = Page(ex.page);
+    SCOPED_TRACE(p.name);
+    const art::TileRow* row = nullptr;
+    const art::FuBreakdown* fu = nullptr;
+    for (const auto& block : p.blocks) {
+      if (const auto* r = std::get_if<art::TileRow>(&block); r && !r->winning.empty()) row = r;
+      if (const auto* f = std::get_if<art::FuBreakdown>(&block)) fu = f;
+    }
+    ASSERT_NE(row, nullptr);
+    mahjong::Hand hand;
+    hand.concealed = mahjong::ParseTiles(row->concealed + row->winning);
+    for (const auto& meld : row->melds) hand.melds.push_back(mahjong::MakeMeld(TypeOf(meld.kind), meld.tiles));
+    hand.win = mahjong::ParseTile(row->winning);
+    hand.tsumo = ex.tsumo;
+    hand.seat = ex.seat;
+    hand.round = mahjong::Wind::East;
+    const mahjong::Score score = mahjong::Calculate(hand);
+    ASSERT_TRUE(score.winning) << score.reason;
+    EXPECT_EQ(score.han, ex.han);
+    EXPECT_EQ(score.fu, ex.fu);
+    EXPECT_EQ(score.payments.total, ex.received);
+    if (fu) {
+      EXPECT_EQ(fu->total, score.fu_total);
+      EXPECT_EQ(fu->rounded, score.fu);
+      std::vector<int> shown, counted;
+      for (const auto& line : fu->lines) shown.push_back(line.fu);
+      for (const auto& item : score.fu_items) {
+        if (item.fu != 0) counted.push_back(item.fu);
+      }
+      std::sort(shown.begin(), shown.end());
+      std::sort(counted.begin(), counted.end());
+      EXPECT_EQ(shown, counted);
+    }
+  }
 }
 
 }  // namespace
