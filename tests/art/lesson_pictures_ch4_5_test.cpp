@@ -71,8 +71,10 @@ TEST(LessonPicturesCh4To5, CheckerRejectsBadData) {
   EXPECT_TRUE(problems({art::Paragraph{"ASCIIは半角として数えるので、これは一行に収まる"}}).empty());
   EXPECT_FALSE(problems({art::Table{{{"a", "b"}, {"c"}}}}).empty());
   EXPECT_FALSE(problems({art::Table{{{"十一文字もあるセルの中身"}}}}).empty());
-  std::vector<art::Block> tall(13, art::Heading{"高さ"});
-  EXPECT_FALSE(problems(tall).empty());  // 13 × 90 px
+  std::vector<art::Block> tall(10, art::Heading{"高さ"});
+  EXPECT_FALSE(problems(tall).empty());  // 10 × 90 px and nine gaps of 30
+  tall.pop_back();
+  EXPECT_TRUE(problems(tall).empty());
 }
 
 int RoundUp(int value, int unit) { return (value + unit - 1) / unit * unit; }

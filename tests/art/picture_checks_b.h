@@ -110,9 +110,14 @@ inline int BlockHeight(const art::Block& block) {
   return std::visit(Visitor{}, block);
 }
 
+/// Space the renderer leaves between two blocks.
+inline constexpr int kBlockGap = 30;
+
+/// Estimated height of all blocks with the gaps between them.
 inline int EstimatedHeight(const art::Picture& picture) {
   int h = 0;
   for (const auto& b : picture.blocks) h += BlockHeight(b);
+  if (!picture.blocks.empty()) h += kBlockGap * static_cast<int>(picture.blocks.size() - 1);
   return h;
 }
 
