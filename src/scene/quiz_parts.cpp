@@ -30,6 +30,13 @@ constexpr float kSceneButtonHeight = 130.0f;                                    
 constexpr float kAnswerTextSize = 44.0f;
 constexpr float kRevealTextSize = 36.0f;  // the longest answer texts fit the width at this size
 
+// The answers and the screen buttons are laid out from the top of the design screen but
+// stand at the bottom, so a taller screen adds space above them.
+Box FromBottom(Box fromTop) {
+  fromTop.y = kDesignHeight - (fromTop.y + fromTop.height);
+  return fromTop;
+}
+
 const char* const kTypeCaptions[] = {"翻数・符数・点数", "翻数・符数", "符数だけ", "点数だけ"};
 const char* const kTypeNotes[] = {
     "翻数、符数、点数の順に三問答えます",
@@ -131,8 +138,8 @@ void QuizParts::BuildQuizPanel(BuildContext& context, FrameworkParts& framework)
     const auto value = static_cast<GameEnum::AnswerButton>(i);
     const float x = kMargin + static_cast<float>(i % 2) * (kAnswerWidth + kAnswerGap);
     const float y = kAnswerTop + static_cast<float>(i / 2) * (kAnswerHeight + kAnswerGap);
-    engine::GameObject& button =
-        AddAnswerButton(area, std::string(Util::ToName(value)), Box{x, y, kAnswerWidth, kAnswerHeight}, fb);
+    engine::GameObject& button = AddAnswerButton(area, std::string(Util::ToName(value)),
+                                                 FromBottom(Box{x, y, kAnswerWidth, kAnswerHeight}), fb, Edge::Bottom);
     auto& event = button.AddComponent<QuizContentScene::QuinAnswerEvent>();
     event.quizFacade = quizFacade;
     event.quizAnswerButton = value;
@@ -146,8 +153,9 @@ void QuizParts::BuildQuizPanel(BuildContext& context, FrameworkParts& framework)
   for (int i = 0; i < GameEnum::QuizSceneButtonCount; ++i) {
     const auto value = static_cast<GameEnum::QuizSceneButton>(i);
     const float x = kMargin + static_cast<float>(i) * (kSceneButtonWidth + kSceneButtonGap);
-    engine::GameObject& button = AddButton(area, std::string(Util::ToName(value)), captions[i],
-                                           Box{x, kSceneButtonTop, kSceneButtonWidth, kSceneButtonHeight}, fb);
+    engine::GameObject& button =
+        AddButton(area, std::string(Util::ToName(value)), captions[i],
+                  FromBottom(Box{x, kSceneButtonTop, kSceneButtonWidth, kSceneButtonHeight}), fb, Edge::Bottom);
     auto& event = button.AddComponent<QuizContentScene::QuizSceneButtonEvent>();
     event.quizFacade = quizFacade;
     event.quizSceneButton = value;
