@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <system_error>
 #include <vector>
 
 #include <SDL.h>
 #include <cairo.h>
 
+#include "host/ad_overlay.h"
 #include "host/desktop.h"
 #include "host/letterbox.h"
 #include "host/pointer.h"
@@ -113,11 +115,18 @@ class Window {
     platform.clocks = &clocks_;
     platform.share = &share_;
     platform.opener = &opener_;
-    // Advertising: the window's ads SDK stand-in is set here as platform.ads, and its
-    // banner and interstitial join overlays_ so that they draw over the scene and take
-    // the pointer first while shown.
+    // Ads load on the frame clock, so the window keeps drawing while a load is pending
+    // (NeedsFrames sees it), and the banner appears in the frame after it ends.
+    engine::LocalAdsSettings adSettings;
+    adSettings.loadSeconds = options.adLoadSeconds;
+    adSettings.fail = options.adsFail;
+    ads_ = std::make_unique<engine::LocalAds>(app_.scene().scheduler(), adSettings);
+    platform.ads = ads_.get();
     app_.SetPlatform(platform);
-    overlays_.push_back(&notice_);
+    banner_ = std::make_unique<BannerOverlay>(*ads_);
+    interstitial_ = std::make_unique<InterstitialOverlay>(*ads_, options.screen);
+    // Drawn in this order; the last takes the pointer first.
+    overlays_ = {banner_.get(), &notice_, interstitial_.get()};
     app_.Boot();
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0) {
@@ -304,11 +313,14 @@ class Window {
   SdlAudio audio_;
   engine::SystemClocks clocks_;
   Notice notice_;
+  std::unique_ptr<engine::LocalAds> ads_;  // outlives the scene, whose ads it serves
   scene::App app_;
   Renderer renderer_;
   ClipboardShare share_;
   DesktopOpener opener_;
   PointerRouter router_;
+  std::unique_ptr<BannerOverlay> banner_;
+  std::unique_ptr<InterstitialOverlay> interstitial_;
   std::vector<Overlay*> overlays_;
   FrameBuffer frame_;
   bool finger_ = false;
