@@ -166,10 +166,13 @@ class Window {
       // An animation that just ended still gets its last frame drawn.
       const bool busy = Busy();
       if (redraw || busy || moving) {
-        if (!Draw()) return 1;
+        // TALLYMORA_WINDOW_SHOT: the first frame at rest (the start-up loads done) is
+        // written, and the window closes.
+        const bool shoot = !shotFile_.empty() && !busy;
+        if (!Draw(shoot)) return 1;
         redraw = false;
         moving = busy;
-        if (!shotFile_.empty()) return 0;
+        if (shoot) return 0;
         Pace();
       }
     }
@@ -279,7 +282,7 @@ class Window {
     return true;
   }
 
-  bool Draw() {
+  bool Draw(bool shoot) {
     int dw = 0, dh = 0;
     SDL_GetRendererOutputSize(sdl_, &dw, &dh);
     if (!frame_.Fit(sdl_, dw, dh)) return dw <= 0 || dh <= 0;  // minimised: nothing to draw
@@ -300,7 +303,7 @@ class Window {
     frame_.Upload();
     SDL_RenderClear(sdl_);
     SDL_RenderCopy(sdl_, frame_.texture(), nullptr, nullptr);
-    if (!shotFile_.empty() && !WriteRendererPng(sdl_, dw, dh, shotFile_)) {
+    if (shoot && !WriteRendererPng(sdl_, dw, dh, shotFile_)) {
       std::cerr << "tallymora: cannot write the window's frame to " << shotFile_ << "\n";
     }
     SDL_RenderPresent(sdl_);
