@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
