@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <system_error>
 #include <vector>
 
 #include <SDL.h>
 #include <cairo.h>
 
+#include "host/ad_overlay.h"
 #include "host/desktop.h"
 #include "host/letterbox.h"
 #include "host/pointer.h"
@@ -113,11 +115,18 @@ class Window {
     platform.clocks = &clocks_;
     platform.share = &share_;
     platform.opener = &opener_;
-    // Advertising: the window's ads SDK stand-in is set here as platform.ads, and its
-    // banner and interstitial join overlays_ so that they draw over the scene and take
-    // the pointer first while shown.
+    // Ads load on the frame clock, so the window keeps drawing while a load is pending
+    // (NeedsFrames sees it), and the banner appears in the frame after it ends.
+    engine::LocalAdsSettings adSettings;
+    adSettings.loadSeconds = options.adLoadSeconds;
+    adSettings.fail = options.adsFail;
+    ads_ = std::make_unique<engine::LocalAds>(app_.scene().scheduler(), adSettings);
+    platform.ads = ads_.get();
     app_.SetPlatform(platform);
-    overlays_.push_back(&notice_);
+    banner_ = std::make_unique<BannerOverlay>(*ads_);
+    interstitial_ = std::make_unique<InterstitialOverlay>(*ads_, options.screen);
+    // Drawn in this order; the last takes the pointer first.
+    overlays_ = {banner_.get(), &notice_, interstitial_.get()};
     app_.Boot();
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0) {
@@ -157,10 +166,13 @@ class Window {
       // An animation that just ended still gets its last frame drawn.
       const bool busy = Busy();
       if (redraw || busy || moving) {
-        if (!Draw()) return 1;
+        // TALLYMORA_WINDOW_SHOT: the first frame at rest (the start-up loads done) is
+        // written, and the window closes.
+        const bool shoot = !shotFile_.empty() && !busy;
+        if (!Draw(shoot)) return 1;
         redraw = false;
         moving = busy;
-        if (!shotFile_.empty()) return 0;
+        if (shoot) return 0;
         Pace();
       }
     }
@@ -270,7 +282,7 @@ class Window {
     return true;
   }
 
-  bool Draw() {
+  bool Draw(bool shoot) {
     int dw = 0, dh = 0;
     SDL_GetRendererOutputSize(sdl_, &dw, &dh);
     if (!frame_.Fit(sdl_, dw, dh)) return dw <= 0 || dh <= 0;  // minimised: nothing to draw
@@ -291,7 +303,7 @@ class Window {
     frame_.Upload();
     SDL_RenderClear(sdl_);
     SDL_RenderCopy(sdl_, frame_.texture(), nullptr, nullptr);
-    if (!shotFile_.empty() && !WriteRendererPng(sdl_, dw, dh, shotFile_)) {
+    if (shoot && !WriteRendererPng(sdl_, dw, dh, shotFile_)) {
       std::cerr << "tallymora: cannot write the window's frame to " << shotFile_ << "\n";
     }
     SDL_RenderPresent(sdl_);
@@ -304,11 +316,14 @@ class Window {
   SdlAudio audio_;
   engine::SystemClocks clocks_;
   Notice notice_;
+  std::unique_ptr<engine::LocalAds> ads_;  // outlives the scene, whose ads it serves
   scene::App app_;
   Renderer renderer_;
   ClipboardShare share_;
   DesktopOpener opener_;
   PointerRouter router_;
+  std::unique_ptr<BannerOverlay> banner_;
+  std::unique_ptr<InterstitialOverlay> interstitial_;
   std::vector<Overlay*> overlays_;
   FrameBuffer frame_;
   bool finger_ = false;
