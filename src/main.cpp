@@ -1,4 +1,5 @@
 #include <iostream>
+#include <string>
 #include <variant>
 
 #include "host/cli.h"
@@ -23,8 +24,9 @@ int main(int argc, char** argv) {
     return host::ExportPictures(assets, *options.exportPictures);
   }
   if (options.headless) return host::RunHeadless(options);
-  const int status = host::RunWindow(options);
+  std::string noDisplay;
+  const int status = host::RunWindow(options, &noDisplay);
   if (status != host::kNoDisplay) return status;
-  std::cerr << "tallymora: rendering a tour of every screen into screenshots/ instead\n";
+  std::cerr << "tallymora: no display (" << noDisplay << "); rendering a tour of every screen into screenshots/ instead\n";
   return host::RenderTour(options, "screenshots");
 }

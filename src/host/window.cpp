@@ -374,13 +374,13 @@ void ShowAlone(engine::Scene& scene, const std::string& name) {
 
 bool NeedsFrames(engine::Scene& scene) { return scene.tweens().running() > 0 || scene.scheduler().pending() > 0; }
 
-int RunWindow(const Options& options) {
+int RunWindow(const Options& options, std::string* noDisplayReason) {
   if (!HaveDisplayVariable()) {
-    std::cerr << "tallymora: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)\n";
+    if (noDisplayReason != nullptr) *noDisplayReason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return kNoDisplay;
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::cerr << "tallymora: no display: " << SDL_GetError() << "\n";
+    if (noDisplayReason != nullptr) *noDisplayReason = SDL_GetError();
     return kNoDisplay;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -8,8 +8,8 @@
 namespace host {
 
 /// Exit status of RunWindow when no display can be opened (no DISPLAY or
-/// WAYLAND_DISPLAY, or SDL cannot start its video): nothing was shown, and one line on
-/// standard error said so. The caller may render the tour instead.
+/// WAYLAND_DISPLAY, or SDL cannot start its video): nothing was shown, and the reason
+/// was written to `noDisplayReason`. The caller says so and may render the tour instead.
 inline constexpr int kNoDisplay = 3;
 
 /// The app in a desktop window: a portrait, phone-shaped window (options.windowWidth ×
@@ -17,7 +17,7 @@ inline constexpr int kNoDisplay = 3;
 /// HiDPI) showing options.screen. The mouse and the first finger act as the player's
 /// finger. Returns 0 when the window is closed, kNoDisplay without a display, 1 when the
 /// window or its renderer cannot be created.
-int RunWindow(const Options& options);
+int RunWindow(const Options& options, std::string* noDisplayReason = nullptr);
 
 /// Whether the scene moves by itself: a tween or a timed sequence is running. When it
 /// does not, and no event comes, the window draws nothing and sleeps.

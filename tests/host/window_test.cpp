@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -194,13 +195,31 @@ TEST(Window, NoDisplayIsReportedWithItsOwnStatus) {
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
   ::testing::internal::CaptureStderr();
-  const int status = host::RunWindow(host::Options{});
+  std::string reason;
+  const int status = host::RunWindow(host::Options{}, &reason);
   const std::string err = ::testing::internal::GetCapturedStderr();
   if (savedDisplay) setenv("DISPLAY", savedDisplay->c_str(), 1);
   if (savedWayland) setenv("WAYLAND_DISPLAY", savedWayland->c_str(), 1);
   EXPECT_EQ(status, host::kNoDisplay);
-  EXPECT_NE(err.find("no display"), std::string::npos) << err;
+  EXPECT_NE(reason.find("DISPLAY"), std::string::npos) << reason;
+  EXPECT_EQ(err, "");  // the caller says it, once
+}
+
+TEST(Window, TheAppWithoutADisplaySaysSoOnceAndRendersTheTour) {
+  const std::string dir = ::testing::TempDir() + "tallymora_nodisplay_" + std::to_string(getpid());
+  std::filesystem::create_directories(dir);
+  const std::string cmd = "cd " + dir + " && env -u DISPLAY -u WAYLAND_DISPLAY " + TALLYMORA_BINARY +
+                          " --screen 540x960 2> err.txt";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  std::ifstream errFile(dir + "/err.txt");
+  const std::string err((std::istreambuf_iterator<char>(errFile)), std::istreambuf_iterator<char>());
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("no display"), std::string::npos) << err;
+  EXPECT_NE(err.find("screenshots/"), std::string::npos) << err;
+  int shots = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir + "/screenshots")) shots += entry.path().extension() == ".png";
+  EXPECT_EQ(shots, 13);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Tour, WritesEveryPanelAtTheScreenSize) {
