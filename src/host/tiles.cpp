@@ -14,10 +14,6 @@ namespace host {
 
 namespace {
 
-struct Rgb {
-  double r, g, b;
-};
-
 // Tile colours, picked to read well on a warm white card.
 constexpr Rgb kFaceTop{1.000, 0.992, 0.960};
 constexpr Rgb kFaceBottom{0.945, 0.914, 0.840};
@@ -32,8 +28,6 @@ constexpr Rgb kBlue{0.122, 0.306, 0.612};
 constexpr Rgb kFrameBlue{0.184, 0.365, 0.667};
 
 constexpr char kTileFont[] = "Noto Serif CJK JP";
-
-void SetRgb(cairo_t* cr, const Rgb& c, double alpha = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 LayoutPtr GlyphLayout(cairo_t* cr, const char* text, double size) {
   LayoutPtr layout = NewLayout(cr);
