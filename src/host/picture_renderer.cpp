@@ -13,10 +13,6 @@ namespace host {
 
 namespace {
 
-struct Rgb {
-  double r, g, b;
-};
-
 // The card and its text.
 constexpr Rgb kCard{1.000, 0.984, 0.945};
 constexpr Rgb kCardEdge{0.878, 0.843, 0.765};
@@ -46,8 +42,6 @@ constexpr double kCaptionSize = 36.0;
 constexpr double kTotalSize = 46.0;
 constexpr double kMaxTileWidth = 76.0;
 constexpr double kFuTileWidth = 40.0;
-
-void SetRgb(cairo_t* cr, const Rgb& c, double alpha = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 std::string FuText(int fu) { return std::to_string(fu) + "符"; }
 

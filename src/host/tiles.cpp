@@ -8,14 +8,11 @@
 
 #include "host/shapes.h"
 #include "host/text.h"
+#include "mahjong/tile.h"
 
 namespace host {
 
 namespace {
-
-struct Rgb {
-  double r, g, b;
-};
 
 // Tile colours, picked to read well on a warm white card.
 constexpr Rgb kFaceTop{1.000, 0.992, 0.960};
@@ -31,8 +28,6 @@ constexpr Rgb kBlue{0.122, 0.306, 0.612};
 constexpr Rgb kFrameBlue{0.184, 0.365, 0.667};
 
 constexpr char kTileFont[] = "Noto Serif CJK JP";
-
-void SetRgb(cairo_t* cr, const Rgb& c, double alpha = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 LayoutPtr GlyphLayout(cairo_t* cr, const char* text, double size) {
   LayoutPtr layout = NewLayout(cr);
@@ -382,36 +377,28 @@ void DrawFace(cairo_t* cr, double bx, double by, double bw, double bh, const Til
 }  // namespace
 
 bool ParseTiles(std::string_view notation, std::vector<Tile>& out, std::string& error) {
-  std::vector<Tile> tiles;
-  std::string digits;
-  for (char c : notation) {
-    if (c >= '0' && c <= '9') {
-      digits.push_back(c);
-      continue;
-    }
-    if (c != 'm' && c != 'p' && c != 's' && c != 'z') {
-      error = "bad tile notation \"" + std::string(notation) + "\": unexpected character '" + std::string(1, c) + "'";
-      return false;
-    }
-    if (digits.empty()) {
-      error = "bad tile notation \"" + std::string(notation) + "\": suit '" + std::string(1, c) + "' without numbers";
-      return false;
-    }
-    for (char d : digits) {
-      const int n = d - '0';
-      if (c == 'z' && (n < 1 || n > 7)) {
-        error = "bad tile notation \"" + std::string(notation) + "\": there is no honour tile " + std::string(1, d) + "z";
-        return false;
-      }
-      tiles.push_back(Tile{c, n});
-    }
-    digits.clear();
+  if (notation.empty()) {
+    out.clear();
+    return true;
   }
-  if (!digits.empty()) {
-    error = "bad tile notation \"" + std::string(notation) + "\": numbers \"" + digits + "\" without a suit letter";
+  std::vector<mahjong::Tile> parsed;
+  try {
+    parsed = mahjong::ParseTiles(notation);
+  } catch (const mahjong::ParseError& e) {
+    // The engine's message names the string too; keep only its reason after the quote.
+    std::string_view reason = e.what();
+    const std::string quoted = "'" + std::string(notation) + "': ";
+    if (const std::size_t at = reason.find(quoted); at != std::string_view::npos) {
+      reason.remove_prefix(at + quoted.size());
+    }
+    error = "bad tile notation \"" + std::string(notation) + "\": " + std::string(reason);
     return false;
   }
-  out = std::move(tiles);
+  static constexpr char kSuits[] = {'m', 'p', 's', 'z'};
+  out.clear();
+  for (const mahjong::Tile& t : parsed) {
+    out.push_back(Tile{kSuits[static_cast<int>(mahjong::SuitOf(t.kind))], t.red ? 0 : mahjong::NumberOf(t.kind)});
+  }
   return true;
 }
 

@@ -24,10 +24,11 @@ struct Tile {
   friend bool operator==(const Tile&, const Tile&) = default;
 };
 
-/// Parses tile notation such as "123m0p77z". Digits are read up to their suit letter.
-/// Returns false and says why in `error` for anything else: an unknown character, a
-/// digit that the suit does not have (8z, 0z), digits without a suit letter at the end,
-/// a suit letter without digits. An empty string is an empty list.
+/// Parses tile notation such as "123m0p77z" with the scoring engine's parser. Returns
+/// false and says why in `error` (`bad tile notation "<notation>": <reason>`) for anything
+/// else: an unknown character, a digit that the suit does not have (8z, 0z), digits
+/// without a suit letter at the end, a suit letter without digits. An empty string is an
+/// empty list.
 bool ParseTiles(std::string_view notation, std::vector<Tile>& out, std::string& error);
 
 /// How a tile lies.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "art/catalog.h"
-#include "art/picture_checks_a.h"
+#include "art/picture_checks.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST(AboutPictures, AreTheFiveAboutPicturesInOrder) {
 
 TEST(AboutPictures, FitTheirLayoutBudgetAndShowValidHands) {
   for (const art::Picture& picture : art::AboutPictures()) {
-    for (const std::string& problem : picture_checks_a::LayoutProblems(picture, picture_checks_a::kLessonBudget)) {
+    for (const std::string& problem : picture_checks::LayoutProblems(picture, picture_checks::kLessonBudget)) {
       ADD_FAILURE() << problem;
     }
   }

@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "art/catalog.h"
-#include "art/picture_checks_a.h"
+#include "art/picture_checks.h"
 
 namespace {
 
-using picture_checks_a::CheckTileRow;
-using picture_checks_a::kLessonBudget;
-using picture_checks_a::LayoutProblems;
+using picture_checks::kLessonBudget;
+using picture_checks::LayoutProblems;
 
 std::string Amount(int n) {
   std::string digits = std::to_string(n), out;
@@ -195,44 +194,6 @@ TEST(LessonPicturesCh1To3, HanCountExampleAddsUp) {
   EXPECT_EQ(table->rows.back()[0], "合計");
   EXPECT_EQ(FullWidthDigit(table->rows.back()[1]), sum);
   EXPECT_EQ(sum, 4);
-}
-
-// The checker itself: it must reject what a typo in the data would produce.
-TEST(PictureChecksA, RejectsBrokenTileRows) {
-  struct Case {
-    art::TileRow row;
-    bool ok;
-  };
-  const std::vector<Case> cases = {
-      {{"123567m22345p67s", {}, "8s", ""}, true},
-      {{"19m19p19s1234566z", {}, "7z", ""}, true},
-      {{"11223344556677p", {}, "", ""}, true},
-      {{"2234556678s", {art::Meld{art::MeldKind::Chi, "234s", 0}}, "7s", ""}, true},
-      {{"123567m22345p67s", {}, "9s", ""}, false},   // not a winning hand
-      {{"123567m22345p67", {}, "8s", ""}, false},    // digits without a suit
-      {{"123567m22345p6s", {}, "8s", ""}, false},    // 13 tiles
-      {{"123m8z", {}, "", ""}, false},               // no 8z
-      {{"123m0z", {}, "", ""}, false},               // no red honour
-      {{"11111m", {}, "", ""}, false},               // five copies
-      {{"1m", {art::Meld{art::MeldKind::Chi, "135m", 0}}, "", ""}, false},
-      {{"1m", {art::Meld{art::MeldKind::Pon, "556m", 0}}, "", ""}, false},
-      {{"123567m22345p67s", {}, "8s9s", ""}, false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(CheckTileRow(c.row).empty(), c.ok) << c.row.concealed << " + " << c.row.winning;
-  }
-}
-
-TEST(PictureChecksA, FlagsOverlongTextAndOverfullPictures) {
-  using picture_checks_a::DisplayUnits;
-  EXPECT_EQ(DisplayUnits("満貫"), 4);
-  EXPECT_EQ(DisplayUnits("8,000点"), 7);
-  const art::Picture longLine{"x", 1000, 1240, {art::Paragraph{std::string(picture_checks_a::kLineUnits + 1, 'a')}}};
-  EXPECT_EQ(LayoutProblems(longLine, kLessonBudget).size(), 1u);
-  std::vector<art::Block> blocks(13, art::Heading{"見出し"});
-  EXPECT_EQ(LayoutProblems(art::Picture{"y", 1000, 1240, blocks}, kLessonBudget).size(), 1u);
-  const art::Table wide{{{"a", "b", "c", "d", "e"}}};
-  EXPECT_FALSE(LayoutProblems(art::Picture{"z", 1000, 1240, {wide}}, kLessonBudget).empty());
 }
 
 }  // namespace

@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "art/catalog.h"
-#include "art/picture_checks_b.h"
+#include "art/picture_checks.h"
 #include "mahjong/score.h"
 
 namespace {
 
-using picture_checks_b::CheckPicture;
 
 const std::vector<art::Picture>& Pictures() {
   static const std::vector<art::Picture> pictures = art::LessonPicturesChapters4To5();
@@ -39,42 +38,10 @@ TEST(LessonPicturesCh4To5, AreTheThirtySixPagesInOrder) {
 
 TEST(LessonPicturesCh4To5, FitTheLayoutBudgetWithSoundTilesAndText) {
   for (const auto& p : Pictures()) {
-    for (const auto& problem : CheckPicture(p, 1150)) ADD_FAILURE() << problem;
+    for (const auto& problem : picture_checks::LayoutProblems(p, picture_checks::kLessonBudget, picture_checks::kChapters4To5Limits)) {
+      ADD_FAILURE() << problem;
+    }
   }
-}
-
-art::TileRow Row(std::string concealed, std::string winning = "") {
-  return art::TileRow{std::move(concealed), {}, std::move(winning), ""};
-}
-art::TileRow MeldRow(art::Meld meld) { return art::TileRow{"", {std::move(meld)}, "", ""}; }
-
-// The checker itself must catch the faults it is there for.
-TEST(LessonPicturesCh4To5, CheckerRejectsBadData) {
-  auto problems = [](std::vector<art::Block> blocks) {
-    return CheckPicture(art::Picture{"lesson/x", art::kLessonWidth, art::kLessonHeight, std::move(blocks)}, 1150);
-  };
-  EXPECT_FALSE(problems({Row("123x")}).empty());           // unknown suit
-  EXPECT_FALSE(problems({Row("89z")}).empty());            // honour 8z
-  EXPECT_FALSE(problems({Row("0z")}).empty());             // red honour
-  EXPECT_FALSE(problems({Row("123")}).empty());            // no suit
-  EXPECT_FALSE(problems({Row("55550m")}).empty());          // five fives
-  EXPECT_FALSE(problems({MeldRow({art::MeldKind::Chi, "135m", 0})}).empty());
-  EXPECT_FALSE(problems({MeldRow({art::MeldKind::Chi, "123z", 0})}).empty());
-  EXPECT_FALSE(problems({MeldRow({art::MeldKind::Pon, "556m", 0})}).empty());
-  EXPECT_FALSE(problems({MeldRow({art::MeldKind::Pon, "555m", 3})}).empty());
-  // Fourteen tiles that are no complete hand, and one that is.
-  EXPECT_FALSE(problems({Row("123456m34599p68s", "5s")}).empty());
-  EXPECT_TRUE(problems({Row("123456m34599p67s", "5s")}).empty());
-  EXPECT_TRUE(problems({Row("1199m3355p77s116z", "6z")}).empty());
-  EXPECT_FALSE(problems({art::Heading{"この見出しは十六文字を超えてしまう長さ"}}).empty());
-  EXPECT_FALSE(problems({art::Paragraph{"一行に二十四文字を超える文章はカードからはみ出してしまいます"}}).empty());
-  EXPECT_TRUE(problems({art::Paragraph{"ASCIIは半角として数えるので、これは一行に収まる"}}).empty());
-  EXPECT_FALSE(problems({art::Table{{{"a", "b"}, {"c"}}}}).empty());
-  EXPECT_FALSE(problems({art::Table{{{"十一文字もあるセルの中身"}}}}).empty());
-  std::vector<art::Block> tall(10, art::Heading{"高さ"});
-  EXPECT_FALSE(problems(tall).empty());  // 10 × 90 px and nine gaps of 30
-  tall.pop_back();
-  EXPECT_TRUE(problems(tall).empty());
 }
 
 int RoundUp(int value, int unit) { return (value + unit - 1) / unit * unit; }
@@ -266,17 +233,6 @@ const Example kExamples[] = {
     {59, false, mahjong::Wind::South, 2, 40, 2600},   // タンヤオ・一盃口 40符２翻
 };
 
-mahjong::MeldType TypeOf(art::MeldKind kind) {
-  switch (kind) {
-    case art::MeldKind::Chi: return mahjong::MeldType::Chi;
-    case art::MeldKind::Pon: return mahjong::MeldType::Pon;
-    case art::MeldKind::OpenKan: return mahjong::MeldType::OpenKan;
-    case art::MeldKind::AddedKan: return mahjong::MeldType::AddedKan;
-    case art::MeldKind::ClosedKan: return mahjong::MeldType::ClosedKan;
-  }
-  return mahjong::MeldType::Chi;
-}
-
 TEST(LessonPicturesCh4To5, WorkedExamplesScoreAsTheyTeach) {
   for (const auto& ex : kExamples) {
     const auto& p = Page(ex.page);
@@ -290,7 +246,7 @@ TEST(LessonPicturesCh4To5, WorkedExamplesScoreAsTheyTeach) {
     ASSERT_NE(row, nullptr);
     mahjong::Hand hand;
     hand.concealed = mahjong::ParseTiles(row->concealed + row->winning);
-    for (const auto& meld : row->melds) hand.melds.push_back(mahjong::MakeMeld(TypeOf(meld.kind), meld.tiles));
+    for (const auto& meld : row->melds) hand.melds.push_back(mahjong::MakeMeld(picture_checks::MeldTypeOf(meld.kind), meld.tiles));
     hand.win = mahjong::ParseTile(row->winning);
     hand.tsumo = ex.tsumo;
     hand.seat = ex.seat;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "art/catalog.h"
-#include "art/picture_checks_a.h"
+#include "art/picture_checks.h"
 #include "art/quiz_hands.h"
 #include "mahjong/score.h"
 #include "quiz/quiz_contents.h"
@@ -325,7 +325,7 @@ TEST_F(QuizHands, QuizPictureShowsTheScoredHandAndItsSituation) {
     EXPECT_EQ(picture.name, "quiz/" + std::to_string(k));
     EXPECT_EQ(picture.width, art::kQuizWidth);
     EXPECT_EQ(picture.height, art::kQuizHeight);
-    for (const std::string& p : picture_checks_a::LayoutProblems(picture, art::kQuizHeight - 80)) ADD_FAILURE() << p;
+    for (const std::string& p : picture_checks::LayoutProblems(picture, art::kQuizHeight - 80)) ADD_FAILURE() << p;
 
     const mahjong::Hand hand = art::ToEngineHand(art::QuizHands()[static_cast<std::size_t>(k)]);
     const art::TileRow* row = Find<art::TileRow>(picture);
@@ -373,7 +373,7 @@ TEST_F(QuizHands, FuPictureExplainsTheScoredFuAndMatchesTheAnswer) {
     EXPECT_EQ(picture.name, "fu/" + std::to_string(k));
     EXPECT_EQ(picture.width, art::kFuWidth);
     EXPECT_EQ(picture.height, art::kFuHeight);
-    for (const std::string& p : picture_checks_a::LayoutProblems(picture, art::kFuHeight - 80)) ADD_FAILURE() << p;
+    for (const std::string& p : picture_checks::LayoutProblems(picture, art::kFuHeight - 80)) ADD_FAILURE() << p;
 
     const mahjong::Hand hand = art::ToEngineHand(art::QuizHands()[static_cast<std::size_t>(k)]);
     const mahjong::Score score = mahjong::Calculate(hand);
@@ -381,7 +381,7 @@ TEST_F(QuizHands, FuPictureExplainsTheScoredFuAndMatchesTheAnswer) {
     const art::FuBreakdown* fu = Find<art::FuBreakdown>(picture);
     ASSERT_NE(fu, nullptr);
     if (!fu->note.empty()) {
-      EXPECT_EQ(picture_checks_a::CheckLines("note", fu->note, picture_checks_a::kLineUnits), "");
+      EXPECT_EQ(picture_checks::CheckLines("note", fu->note, picture_checks::Limits{}.line), "");
     }
 
     if (score.yakuman > 0 || score.han >= 5) {
@@ -397,7 +397,7 @@ TEST_F(QuizHands, FuPictureExplainsTheScoredFuAndMatchesTheAnswer) {
     int sum = 0;
     for (const art::FuLine& line : fu->lines) {
       sum += line.fu;
-      EXPECT_EQ(picture_checks_a::CheckLines("fu label", line.label, 26), "");
+      EXPECT_EQ(picture_checks::CheckLines("fu label", line.label, 26), "");
       // The tiles beside a line belong to the hand.
       if (line.tiles.empty()) continue;
       std::vector<int> handKinds = HandKinds(hand);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "art/catalog.h"
-#include "art/picture_checks_tests.h"
+#include "art/picture_checks.h"
 #include "art/test_pictures.h"
 #include "engine/ui.h"
 #include "lesson_tests/test_content.h"
@@ -74,7 +74,7 @@ TEST(TestPictures, AreFortyOneQuestionCardsInOrder) {
 
 TEST(TestPictures, FitTheirCardWithValidTiles) {
   for (const art::Picture& picture : art::TestPictures()) {
-    for (const std::string& problem : LayoutProblems(picture, kTestBudget)) {
+    for (const std::string& problem : LayoutProblems(picture, kTestBudget, picture_checks::kTestPictureLimits)) {
       ADD_FAILURE() << problem;
     }
   }
@@ -143,15 +143,14 @@ TEST(TestHands, AreDrawnAsRecordedAndAnswerTheirQuestion) {
     EXPECT_EQ(rows, 1) << picture.name;
 
     EXPECT_EQ(picture_checks::TileRowError(hand.row), "") << picture.name;
-    picture_checks::KindCounts counts{};
-    int concealed = 0;
-    picture_checks::AddTiles(hand.row.concealed, counts, &concealed);
-    EXPECT_EQ(concealed + 1 + 3 * static_cast<int>(hand.row.melds.size()), 14) << picture.name;
+    std::vector<mahjong::Tile> concealed;
+    picture_checks::ParseTiles(hand.row.concealed, concealed);
+    EXPECT_EQ(concealed.size() + 1 + 3 * hand.row.melds.size(), 14u) << picture.name;
     EXPECT_FALSE(hand.row.winning.empty()) << picture.name;
     for (const std::string& dora : hand.doraIndicators) {
-      int n = 0;
-      EXPECT_EQ(picture_checks::AddTiles(dora, counts, &n), "") << picture.name;
-      EXPECT_EQ(n, 1) << picture.name;
+      std::vector<mahjong::Tile> tiles;
+      EXPECT_EQ(picture_checks::ParseTiles(dora, tiles), "") << picture.name;
+      EXPECT_EQ(tiles.size(), 1u) << picture.name;
     }
     EXPECT_NE(std::string("ESWN").find(hand.seat), std::string::npos) << picture.name;
     EXPECT_NE(std::string("ES").find(hand.round), std::string::npos) << picture.name;
@@ -217,17 +216,6 @@ mahjong::Wind WindOf(char wind) {
   }
 }
 
-mahjong::MeldType MeldTypeOf(art::MeldKind kind) {
-  switch (kind) {
-    case art::MeldKind::Chi: return mahjong::MeldType::Chi;
-    case art::MeldKind::Pon: return mahjong::MeldType::Pon;
-    case art::MeldKind::OpenKan: return mahjong::MeldType::OpenKan;
-    case art::MeldKind::AddedKan: return mahjong::MeldType::AddedKan;
-    case art::MeldKind::ClosedKan: return mahjong::MeldType::ClosedKan;
-  }
-  return mahjong::MeldType::Chi;
-}
-
 // The hand calculator agrees with every recorded hand: it wins, with the recorded
 // han, fu and points, and a wait question's hand has the fu item of its wait.
 TEST(TestHands, ScoreAsRecorded) {
@@ -236,7 +224,7 @@ TEST(TestHands, ScoreAsRecorded) {
     mahjong::Hand hand;
     hand.concealed = mahjong::ParseTiles(recorded.row.concealed + recorded.row.winning);
     for (const art::Meld& meld : recorded.row.melds) {
-      hand.melds.push_back(mahjong::MakeMeld(MeldTypeOf(meld.kind), meld.tiles));
+      hand.melds.push_back(mahjong::MakeMeld(picture_checks::MeldTypeOf(meld.kind), meld.tiles));
     }
     hand.win = mahjong::ParseTile(recorded.row.winning);
     hand.tsumo = recorded.tsumo;
@@ -258,58 +246,6 @@ TEST(TestHands, ScoreAsRecorded) {
       EXPECT_TRUE(named) << name << " has no fu item " << recorded.answer;
     }
   }
-}
-
-TEST(PictureChecks, CatchBadTileRows) {
-  struct Case {
-    art::TileRow row;
-    bool ok;
-  };
-  using K = art::MeldKind;
-  const std::vector<Case> cases = {
-      {{"123m406p78s12345z", {}, "", ""}, true},
-      {{"", {{K::ClosedKan, "9999m", 0}}, "", ""}, true},
-      {{"12m", {{K::Chi, "789s", 2}, {K::AddedKan, "5055p", 1}}, "3m", ""}, true},
-      {{"8z", {}, "", ""}, false},         // no eighth honour
-      {{"0z", {}, "", ""}, false},         // no red honour
-      {{"123", {}, "", ""}, false},        // digits without a suit
-      {{"m123m", {}, "", ""}, false},      // suit without digits
-      {{"12x", {}, "", ""}, false},        // unknown letter
-      {{"5505m", {}, "5m", ""}, false},    // fifth five, red one included
-      {{"123456789m123456p", {}, "", ""}, false},  // more than 14 concealed
-      {{"1m", {}, "23m", ""}, false},      // winning tile is two tiles
-      {{"", {{K::Chi, "135m", 0}}, "", ""}, false},
-      {{"", {{K::Chi, "123z", 0}}, "", ""}, false},
-      {{"", {{K::Chi, "89s1p", 0}}, "", ""}, false},
-      {{"", {{K::Pon, "112m", 0}}, "", ""}, false},
-      {{"", {{K::OpenKan, "999m", 0}}, "", ""}, false},
-      {{"", {{K::Pon, "111m", 3}}, "", ""}, false},
-      {{"9m", {{K::OpenKan, "9999m", 0}}, "", ""}, false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(picture_checks::TileRowError(c.row).empty(), c.ok)
-        << "\"" << c.row.concealed << "\" " << picture_checks::TileRowError(c.row);
-  }
-}
-
-TEST(PictureChecks, CatchOverflow) {
-  const std::string line23 = "あいうえおかきくけこさしすせそたちつてとなにぬ";
-  ASSERT_EQ(picture_checks::TextUnits(line23), 46);
-  ASSERT_EQ(picture_checks::TextUnits("2,000点"), 7);
-
-  auto problems = [](std::vector<art::Block> blocks) {
-    return LayoutProblems(art::Picture{"x", 1000, 860, std::move(blocks)}, kTestBudget).size();
-  };
-  EXPECT_EQ(problems({art::Heading{"見出し"}, art::Paragraph{line23 + "\n" + line23}}), 0u);
-  EXPECT_EQ(problems({art::Paragraph{line23 + "ねの"}}), 1u);
-  EXPECT_EQ(problems({art::Heading{"見出しが長すぎて一行に収まりません"}}), 1u);
-  EXPECT_EQ(problems({art::Heading{"二行の\n見出し"}}), 1u);
-  EXPECT_EQ(problems({art::Table{{{"一", "二", "三", "四", "五"}}}}), 1u);
-  EXPECT_EQ(problems({art::Table{{{"十一文字を超えるセルです"}}}}), 1u);
-  // 90 + 5 x 150 = 840 px is taller than the card allows.
-  std::vector<art::Block> tall{art::Heading{"牌"}};
-  for (int k = 0; k < 5; ++k) tall.push_back(art::TileRow{"123m", {}, "", ""});
-  EXPECT_EQ(problems(tall), 1u);
 }
 
 }  // namespace

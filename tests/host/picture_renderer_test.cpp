@@ -61,10 +61,10 @@ TEST(TileNotation, BadNotationIsAClearError) {
   };
   const std::vector<Case> cases = {
       {"123x", "unexpected character 'x'"},
-      {"8z", "no honour tile 8z"},
-      {"0z", "no honour tile 0z"},
-      {"m123", "without numbers"},
-      {"123", "without a suit letter"},
+      {"8z", "honours are 1z to 7z, not 8z"},
+      {"0z", "honours are 1z to 7z, not 0z"},
+      {"m123", "suit letter 'm' without digits"},
+      {"123", "digits '123' without a suit letter"},
       {"12m 3p", "unexpected character ' '"},
   };
   for (const Case& c : cases) {
@@ -81,6 +81,8 @@ TEST(TileNotation, BadNotationIsAClearError) {
   }
   std::vector<host::Tile> tiles;
   std::string error;
+  EXPECT_FALSE(host::ParseTiles("12m３p", tiles, error));
+  EXPECT_EQ(error, "bad tile notation \"12m３p\": unexpected character '３'");
   ASSERT_TRUE(host::ParseTiles("0m19p1234567z", tiles, error)) << error;
   ASSERT_EQ(tiles.size(), 10u);
   EXPECT_TRUE(tiles[0].red());

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "art/picture_checks.h"
+
+namespace {
+
+using art::Meld;
+using K = art::MeldKind;
+using picture_checks::Limits;
+
+// The checkers themselves: they must reject what a typo in the data would produce.
+TEST(PictureChecks, TileRowCheckerRejectsBrokenRows) {
+  struct Case {
+    art::TileRow row;
+    bool ok;
+    bool wholeHand = false;  // a row with a winning tile must be a whole hand
+  };
+  const std::vector<Case> cases = {
+      // Whole hands, closed and with melds, seven pairs and thirteen orphans.
+      {{"123567m22345p67s", {}, "8s", ""}, true, true},
+      {{"19m19p19s1234566z", {}, "7z", ""}, true, true},
+      {{"11223344556677p", {}, "", ""}, true, true},
+      {{"2234556678s", {Meld{K::Chi, "234s", 0}}, "7s", ""}, true, true},
+      {{"123456m34599p67s", {}, "5s", ""}, true},
+      {{"1199m3355p77s116z", {}, "6z", ""}, true},
+      {{"123m406p78s12345z", {}, "", ""}, true},
+      {{"", {{K::ClosedKan, "9999m", 0}}, "", ""}, true},
+      {{"12m", {{K::Chi, "789s", 2}, {K::AddedKan, "5055p", 1}}, "3m", ""}, true},  // part of a hand
+      {{"123567m22345p67s", {}, "9s", ""}, false, true},  // not a winning hand
+      {{"123456m34599p68s", {}, "5s", ""}, false},        // fourteen tiles, not complete
+      {{"123567m22345p6s", {}, "8s", ""}, false, true},   // 13 tiles
+      {{"123567m22345p67", {}, "8s", ""}, false},         // digits without a suit
+      {{"123", {}, "", ""}, false},                       // digits without a suit
+      {{"m123m", {}, "", ""}, false},                     // suit without digits
+      {{"12x", {}, "", ""}, false},                       // unknown letter
+      {{"123x", {}, "", ""}, false},
+      {{"123m8z", {}, "", ""}, false},                    // no 8z
+      {{"89z", {}, "", ""}, false},
+      {{"123m0z", {}, "", ""}, false},                    // no red honour
+      {{"0z", {}, "", ""}, false},
+      {{"11111m", {}, "", ""}, false},                    // five copies
+      {{"55550m", {}, "", ""}, false},                    // five fives, red one included
+      {{"5505m", {}, "5m", ""}, false},
+      {{"123456789m123456p", {}, "", ""}, false},         // more than 14 concealed
+      {{"123567m22345p67s", {}, "8s9s", ""}, false},      // winning tile is two tiles
+      {{"1m", {}, "23m", ""}, false},
+      {{"1m", {Meld{K::Chi, "135m", 0}}, "", ""}, false},
+      {{"", {{K::Chi, "135m", 0}}, "", ""}, false},
+      {{"", {{K::Chi, "123z", 0}}, "", ""}, false},
+      {{"", {{K::Chi, "89s1p", 0}}, "", ""}, false},
+      {{"1m", {Meld{K::Pon, "556m", 0}}, "", ""}, false},
+      {{"", {{K::Pon, "112m", 0}}, "", ""}, false},
+      {{"", {{K::OpenKan, "999m", 0}}, "", ""}, false},
+      {{"", {{K::Pon, "111m", 3}}, "", ""}, false},       // called tile outside the meld
+      {{"", {{K::Pon, "555m", 3}}, "", ""}, false},
+      {{"9m", {{K::OpenKan, "9999m", 0}}, "", ""}, false},  // a fifth nine
+  };
+  for (const Case& c : cases) {
+    const std::string error = picture_checks::TileRowError(c.row, c.wholeHand);
+    EXPECT_EQ(error.empty(), c.ok) << "\"" << c.row.concealed << "\" + \"" << c.row.winning << "\": " << error;
+  }
+}
+
+// Text widths, table shapes and the height budget, each case with the limits and budget
+// of the pictures it stands for.
+TEST(PictureChecks, LayoutCheckerFlagsOverlongTextAndOverfullPictures) {
+  EXPECT_EQ(picture_checks::TextUnits("満貫"), 4);
+  EXPECT_EQ(picture_checks::TextUnits("8,000点"), 7);
+  EXPECT_EQ(picture_checks::TextUnits("2,000点"), 7);
+  const std::string line23 = "あいうえおかきくけこさしすせそたちつてとなにぬ";
+  ASSERT_EQ(picture_checks::TextUnits(line23), 46);
+  EXPECT_EQ(picture_checks::TextUnits("\xE3\x81"), -1);
+
+  const Limits lesson{};
+  const Limits& chapters4To5 = picture_checks::kChapters4To5Limits;
+  const Limits& test = picture_checks::kTestPictureLimits;
+  constexpr int kLesson = picture_checks::kLessonBudget, kTest = 780;
+  constexpr int kSome = -1;  // one problem or more
+  auto headings = [](int n) { return std::vector<art::Block>(static_cast<std::size_t>(n), art::Heading{"高さ"}); };
+  std::vector<art::Block> tileRows{art::Heading{"牌"}};
+  for (int k = 0; k < 5; ++k) tileRows.push_back(art::TileRow{"123m", {}, "", ""});
+  struct Case {
+    std::vector<art::Block> blocks;
+    Limits limits;
+    int budget;
+    int problems;
+  };
+  const std::vector<Case> cases = {
+      {{art::Paragraph{std::string(static_cast<std::size_t>(lesson.line + 1), 'a')}}, lesson, kLesson, 1},
+      {headings(13), lesson, kLesson, 1},
+      {{art::Table{{{"a", "b", "c", "d", "e"}}}}, lesson, kLesson, kSome},
+      {{art::Heading{"この見出しは十六文字を超えてしまう長さ"}}, chapters4To5, kLesson, kSome},
+      {{art::Paragraph{"一行に二十四文字を超える文章はカードからはみ出してしまいます"}}, chapters4To5, kLesson, kSome},
+      {{art::Paragraph{"ASCIIは半角として数えるので、これは一行に収まる"}}, chapters4To5, kLesson, 0},
+      {{art::Table{{{"a", "b"}, {"c"}}}}, chapters4To5, kLesson, kSome},
+      {{art::Table{{{"十一文字もあるセルの中身"}}}}, chapters4To5, kLesson, kSome},
+      {headings(10), chapters4To5, kLesson, kSome},  // 10 headings and nine gaps of 30 px
+      {headings(9), chapters4To5, kLesson, 0},
+      {{art::Heading{"見出し"}, art::Paragraph{line23 + "\n" + line23}}, test, kTest, 0},
+      {{art::Paragraph{line23 + "ねの"}}, test, kTest, 1},
+      {{art::Heading{"見出しが長すぎて一行に収まりません"}}, test, kTest, 1},
+      {{art::Heading{"二行の\n見出し"}}, test, kTest, 1},
+      {{art::Table{{{"一", "二", "三", "四", "五"}}}}, test, kTest, 1},
+      {{art::Table{{{"十一文字を超えるセルです"}}}}, test, kTest, 1},
+      {tileRows, test, kTest, 1},  // a heading and five tile rows are taller than the card allows
+  };
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const Case& c = cases[k];
+    const std::vector<std::string> problems =
+        picture_checks::LayoutProblems(art::Picture{"x", 1000, 1240, c.blocks}, c.budget, c.limits);
+    std::string all;
+    for (const std::string& p : problems) all += "\n  " + p;
+    if (c.problems == kSome) {
+      EXPECT_FALSE(problems.empty()) << "case " << k;
+    } else {
+      EXPECT_EQ(problems.size(), static_cast<std::size_t>(c.problems)) << "case " << k << all;
+    }
+  }
+}
+
+}  // namespace
