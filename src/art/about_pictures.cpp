@@ -103,8 +103,7 @@ std::vector<Picture> AboutPictures() {
   // about/4: rules assumed, data and ads.
   out.push_back(About(4, {
       Heading{"ご利用にあたって"},
-      Paragraph{"点数は、現在一般的なリーチ麻雀の\n"
-                "ルールで計算しています。"},
+      Paragraph{"一般的なリーチ麻雀のルールで計算します。"},
       Table{Rows{
           {"ルール", "このアプリ"},
           {"切り上げ満貫", "なし"},
@@ -114,9 +113,8 @@ std::vector<Picture> AboutPictures() {
       }},
       Paragraph{"学習の記録や個人情報は保存しません。\n"
                 "アプリを閉じると最初の状態に戻ります。"},
-      Paragraph{"画面上部には広告が表示されます。\n"
-                "クイズの合間に全画面の広告が\n"
-                "表示されることもあります。"},
+      Paragraph{"画面上部に広告が表示され、クイズの\n"
+                "合間に全画面の広告が出ることもあります。"},
       Callout{"プライバシーポリシーは、タイトル画面の\n"
               "リンクから確認できます。",
               Callout::Tone::Info},

@@ -104,7 +104,7 @@ std::string CountNote(const mahjong::Hand& hand, const mahjong::Score& score) {
   if (score.reading.shape == mahjong::Shape::SevenPairs) return "七対子は25符固定（切り上げない）";
   if (hand.tsumo && HasYaku(score, "pinfu")) return "平和のツモはツモ符をつけず20符固定";
   if (score.limit == mahjong::Limit::Mangan) {
-    return HanText(score.han) + std::to_string(score.fu) + "符は基本点が2,000点を超えるので満貫";
+    return "基本点が2,000点を超えるので満貫";
   }
   for (const mahjong::FuItem& item : score.fu_items) {
     if (item.reason == "副露の平和形") return "鳴いて20符のままの手は30符として数える";

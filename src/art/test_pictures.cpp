@@ -148,7 +148,7 @@ std::vector<Picture> TestPictures() {
   // Chapter 1.
   out.push_back(Question(0, {
       Heading{"点数計算の手順"},
-      Paragraph{"和了したら、表の順に点数を\n出していきます。"},
+      Paragraph{"アガったら、表の順に点数を出します。"},
       Table{{{"手順", "すること"},
              {"１", "？"},
              {"２", "符を数える"},

@@ -266,8 +266,7 @@ inline int EstimatedHeight(const art::Picture& picture) {
 /// Pictures known to run past their card by their blocks' height: the renderer draws
 /// them shrunk by a few percent until their texts are shortened. Each must stay within
 /// kScaledSlack of its budget, and leaves this list once it fits.
-inline constexpr std::string_view kDrawnScaled[] = {"lesson/9", "lesson/13", "lesson/19",
-                                                    "about/4",  "test/0",    "fu/21"};
+inline constexpr std::string_view kDrawnScaled[] = {"fu/21"};
 inline constexpr double kScaledSlack = 1.08;
 
 inline bool DrawnScaled(std::string_view name) {
