@@ -81,4 +81,7 @@ std::string NormalizeLineBreaks(const std::string& text) {
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\nleak:libpangoft2-1.0.so\nleak:libdbus-1.so\n";
 }
+// Without this, every sanitised run ends with a table of the suppressions used on
+// standard error, which would break the one-line messages the programs promise.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
