@@ -17,14 +17,19 @@ std::string PictureFileName(const std::string& assetName) {
   return file + ".png";
 }
 
-int ExportPictures(const scene::Assets& assets, const std::string& dir) {
+bool MakeOutputDirectory(const std::string& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec || !std::filesystem::is_directory(dir)) {
     std::cerr << "tallymora: cannot create directory " << dir << ": " << (ec ? ec.message() : "not a directory")
               << "\n";
-    return 1;
+    return false;
   }
+  return true;
+}
+
+int ExportPictures(const scene::Assets& assets, const std::string& dir) {
+  if (!MakeOutputDirectory(dir)) return 1;
   for (const engine::ImageAsset* asset : assets.All()) {
     const art::Picture* picture = assets.Description(*asset);
     if (picture == nullptr) {

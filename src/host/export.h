@@ -8,6 +8,10 @@ class Assets;
 
 namespace host {
 
+/// Creates `dir` (and its parents) for output files; false after a one-line message on
+/// standard error when it cannot.
+bool MakeOutputDirectory(const std::string& dir);
+
 /// Writes every image asset as DIR/<family>_<n>.png at its design size ("lesson/27"
 /// becomes lesson_27.png), creating DIR when it is missing. Returns 0 when every picture
 /// was written; otherwise prints one line on standard error and returns 1.

@@ -13,6 +13,7 @@
 
 #include "host/ad_overlay.h"
 #include "host/desktop.h"
+#include "host/export.h"
 #include "host/letterbox.h"
 #include "host/pointer.h"
 #include "host/renderer.h"
@@ -413,13 +414,7 @@ int RunWindow(const Options& options, std::string* noDisplayReason) {
 }
 
 int RenderTour(const Options& options, const std::string& dir) {
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (ec || !std::filesystem::is_directory(dir)) {
-    std::cerr << "tallymora: cannot create directory " << dir << ": " << (ec ? ec.message() : "not a directory")
-              << "\n";
-    return 1;
-  }
+  if (!MakeOutputDirectory(dir)) return 1;
   struct Stop {
     const char* panel;
     std::vector<std::string> clicks;
