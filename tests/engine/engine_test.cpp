@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -149,4 +150,26 @@ TEST(Random, SeededDrawsRepeatAndStayInTheHalfOpenRange) {
     EXPECT_LT(x, 30);
   }
   EXPECT_EQ(a.Range(5, 5), 5);
+}
+
+// The draws are pinned: the engine's output is fixed by the standard and the draw from a
+// range is our own, so recorded runs (the golden transcript) repeat with any library.
+TEST(Random, DrawsArePinnedUniformAndCoverTheWholeIntRange) {
+  engine::Random r;
+  r.Seed(42);
+  std::vector<int> draws;
+  for (int i = 0; i < 12; ++i) draws.push_back(r.Range(0, 30));
+  EXPECT_EQ(draws, (std::vector<int>{6, 14, 10, 12, 11, 8, 16, 24, 10, 7, 25, 12}));
+  r.Seed(7);
+  draws.clear();
+  for (int i = 0; i < 3; ++i) draws.push_back(r.Range(INT_MIN, INT_MAX));
+  EXPECT_EQ(draws, (std::vector<int>{746995417, -314955593, -1099414385}));
+  r.Seed(7);
+  EXPECT_EQ(r.Range(-5, 3), 2);
+
+  // 60,000 draws over six values: each within five standard deviations of 10,000.
+  r.Seed(3);
+  int counts[6] = {};
+  for (int i = 0; i < 60000; ++i) ++counts[r.Range(0, 6)];
+  for (int c : counts) EXPECT_NEAR(c, 10000, 5 * 91);
 }
