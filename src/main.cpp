@@ -12,7 +12,11 @@ int main(int argc, char** argv) {
   const host::ParsedOptions parsed = host::ParseOptions(argc, argv);
   if (const auto* error = std::get_if<host::OptionsError>(&parsed.result)) {
     if (parsed.help) {
-      std::cout << error->message;
+      std::cout << error->message << std::flush;
+      if (!std::cout) {
+        std::cerr << "tallymora: cannot write the help to standard output\n";
+        return 2;
+      }
       return 0;
     }
     std::cerr << "tallymora: " << error->message << "\n";

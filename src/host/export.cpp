@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "host/picture_renderer.h"
+#include "host/png_file.h"
 #include "scene/assets.h"
 
 namespace host {
@@ -43,9 +44,8 @@ int ExportPictures(const scene::Assets& assets, const std::string& dir) {
       return 1;
     }
     const std::string file = (std::filesystem::path(dir) / PictureFileName(asset->name)).string();
-    const cairo_status_t status = cairo_surface_write_to_png(surface.get(), file.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-      std::cerr << "tallymora: cannot write " << file << ": " << cairo_status_to_string(status) << "\n";
+    if (!WritePngFile(surface.get(), file, error)) {
+      std::cerr << "tallymora: " << error << "\n";
       return 1;
     }
   }

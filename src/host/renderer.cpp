@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/png_file.h"
 #include "host/shapes.h"
 #include "host/text.h"
 #include "scene/assets.h"
@@ -137,11 +138,6 @@ Box FitBox(const Box& box, double aw, double ah) {
   return Box{box.x + (box.w - w) / 2.0, box.y + (box.h - h) / 2.0, w, h};
 }
 
-cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
-  return std::fwrite(data, 1, length, static_cast<std::FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
-                                                                                  : CAIRO_STATUS_WRITE_ERROR;
-}
-
 }  // namespace
 
 Renderer::Renderer(const scene::Assets& assets) : pictures_(assets) {}
@@ -224,19 +220,7 @@ bool Renderer::WritePng(engine::Scene& scene, const std::string& file, std::stri
   Draw(cr, scene);
   cairo_destroy(cr);
 
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  if (out == nullptr) {
-    error = "cannot write " + file + ": " + std::strerror(errno);
-    return false;
-  }
-  const cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), WriteToFile, out);
-  const bool closed = std::fclose(out) == 0;
-  if (status != CAIRO_STATUS_SUCCESS || !closed) {
-    error = "cannot write " + file + ": " +
-            (status != CAIRO_STATUS_SUCCESS ? cairo_status_to_string(status) : std::strerror(errno));
-    return false;
-  }
-  return true;
+  return WritePngFile(surface.get(), file, error);
 }
 
 void Renderer::DrawNotice(cairo_t* cr, const engine::Screen& screen, const std::string& text, double alpha) {
