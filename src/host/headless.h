@@ -79,6 +79,7 @@ class HeadlessDriver {
 
   scene::App& app() { return *app_; }
   RecordingPlatform& platform() { return recording_; }
+  const engine::LocalAds& ads() const { return *ads_; }
 
   /// Renders the current frame to a PNG (the scene renderer, unless replaced).
   std::function<bool(engine::Scene&, const std::string& file, std::string& error)> screenshot;
