@@ -6,9 +6,12 @@
 #include "host/export.h"
 #include "host/headless.h"
 #include "host/window.h"
+#include "scene/app.h"
 #include "scene/assets.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   const host::ParsedOptions parsed = host::ParseOptions(argc, argv);
   if (const auto* error = std::get_if<host::OptionsError>(&parsed.result)) {
     if (parsed.help) {
@@ -33,4 +36,15 @@ int main(int argc, char** argv) {
   if (status != host::kNoDisplay) return status;
   std::cerr << "tallymora: no display (" << noDisplay << "); rendering a tour of every screen into screenshots/ instead\n";
   return host::RenderTour(options, "screenshots");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const scene::BootError& e) {
+    std::cerr << "tallymora: " << e.what() << "\n";
+    return 1;
+  }
 }
