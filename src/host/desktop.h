@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform.h"
+#include "host/address.h"
 #include "host/overlay.h"
 
 // The phone's share sheet and address opener, as a desktop window stands in for them.
@@ -44,10 +45,6 @@ class ClipboardShare : public engine::ShareSheet {
   Notice& notice_;
   double (*clock_)();
 };
-
-/// Whether an address may be handed to the desktop's opener: http or https, with a
-/// host, and no spaces or control characters.
-bool IsWebAddress(const std::string& url);
 
 /// Opens web addresses with the desktop's opener (xdg-open), started directly with an
 /// argument vector, never through a shell. Anything but a web address is refused with

@@ -29,10 +29,10 @@ foreach(dir engine mahjong art framework menus lessons lesson_tests quiz score_t
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
   list(APPEND web_sources ${found})
 endforeach()
-# The platform-free pieces of the desktop host: the option checks, the sound clips, the
-# pointer routing, the letterbox and the headless driver (window.tallymora.run in
-# automation mode).
-foreach(file cli clips pointer letterbox headless)
+# The platform-free pieces of the desktop host: the check of outside addresses, the
+# option checks, the sound clips, the pointer routing, the letterbox and the headless
+# driver (window.tallymora.run in automation mode).
+foreach(file address cli clips pointer letterbox headless)
   list(APPEND web_sources ${CMAKE_SOURCE_DIR}/src/host/${file}.cpp)
 endforeach()
 
