@@ -51,4 +51,51 @@ void tm_set_font(int target, double size, int bold, int face);
 /// out: advance, ink left, top, right, bottom, font ascent, font descent.
 void tm_measure(int target, const char* text, std::size_t length, double* out);
 void tm_fill_text(int target, const char* text, std::size_t length, double x, double baseline);
+
+/// Hands a mono clip to the page, which keeps it for playing by name.
+void tm_audio_clip(const char* name, const float* samples, int count, int sampleRate);
+/// Plays a clip from its start over whatever plays; nothing before the page may sound.
+void tm_audio_play(const char* name);
+/// Offers text and address to navigator.share; 0 when the browser has none.
+int tm_share(const char* text, const char* url);
+/// Puts text on the clipboard; tm_copied is called once it is there.
+void tm_copy_text(const char* text);
+/// Opens an address in a new tab.
+void tm_open(const char* url);
+
+/// Sizes the canvas to fill the viewport, its backing store at devicePixelRatio. Writes
+/// the backing store's width and height, and the viewport's width, height and safe-area
+/// insets (top, right, bottom, left) in CSS pixels.
+void tm_fit_canvas(int* backing, double* viewport);
+/// Starts listening to the pointer on the canvas, to the viewport's size, and to the
+/// first gesture that lets the page sound.
+void tm_listen();
+/// Asks for one animation frame (tm_frame is called in it); one at a time.
+void tm_request_frame();
+/// Exposes window.tallymora = {run, ready} for automation.
+void tm_expose_automation();
+/// Settles createTallymora's promise: started, or refused with a one-line reason that
+/// window.tallymora.error also holds.
+void tm_started();
+void tm_failed(const char* message);
+/// The page's query string (location.search); the caller frees it.
+char* tm_query();
+/// Milliseconds on the page's monotonic clock (performance.now).
+double tm_now();
+}
+
+// What the page calls in the app.
+extern "C" {
+/// An animation frame at `milliseconds` (performance.now); returns 1 when the scene
+/// still moves and wants the next one.
+int tm_frame(double milliseconds);
+/// Pointer events: kind 0 press, 1 release, 2 cancel; x, y in backing-store pixels.
+void tm_pointer(int kind, double x, double y);
+/// The viewport changed size or pixel ratio.
+void tm_resize();
+/// The clipboard took the shared text.
+void tm_copied();
+/// One driver command line of `length` bytes; returns the answer, or null for a line that
+/// is skipped. The answer stays valid until the next call.
+const char* tm_run(const char* line, std::size_t length);
 }

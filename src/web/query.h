@@ -12,6 +12,7 @@ namespace web {
 struct PageOptions {
   host::Options options;   ///< as the desktop's command line gives them
   bool automation = false;  ///< the virtual clock and window.tallymora.run
+  bool safeAreaGiven = false;  ///< safe-area was in the address (else the browser's insets count)
 };
 
 /// Reads the query string of the page's address (`location.search`, with or without its

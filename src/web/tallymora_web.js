@@ -308,4 +308,188 @@ mergeInto(LibraryManager.library, {
   },
   tm_fill_text__deps: ['$TM'],
   tm_fill_text: function(t, text, len, x, y) { TM.cur(t).fillText(UTF8ToString(text, len), x, y); },
+
+  // --- Sound ---
+  tm_audio_clip__deps: ['$TM'],
+  tm_audio_clip: function(name, samples, count, rate) {
+    TM.clips[UTF8ToString(name)] = {samples: HEAPF32.slice(samples >> 2, (samples >> 2) + count), rate: rate, buffer: null};
+  },
+  tm_audio_play__deps: ['$TM'],
+  tm_audio_play: function(name) {
+    var audio = TM.audio;
+    var clip = TM.clips[UTF8ToString(name)];
+    if (!audio || !clip) return;
+    try {
+      if (!clip.buffer) {
+        clip.buffer = audio.createBuffer(1, clip.samples.length, clip.rate);
+        clip.buffer.getChannelData(0).set(clip.samples);
+      }
+      var source = audio.createBufferSource();
+      source.buffer = clip.buffer;
+      source.connect(audio.destination);
+      source.start();
+    } catch (e) {
+      console.error('tallymora: cannot play ' + UTF8ToString(name) + ': ' + e);
+    }
+  },
+
+  // --- Share and outside addresses ---
+  tm_share: function(text, url) {
+    if (!navigator.share) return 0;
+    var data = {text: UTF8ToString(text)};
+    var address = UTF8ToString(url);
+    if (address) data.url = address;
+    navigator.share(data).catch(function(e) {
+      // The player closing the sheet is no failure.
+      if (e && e.name !== 'AbortError') console.error('tallymora: cannot share: ' + e);
+    });
+    return 1;
+  },
+  tm_copy_text: function(text) {
+    var line = UTF8ToString(text);
+    var copied = function() { _tm_copied(); };
+    var fallback = function(reason) {
+      // Without the asynchronous clipboard: a selected text area and the copy command.
+      var area = document.createElement('textarea');
+      area.value = line;
+      area.setAttribute('readonly', '');
+      area.style.position = 'fixed';
+      area.style.opacity = '0';
+      document.body.appendChild(area);
+      area.select();
+      var ok = false;
+      try { ok = document.execCommand('copy'); } catch (e) { ok = false; }
+      document.body.removeChild(area);
+      if (ok) copied(); else console.error('tallymora: cannot copy to the clipboard: ' + reason);
+    };
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(line).then(copied, fallback);
+    } else {
+      fallback('no clipboard in this browser');
+    }
+  },
+  tm_open: function(url) {
+    window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
+  },
+
+  // --- The canvas, the viewport and input ---
+  tm_fit_canvas__deps: ['$TM'],
+  tm_fit_canvas: function(backing, viewport) {
+    var canvas = TM.canvas;
+    var w = window.innerWidth, h = window.innerHeight;
+    var ratio = window.devicePixelRatio || 1;
+    canvas.style.width = w + 'px';
+    canvas.style.height = h + 'px';
+    var bw = Math.max(1, Math.round(w * ratio)), bh = Math.max(1, Math.round(h * ratio));
+    if (canvas.width !== bw) canvas.width = bw;
+    if (canvas.height !== bh) canvas.height = bh;
+    // The safe-area insets as CSS computes them, through an element that takes them as
+    // its padding (they are 0 unless the page's viewport covers the display's cut-outs).
+    var probe = document.createElement('div');
+    probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;' +
+      'padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) env(safe-area-inset-bottom,0px) ' +
+      'env(safe-area-inset-left,0px)';
+    document.body.appendChild(probe);
+    var style = getComputedStyle(probe);
+    var insets = [style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft].map(parseFloat);
+    document.body.removeChild(probe);
+    HEAP32[backing >> 2] = bw;
+    HEAP32[(backing >> 2) + 1] = bh;
+    var p = viewport >> 3;
+    HEAPF64[p] = w;
+    HEAPF64[p + 1] = h;
+    for (var i = 0; i < 4; ++i) HEAPF64[p + 2 + i] = insets[i] || 0;
+  },
+  tm_listen__deps: ['$TM'],
+  tm_listen: function() {
+    var canvas = TM.canvas;
+    var pointer = null;  // the pointer id being followed: the mouse or the first finger
+    var at = function(e) {
+      var box = canvas.getBoundingClientRect();
+      return [(e.clientX - box.left) * canvas.width / (box.width || 1),
+              (e.clientY - box.top) * canvas.height / (box.height || 1)];
+    };
+    canvas.addEventListener('pointerdown', function(e) {
+      if (pointer !== null || !e.isPrimary || (e.pointerType === 'mouse' && e.button !== 0)) return;
+      pointer = e.pointerId;
+      try { canvas.setPointerCapture(e.pointerId); } catch (err) {}
+      var p = at(e);
+      _tm_pointer(0, p[0], p[1]);
+      e.preventDefault();
+    });
+    canvas.addEventListener('pointerup', function(e) {
+      if (e.pointerId !== pointer) return;
+      pointer = null;
+      var p = at(e);
+      _tm_pointer(1, p[0], p[1]);
+      e.preventDefault();
+    });
+    canvas.addEventListener('pointercancel', function(e) {
+      if (e.pointerId !== pointer) return;
+      pointer = null;
+      _tm_pointer(2, 0, 0);
+    });
+    canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    window.addEventListener('blur', function() {
+      if (pointer === null) return;
+      pointer = null;
+      _tm_pointer(2, 0, 0);
+    });
+    window.addEventListener('resize', function() { _tm_resize(); });
+    // Sound may start only in a gesture; the first one makes and resumes the context.
+    var unlock = function() {
+      var Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return;
+      if (!TM.audio) {
+        try { TM.audio = new Context(); } catch (e) { return; }
+      }
+      if (TM.audio.state !== 'running') TM.audio.resume().catch(function() {});
+    };
+    ['pointerdown', 'pointerup', 'touchend', 'keydown', 'click'].forEach(function(type) {
+      window.addEventListener(type, unlock, {capture: true, passive: true});
+    });
+  },
+  tm_request_frame__deps: ['$TM'],
+  tm_request_frame: function() {
+    if (TM.framePending) return;
+    TM.framePending = true;
+    TM.stats.rafRequests++;
+    requestAnimationFrame(function(time) {
+      TM.framePending = false;
+      TM.stats.frames++;
+      if (_tm_frame(time)) _tm_request_frame();
+    });
+  },
+  tm_now: function() { return performance.now(); },
+  tm_query__deps: ['malloc'],
+  tm_query: function() {
+    var query = location.search || '';
+    var size = lengthBytesUTF8(query) + 1;
+    var p = _malloc(size);
+    stringToUTF8(query, p, size);
+    return p;
+  },
+
+  // --- Start-up and automation ---
+  tm_expose_automation__deps: ['malloc', 'free'],
+  tm_expose_automation: function() {
+    window.tallymora = {
+      run: function(line) {
+        line = String(line);
+        var size = lengthBytesUTF8(line) + 1;
+        var p = _malloc(size);
+        stringToUTF8(line, p, size);
+        var answer = _tm_run(p, size - 1);
+        _free(p);
+        return answer ? UTF8ToString(answer) : null;
+      },
+      ready: Promise.resolve(),
+    };
+  },
+  tm_started: function() { tallymoraStarted(Module); },
+  tm_failed: function(message) {
+    var text = UTF8ToString(message);
+    window.tallymora = {error: text};
+    tallymoraFailed(new Error(text));
+  },
 });

@@ -26,6 +26,7 @@ TEST(PageQuery, ReadsTheDriversOptionsWithoutTheirDashes) {
   EXPECT_EQ(all.options.screen.height, 1280);
   EXPECT_FLOAT_EQ(all.options.screen.safeArea.y, 40.0f);
   EXPECT_FLOAT_EQ(all.options.screen.safeArea.height, 1200.0f);
+  EXPECT_TRUE(all.safeAreaGiven);
   EXPECT_EQ(all.options.seed, 7u);
   ASSERT_TRUE(all.options.now.has_value());
   EXPECT_TRUE(all.options.adsFail);
@@ -37,6 +38,7 @@ TEST(PageQuery, ReadsTheDriversOptionsWithoutTheirDashes) {
     EXPECT_FALSE(none.automation) << empty;
     EXPECT_EQ(none.options.screen.width, 1080) << empty;
     EXPECT_FLOAT_EQ(none.options.screen.safeArea.height, 1920.0f) << empty;
+    EXPECT_FALSE(none.safeAreaGiven) << empty;
     EXPECT_FALSE(none.options.seed.has_value()) << empty;
     EXPECT_DOUBLE_EQ(none.options.adLoadSeconds, 0.5) << empty;
   }
