@@ -30,9 +30,9 @@ foreach(dir engine mahjong art framework menus lessons lesson_tests quiz score_t
   list(APPEND web_sources ${found})
 endforeach()
 # The platform-free pieces of the desktop host: the check of outside addresses, the
-# option checks, the sound clips, the pointer routing, the letterbox and the headless
-# driver (window.tallymora.run in automation mode).
-foreach(file address cli clips pointer letterbox headless)
+# option checks, the sound clips, the pointer routing, the letterbox, the driver's
+# numbers and the headless driver (window.tallymora.run in automation mode).
+foreach(file address cli clips pointer letterbox shortest headless)
   list(APPEND web_sources ${CMAKE_SOURCE_DIR}/src/host/${file}.cpp)
 endforeach()
 
