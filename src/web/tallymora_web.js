@@ -17,7 +17,7 @@ mergeInto(LibraryManager.library, {
     // Group layers, reused by canvas size and depth.
     layers: {},
     canvas: null,
-    stats: {frames: 0, rafRequests: 0},
+    stats: {frames: 0, rafRequests: 0, lastFrameMs: 0},
     framePending: false,
     audio: null,
     clips: {},
@@ -457,7 +457,11 @@ mergeInto(LibraryManager.library, {
     requestAnimationFrame(function(time) {
       TM.framePending = false;
       TM.stats.frames++;
-      if (_tm_frame(time)) _tm_request_frame();
+      var start = performance.now();
+      var more = _tm_frame(time);
+      // The main thread's time for the frame: the scene's step and the drawing calls.
+      TM.stats.lastFrameMs = performance.now() - start;
+      if (more) _tm_request_frame();
     });
   },
   tm_now: function() { return performance.now(); },
