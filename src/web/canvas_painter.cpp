@@ -225,32 +225,53 @@ void CanvasPainter::UseFont(const draw::Font& font) {
   state_.font = key;
 }
 
-draw::FontMetrics CanvasPainter::Metrics(const draw::Font& font) {
+namespace {
+
+// Text is measured at this size and scaled: Chromium rounds a font's ascent and descent
+// to whole pixels, and a glyph's ink box nearly so, at the size it measures; the outlines
+// are not hinted, so every measure grows in proportion to the size.
+constexpr double kMeasureSize = 1000.0;
+
+draw::Font AtMeasureSize(const draw::Font& font) {
+  draw::Font reference = font;
+  reference.size = kMeasureSize;
+  return reference;
+}
+
+}  // namespace
+
+void CanvasPainter::MeasureAtReference(std::string_view utf8, const draw::Font& font, draw::TextExtents& extents,
+                                       draw::FontMetrics& metrics) {
   TextMeasures& shared = TextMeasures::Shared();
-  if (const draw::FontMetrics* known = shared.FindMetrics(font)) return *known;
-  UseFont(font);
-  double out[7] = {};
-  static constexpr char kSample[] = "M";
-  tm_measure(target_, kSample, sizeof kSample - 1, out);
-  const draw::FontMetrics metrics{out[5], out[6]};
-  shared.KeepMetrics(font, metrics);
+  const draw::Font reference = AtMeasureSize(font);
+  const draw::TextExtents* known = shared.Find(utf8, reference);
+  const draw::FontMetrics* knownMetrics = shared.FindMetrics(reference);
+  if (known == nullptr || knownMetrics == nullptr) {
+    UseFont(reference);
+    double out[7] = {};
+    tm_measure(target_, utf8.data(), utf8.size(), out);
+    shared.Keep(utf8, reference, draw::TextExtents{out[0], out[1], out[2], out[3], out[4]});
+    shared.KeepMetrics(reference, draw::FontMetrics{out[5], out[6]});
+    known = shared.Find(utf8, reference);
+    knownMetrics = shared.FindMetrics(reference);
+  }
+  const double k = font.size / kMeasureSize;
+  extents = draw::TextExtents{known->advance * k, known->inkLeft * k, known->inkTop * k, known->inkRight * k,
+                              known->inkBottom * k};
+  metrics = draw::FontMetrics{knownMetrics->ascent * k, knownMetrics->descent * k};
+}
+
+draw::FontMetrics CanvasPainter::Metrics(const draw::Font& font) {
+  draw::TextExtents extents;
+  draw::FontMetrics metrics;
+  MeasureAtReference("M", font, extents, metrics);
   return metrics;
 }
 
 draw::TextExtents CanvasPainter::Measure(std::string_view utf8, const draw::Font& font) {
-  TextMeasures& shared = TextMeasures::Shared();
-  if (const draw::TextExtents* known = shared.Find(utf8, font)) return *known;
-  UseFont(font);
-  double out[7] = {};
-  tm_measure(target_, utf8.data(), utf8.size(), out);
   draw::TextExtents extents;
-  extents.advance = out[0];
-  extents.inkLeft = out[1];
-  extents.inkTop = out[2];
-  extents.inkRight = out[3];
-  extents.inkBottom = out[4];
-  shared.Keep(utf8, font, extents);
-  if (!shared.FindMetrics(font)) shared.KeepMetrics(font, draw::FontMetrics{out[5], out[6]});
+  draw::FontMetrics metrics;
+  MeasureAtReference(utf8, font, extents, metrics);
   return extents;
 }
 

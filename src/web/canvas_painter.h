@@ -109,6 +109,10 @@ class CanvasPainter : public draw::Painter {
   void Defaults(bool clear);
   void SendGradientIfMoved();  // before anything is painted with the source
   void UseFont(const draw::Font& font);
+  // The extents of a text and the metrics of its font, from their measure at the
+  // reference size.
+  void MeasureAtReference(std::string_view utf8, const draw::Font& font, draw::TextExtents& extents,
+                          draw::FontMetrics& metrics);
 
   int target_;
   State state_;
@@ -117,8 +121,9 @@ class CanvasPainter : public draw::Painter {
   bool newSubPath_ = false;
 };
 
-/// The text measures that the shared layout asks for again and again, kept for every
-/// painter of the page: measureText is the most expensive call the layout makes.
+/// The text measures that the shared layout asks for again and again (at the reference
+/// size), kept for every painter of the page: measureText is the most expensive call the
+/// layout makes.
 class TextMeasures {
  public:
   static TextMeasures& Shared();
