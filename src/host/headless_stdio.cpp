@@ -38,7 +38,8 @@ struct FileCloser {
 
 }  // namespace
 
-int RunHeadless(const Options& options) {
+int RunHeadless(const Options& options,
+                const std::function<HeadlessDriver::Screenshot(HeadlessDriver&)>& screenshots) {
   FileCloser script;
   int fd = STDIN_FILENO;
   std::string name = "standard input";
@@ -59,6 +60,7 @@ int RunHeadless(const Options& options) {
   // A reader that went away is a failed write (status 2), not a kill by SIGPIPE.
   std::signal(SIGPIPE, SIG_IGN);
   HeadlessDriver driver(options);
+  if (screenshots) driver.screenshot = screenshots(driver);
   LineReader reader(FileSource(fd));
   return driver.Run(reader, std::cout, std::cerr, name);
 }

@@ -1,0 +1,190 @@
+#include "draw/ad_overlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "draw/shapes.h"
+#include "draw/text.h"
+#include "scene/ui_kit.h"
+
+namespace draw {
+
+namespace {
+
+constexpr double kDesignUnitsPerDp = 2.0;
+constexpr double kSmartBannerHeightDp = 50.0;
+constexpr double kIabWidthDp = 468.0;
+constexpr double kIabHeightDp = 60.0;
+
+// The safe area in screen pixels, top-left origin.
+AdBox SafeBox(const engine::Screen& screen) {
+  const engine::Rect& s = screen.safeArea;
+  return AdBox{s.x, screen.height - (s.y + s.height), s.width, s.height};
+}
+
+// The badge that marks an ad.
+constexpr char kAdBadge[] = "広告";
+constexpr char kTestAd[] = "テスト広告";
+constexpr char kClose[] = "× 閉じる";
+
+TextLayout BadgeLayout(Painter& p, double unit) { return LayOutText(p, kAdBadge, TextStyle{36.0 * unit, true}); }
+
+double BadgeWidth(Painter& p, double unit) {
+  return BadgeLayout(p, unit).width + 24.0 * unit;
+}
+
+// The ad badge, a label in a rounded amber box, with its top-left corner at (x, y);
+// returns its width.
+double DrawBadge(Painter& p, double x, double y, double height, double unit) {
+  const TextLayout layout = BadgeLayout(p, unit);
+  const double bw = layout.width + 24.0 * unit;
+  RoundedRect(p, x, y, bw, height, 8.0 * unit);
+  p.SetColor({0.98, 0.74, 0.18});
+  FillPath(p);
+  p.SetColor({0.20, 0.16, 0.05});
+  DrawText(p, layout, x + 12.0 * unit, y + (height - layout.height) / 2.0);
+  return bw;
+}
+
+// The shown interstitial, if any.
+const engine::LocalAds::InterstitialRecord* ShownInterstitial(const engine::LocalAds& ads) {
+  for (const engine::LocalAds::InterstitialRecord* r : ads.interstitials()) {
+    if (r->state == engine::LocalAds::State::Shown) return r;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+double DesignUnit(const engine::Screen& screen) {
+  const engine::Rect& s = screen.safeArea;
+  return std::max(0.0, std::min(s.width / static_cast<double>(scene::kDesignWidth),
+                                s.height / static_cast<double>(scene::kDesignHeight)));
+}
+
+double AdDp(const engine::Screen& screen) { return kDesignUnitsPerDp * DesignUnit(screen); }
+
+AdBox BannerBox(const engine::Screen& screen, engine::AdSize size) {
+  const AdBox safe = SafeBox(screen);
+  const double dp = AdDp(screen);
+  double w = 0.0, h = 0.0;
+  switch (size) {
+    case engine::AdSize::SmartBanner:
+      w = safe.width;
+      h = kSmartBannerHeightDp * dp;
+      break;
+    case engine::AdSize::IabBanner:
+      w = kIabWidthDp * dp;
+      h = kIabHeightDp * dp;
+      break;
+  }
+  return AdBox{safe.x + (safe.width - w) / 2.0, safe.y, w, h};
+}
+
+InterstitialLayout LayOutInterstitial(const engine::Screen& screen) {
+  const AdBox safe = SafeBox(screen);
+  const double unit = DesignUnit(screen);
+  const double margin = 40.0 * unit;
+  InterstitialLayout out;
+  out.card = AdBox{safe.x + margin, safe.y + margin, std::max(0.0, safe.width - 2 * margin),
+                   std::max(0.0, safe.height - 2 * margin)};
+  const double closeW = 300.0 * unit, closeH = 120.0 * unit, inset = 30.0 * unit;
+  out.close = AdBox{out.card.x + out.card.width - inset - closeW, out.card.y + inset, closeW, closeH};
+  return out;
+}
+
+void BannerOverlay::Draw(Painter& p, const engine::Screen& screen, double) {
+  const engine::LocalAds::BannerRecord* banner = ads_.banner();
+  if (banner == nullptr || !banner->loaded) return;
+  const AdBox box = BannerBox(screen, banner->size);
+  if (box.width <= 0.0 || box.height <= 0.0) return;
+  const double unit = DesignUnit(screen);
+  const double dp = AdDp(screen);
+  p.Save();
+  RectPath(p, box.x, box.y, box.width, box.height);
+  ClipPath(p);
+  RectPath(p, box.x, box.y, box.width, box.height);
+  p.SetColor({0.95, 0.95, 0.93});
+  p.Fill();
+  p.SetColor({0.72, 0.72, 0.70});
+  p.SetLineWidth(std::max(1.0, 2.0 * unit));
+  StrokePath(p);
+
+  // The badge and the label, centred together.
+  const bool smart = banner->size == engine::AdSize::SmartBanner;
+  const long widthDp = smart ? std::lround(box.width / dp) : static_cast<long>(kIabWidthDp);
+  const long heightDp = static_cast<long>(smart ? kSmartBannerHeightDp : kIabHeightDp);
+  const std::string text = std::string(kTestAd) + "　" + std::to_string(widthDp) + " × " + std::to_string(heightDp);
+  const TextLayout layout = LayOutText(p, text, TextStyle{40.0 * unit});
+  const double w = layout.width, h = layout.height;
+  const double badgeH = std::min(box.height - 16.0 * unit, 56.0 * unit);
+  const double gap = 20.0 * unit;
+  const double left = box.x + std::max(gap, (box.width - (BadgeWidth(p, unit) + gap + w)) / 2.0);
+  const double badgeW = DrawBadge(p, left, box.y + (box.height - badgeH) / 2.0, badgeH, unit);
+  p.SetColor({0.25, 0.25, 0.25});
+  DrawText(p, layout, left + badgeW + gap, box.y + (box.height - h) / 2.0);
+  p.Restore();
+}
+
+void InterstitialOverlay::Draw(Painter& p, const engine::Screen& screen, double) {
+  const engine::LocalAds::InterstitialRecord* shown = ShownInterstitial(ads_);
+  if (shown == nullptr) return;
+  const double unit = DesignUnit(screen);
+  const InterstitialLayout layout = LayOutInterstitial(screen);
+  const AdBox& card = layout.card;
+  p.Save();
+  RectPath(p, 0.0, 0.0, screen.width, screen.height);
+  p.SetColor({0.0, 0.0, 0.0, 0.72});
+  FillPath(p);
+
+  RoundedRect(p, card.x, card.y, card.width, card.height, 28.0 * unit);
+  p.SetColor({1.0, 1.0, 1.0});
+  FillPath(p);
+
+  DrawBadge(p, card.x + 30.0 * unit, layout.close.y + (layout.close.height - 56.0 * unit) / 2.0, 56.0 * unit,
+            unit);
+
+  const AdBox& close = layout.close;
+  RoundedRect(p, close.x, close.y, close.width, close.height, close.height / 2.0);
+  if (pressed_) {
+    p.SetColor({0.45, 0.45, 0.45});
+  } else {
+    p.SetColor({0.22, 0.22, 0.22});
+  }
+  FillPath(p);
+  const TextLayout closeText = LayOutText(p, kClose, TextStyle{44.0 * unit, true});
+  const double w = closeText.width, h = closeText.height;
+  p.SetColor({1.0, 1.0, 1.0});
+  DrawText(p, closeText, close.x + (close.width - w) / 2.0, close.y + (close.height - h) / 2.0);
+
+  const double textWidth = std::max(0.0, card.width - 80.0 * unit);
+  const TextLayout title = LayOutText(p, kTestAd, TextStyle{88.0 * unit, true, Align::Center, textWidth});
+  const TextLayout unitId = LayOutText(p, shown->unit, TextStyle{36.0 * unit, false, Align::Center, textWidth});
+  const double th = title.height, uh = unitId.height;
+  const double gap = 32.0 * unit;
+  const double top = card.y + (card.height - (th + gap + uh)) / 2.0;
+  const double left = card.x + 40.0 * unit;
+  p.SetColor({0.13, 0.13, 0.13});
+  DrawText(p, title, left, top);
+  p.SetColor({0.45, 0.45, 0.45});
+  DrawText(p, unitId, left, top + th + gap);
+  p.Restore();
+}
+
+bool InterstitialOverlay::Pointer(bool down, double x, double yFromTop) {
+  if (!ads_.InterstitialShown()) {
+    pressed_ = false;
+    return false;
+  }
+  const bool onClose = LayOutInterstitial(screen_).close.Contains(x, yFromTop);
+  if (down) {
+    pressed_ = onClose;
+  } else {
+    if (pressed_ && onClose) ads_.CloseShown();
+    pressed_ = false;
+  }
+  return true;
+}
+
+}  // namespace draw

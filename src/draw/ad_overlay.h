@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/ads.h"
+#include "engine/services.h"
+#include "draw/overlay.h"
+
+// The local advertising SDK as the window (and the browser) shows it: the banner in the band at
+// the top of the safe area, and a shown interstitial as a test card over everything.
+namespace draw {
+
+/// A rectangle in screen pixels, top-left origin.
+struct AdBox {
+  double x = 0.0;
+  double y = 0.0;
+  double width = 0.0;
+  double height = 0.0;
+  /// Whether the point lies inside; the right and bottom edges are outside.
+  bool Contains(double px, double py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+};
+
+/// Screen pixels per design unit: the safe area holds the 1080 × 1920 design scaled to fit.
+double DesignUnit(const engine::Screen& screen);
+
+/// Screen pixels per density-independent pixel of the ad service (2 design units).
+double AdDp(const engine::Screen& screen);
+
+/// Where a banner of this size shows: flush with the top of the safe area and centred
+/// in it. The smart banner is as wide as the safe area and 50 dp tall; the IAB banner is
+/// 468 × 60 dp. At 2 design units per dp both fit the width of the design and the
+/// 170-unit band the scene keeps free at the top.
+AdBox BannerBox(const engine::Screen& screen, engine::AdSize size);
+
+/// The parts of a shown interstitial: the card over the safe area and its close button
+/// in the card's top-right corner.
+struct InterstitialLayout {
+  AdBox card;
+  AdBox close;
+};
+InterstitialLayout LayOutInterstitial(const engine::Screen& screen);
+
+/// The banner, drawn once its load has ended with an ad; nothing before that or after a
+/// failed load. It takes no pointer input.
+class BannerOverlay : public Overlay {
+ public:
+  explicit BannerOverlay(const engine::LocalAds& ads) : ads_(ads) {}
+  void Draw(Painter& p, const engine::Screen& screen, double now) override;
+  bool Animating(double) const override { return false; }
+
+ private:
+  const engine::LocalAds& ads_;
+};
+
+/// A shown interstitial: the scene dimmed, a white test card with the ad unit id, and a
+/// close button. While it is shown it takes every press and release, so the scene sees
+/// none; a press and release both on the close button close it through the SDK, which
+/// raises the ad's closed event.
+class InterstitialOverlay : public Overlay {
+ public:
+  /// The close button is hit-tested on `screen`, the one the window shows.
+  InterstitialOverlay(engine::LocalAds& ads, const engine::Screen& screen) : ads_(ads), screen_(screen) {}
+  void Draw(Painter& p, const engine::Screen& screen, double now) override;
+  bool Animating(double) const override { return false; }
+  bool Pointer(bool down, double x, double yFromTop) override;
+
+ private:
+  engine::LocalAds& ads_;
+  engine::Screen screen_;
+  bool pressed_ = false;  ///< a press began on the close button and is still held
+};
+
+}  // namespace draw

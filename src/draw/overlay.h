@@ -1,0 +1,29 @@
+#pragma once
+
+#include "draw/painter.h"
+
+#include "engine/services.h"
+
+namespace draw {
+
+/// Something the window draws over the scene, in screen pixels, that may take pointer
+/// input before the scene does: the copy notice, and the place where an advertising
+/// banner or interstitial shows itself in the window.
+class Overlay {
+ public:
+  virtual ~Overlay() = default;
+  /// Draws over the scene; `now` is the window's clock in seconds.
+  virtual void Draw(Painter& painter, const engine::Screen& screen, double now) = 0;
+  /// Whether it changes by itself at `now` (the window keeps drawing frames meanwhile).
+  virtual bool Animating(double now) const = 0;
+  /// A press (down) or release at a screen point, top-left origin. Returning true takes
+  /// the event: the scene does not see it.
+  virtual bool Pointer(bool down, double x, double yFromTop) {
+    (void)down;
+    (void)x;
+    (void)yFromTop;
+    return false;
+  }
+};
+
+}  // namespace draw

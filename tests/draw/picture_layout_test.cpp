@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "draw/picture_cache.h"
+#include "draw/tiles.h"
+#include "host/cairo_painter.h"
+#include "host/export.h"
+#include "scene/assets.h"
+
+namespace {
+
+// A bad tile is a content error: the picture is not drawn and the reason names both
+// the picture and the notation, so the author finds it at once.
+TEST(TileNotation, BadNotationIsAClearError) {
+  struct Case {
+    std::string notation;
+    std::string mentions;
+  };
+  const std::vector<Case> cases = {
+      {"123x", "unexpected character 'x'"},
+      {"8z", "honours are 1z to 7z, not 8z"},
+      {"0z", "honours are 1z to 7z, not 0z"},
+      {"m123", "suit letter 'm' without digits"},
+      {"123", "digits '123' without a suit letter"},
+      {"12m 3p", "unexpected character ' '"},
+  };
+  for (const Case& c : cases) {
+    std::vector<draw::Tile> tiles;
+    std::string error;
+    EXPECT_FALSE(draw::ParseTiles(c.notation, tiles, error)) << c.notation;
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << c.notation << ": " << error;
+    EXPECT_NE(error.find(c.notation), std::string::npos) << error;
+
+    const art::Picture picture{"quiz/7", 1000, 440, {art::TileRow{c.notation, {}, "", ""}}};
+    std::string renderError;
+    EXPECT_EQ(host::RenderPicture(picture, 1000, 440, renderError), nullptr) << c.notation;
+    EXPECT_EQ(renderError.rfind("quiz/7: ", 0), 0u) << renderError;
+  }
+  std::vector<draw::Tile> tiles;
+  std::string error;
+  EXPECT_FALSE(draw::ParseTiles("12m３p", tiles, error));
+  EXPECT_EQ(error, "bad tile notation \"12m３p\": unexpected character '３'");
+  ASSERT_TRUE(draw::ParseTiles("0m19p1234567z", tiles, error)) << error;
+  ASSERT_EQ(tiles.size(), 10u);
+  EXPECT_TRUE(tiles[0].red());
+  EXPECT_EQ(tiles[0].rank(), 5);
+  EXPECT_EQ(tiles[2], (draw::Tile{'p', 9}));
+  EXPECT_EQ(tiles[9], (draw::Tile{'z', 7}));
+}
+
+TEST(TileRowLayout, MeldsLieAsOnTheTable) {
+  using art::Meld;
+  using art::MeldKind;
+  using draw::TilePose;
+  const art::TileRow row{"11z",
+                         {Meld{MeldKind::Chi, "345m", 0}, Meld{MeldKind::AddedKan, "5505s", 1},
+                          Meld{MeldKind::ClosedKan, "1111p", 0}},
+                         "1z",
+                         ""};
+  draw::TileRowLayout layout;
+  std::string error;
+  ASSERT_TRUE(draw::LayoutTileRow(row, layout, error)) << error;
+  std::vector<TilePose> poses;
+  for (const auto& p : layout.tiles) poses.push_back(p.pose);
+  const std::vector<TilePose> expected = {
+      TilePose::Upright,  TilePose::Upright,                                            // 11z
+      TilePose::Sideways, TilePose::Upright,  TilePose::Upright,                        // chi
+      TilePose::Upright,  TilePose::Sideways, TilePose::Sideways, TilePose::Upright,    // added kan
+      TilePose::FaceDown, TilePose::Upright,  TilePose::Upright,  TilePose::FaceDown,   // closed kan
+      TilePose::Upright,                                                                // winning
+  };
+  EXPECT_EQ(poses, expected);
+  // The added tile lies on the called one: same x, one tile width higher.
+  const auto& called = layout.tiles[6];
+  const auto& added = layout.tiles[7];
+  EXPECT_DOUBLE_EQ(called.x, added.x);
+  EXPECT_DOUBLE_EQ(called.y - added.y, 1.0);
+  EXPECT_DOUBLE_EQ(layout.height, 2.0);  // two stacked sideways tiles are the tallest
+  // Everything stands on one baseline.
+  for (const auto& p : layout.tiles) {
+    const double h = p.pose == TilePose::Sideways ? 1.0 : draw::kTileAspect;
+    if (&p != &added) {
+      EXPECT_DOUBLE_EQ(p.y + h, layout.height);
+    }
+  }
+  // The winning tile stands apart from the last meld.
+  const auto& last = layout.tiles[12];
+  const auto& winning = layout.tiles[13];
+  EXPECT_GT(winning.x - (last.x + 1.0), 0.3);
+  EXPECT_DOUBLE_EQ(layout.width, winning.x + 1.0);
+
+  struct Bad {
+    Meld meld;
+    std::string mentions;
+  };
+  const std::vector<Bad> bad = {
+      {Meld{MeldKind::Pon, "77z", 0}, "has 2 tiles, needs 3"},
+      {Meld{MeldKind::OpenKan, "777z", 0}, "has 3 tiles, needs 4"},
+      {Meld{MeldKind::Chi, "345m", 3}, "called index 3 outside 0..2"},
+      {Meld{MeldKind::AddedKan, "5555m", 3}, "called index 3 outside 0..2"},
+      {Meld{MeldKind::Pon, "555q", 0}, "unexpected character 'q'"},
+  };
+  for (const Bad& b : bad) {
+    EXPECT_FALSE(draw::LayoutTileRow(art::TileRow{"", {b.meld}, "", ""}, layout, error)) << b.meld.tiles;
+    EXPECT_NE(error.find(b.mentions), std::string::npos) << error;
+  }
+  EXPECT_FALSE(draw::LayoutTileRow(art::TileRow{"123m", {}, "12m", ""}, layout, error));
+  EXPECT_NE(error.find("exactly one tile"), std::string::npos) << error;
+}
+
+// Counts pixels close to a colour.
+int CountColor(cairo_surface_t* s, int r, int g, int b, int tolerance = 6) {
+  cairo_surface_flush(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  int count = 0;
+  for (int y = 0; y < cairo_image_surface_get_height(s); ++y) {
+    for (int x = 0; x < cairo_image_surface_get_width(s); ++x) {
+      const unsigned char* p = data + y * stride + x * 4;  // B, G, R, A on little-endian
+      if (std::abs(p[2] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[0] - b) <= tolerance &&
+          p[3] == 255) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+// Content taller than the card is scaled down, not cut off: the last block, a warning
+// callout, still shows in full.
+TEST(PictureLayout, OverflowScalesDownInsteadOfClipping) {
+  art::Picture picture{"lesson/0", 1000, 600, {art::Heading{"見出し"}}};
+  for (int i = 0; i < 8; ++i) {
+    picture.blocks.push_back(art::Paragraph{"符は和了の形から計算します。副底の20符に面子や待ちの符を足します。"});
+  }
+  picture.blocks.push_back(art::Callout{"最後の注意", art::Callout::Tone::Warning});
+  std::string error;
+  std::unique_ptr<host::CairoImage> surface = host::RenderPicture(picture, 1000, 600, error);
+  ASSERT_NE(surface, nullptr) << error;
+  // The callout's fill colour (0.992, 0.910, 0.902) is there, and so is its bar, whole.
+  EXPECT_GT(CountColor(surface->surface(), 253, 232, 230), 1000);
+  const int bar = CountColor(surface->surface(), 217, 83, 79, 3);
+  EXPECT_GT(bar, 100);
+
+  // Drawn at twice the size, the same picture shows the same layout, four times the area.
+  std::unique_ptr<host::CairoImage> big = host::RenderPicture(picture, 2000, 1200, error);
+  ASSERT_NE(big, nullptr) << error;
+  const int bigBar = CountColor(big->surface(), 217, 83, 79, 3);
+  EXPECT_NEAR(bigBar / 4.0, bar, bar * 0.2);
+}
+
+}  // namespace
+
+namespace {
+
+// The cache keeps what was shown, within its byte budget: the picture shown longest ago
+// goes first and is drawn again when it comes back.
+TEST(PictureCache, KeepsRecentPicturesWithinItsBudget) {
+  const scene::Assets assets;
+  const engine::ImageAsset& a = *assets.Find("quiz/0");
+  const engine::ImageAsset& b = *assets.Find("quiz/1");
+  const engine::ImageAsset& c = *assets.Find("quiz/2");
+  const std::size_t one = static_cast<std::size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, 100)) * 44;
+  draw::PictureCache cache(assets, 2 * one);
+  std::unique_ptr<host::CairoImage> scratch = host::CairoImage::Create(1, 1);
+  std::unique_ptr<host::CairoPainter> painter = host::CairoPainter::For(*scratch);
+  std::string error;
+  ASSERT_NE(cache.Get(*painter, a, 100, 44, error), nullptr) << error;
+  ASSERT_NE(cache.Get(*painter, b, 100, 44, error), nullptr) << error;
+  ASSERT_NE(cache.Get(*painter, a, 100, 44, error), nullptr);  // a is now the more recent
+  EXPECT_EQ(cache.renders(), 2u);
+  ASSERT_NE(cache.Get(*painter, c, 100, 44, error), nullptr);  // over budget: b goes
+  EXPECT_EQ(cache.size(), 2u);
+  EXPECT_EQ(cache.bytes(), 2 * one);
+  cache.Get(*painter, a, 100, 44, error);
+  EXPECT_EQ(cache.renders(), 3u) << "a was kept";
+  cache.Get(*painter, b, 100, 44, error);
+  EXPECT_EQ(cache.renders(), 4u) << "b was drawn again";
+  // Another size draws again and replaces the kept one.
+  cache.Get(*painter, b, 200, 88, error);
+  EXPECT_EQ(cache.renders(), 5u);
+  EXPECT_EQ(cache.size(), 1u) << "a 200 × 88 picture alone fills the budget";
+  EXPECT_TRUE(error.empty()) << error;
+}
+
+}  // namespace

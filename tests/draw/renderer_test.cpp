@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "draw/renderer.h"
+#include "support/frame.h"
+#include "scene/app.h"
+#include "scene/assets.h"
+
+namespace {
+
+using test_support::Pixel;
+
+// The scene drawn at its screen size.
+test_support::Frame Frame(draw::Renderer& renderer, engine::Scene& scene) {
+  return test_support::Frame(scene.screen().width, scene.screen().height,
+                             [&](draw::Painter& p) { renderer.Draw(p, scene); });
+}
+
+// A small scene: one panel, one full-size object below it.
+struct TinyScene {
+  TinyScene() : scene(engine::Screen{240, 120, {0.0f, 0.0f, 240.0f, 120.0f}}) {
+    panel = &scene.AddPanel("P");
+    object = &panel->AddChild("O");
+    object->AddComponent<engine::LayoutRect>();
+  }
+  engine::Scene scene;
+  engine::GameObject* panel;
+  engine::GameObject* object;
+};
+
+// The pressed look of a title button (black to red) differs clearly from its resting
+// look (a soft white glow), and the release brings the resting pixels back exactly.
+TEST(Renderer, PressedButtonLooksDifferentFromResting) {
+  scene::App app;
+  app.Boot();
+  engine::Scene& scene = app.scene();
+  draw::Renderer renderer(app.assets());
+  engine::GameObject* button = scene.FindPath("TITLE/LESSON_MODE");
+  ASSERT_NE(button, nullptr);
+  const engine::Rect r = scene.PlacementOf(*button).rect;
+  const int x = static_cast<int>(r.x + r.width * 0.1f);
+  const int top = static_cast<int>(scene.screen().height - (r.y + r.height * 0.85f));
+  const int bottom = static_cast<int>(scene.screen().height - (r.y + r.height * 0.1f));
+
+  const test_support::Frame resting = Frame(renderer, scene);
+  auto* trigger = button->GetComponent<engine::PointerTrigger>();
+  ASSERT_TRUE(trigger->PointerDown());
+  const test_support::Frame pressed = Frame(renderer, scene);
+  trigger->PointerUp(false);
+  const test_support::Frame released = Frame(renderer, scene);
+
+  // Resting: the bottom glows lighter than the top, without a red cast.
+  const Pixel restTop = resting.At(x, top), restBottom = resting.At(x, bottom);
+  EXPECT_GT(restBottom.g, restTop.g + 15);
+  EXPECT_LT(restBottom.r, restBottom.g);
+  // Pressed: dark at the top, red at the bottom.
+  const Pixel downTop = pressed.At(x, top), downBottom = pressed.At(x, bottom);
+  EXPECT_LT(downTop.r + downTop.g + downTop.b, 150);
+  EXPECT_GT(downBottom.r, 180);
+  EXPECT_GT(downBottom.r, downBottom.g + 80);
+  EXPECT_TRUE(released.SameAs(resting));
+}
+
+TEST(Renderer, TextIsNeverSmallerThanTheMinimum) {
+  TinyScene tiny;
+  auto& label = tiny.object->AddComponent<engine::TextLabel>();
+  label.text = "翻符";
+  scene::Assets assets;
+  draw::Renderer renderer(assets);
+  label.fontSize = 12.0f;
+  const test_support::Frame tiny12 = Frame(renderer, tiny.scene);
+  label.fontSize = draw::kMinTextSize;
+  const test_support::Frame tiny36 = Frame(renderer, tiny.scene);
+  label.fontSize = 60.0f;
+  const test_support::Frame tiny60 = Frame(renderer, tiny.scene);
+  EXPECT_TRUE(tiny12.SameAs(tiny36));
+  EXPECT_FALSE(tiny60.SameAs(tiny36));
+}
+
+TEST(Renderer, PanelOpacityAndTintApply) {
+  TinyScene tiny;
+  scene::Assets assets;
+  draw::Renderer renderer(assets);
+  const test_support::Frame empty = Frame(renderer, tiny.scene);
+  auto& picture = tiny.object->AddComponent<engine::Picture>();  // no asset: a filled shape
+  picture.tint = {1.0f, 1.0f, 1.0f, 1.0f};
+  const Pixel bg = empty.At(120, 60);
+
+  EXPECT_EQ(Frame(renderer, tiny.scene).At(120, 60), (Pixel{255, 255, 255}));
+  tiny.panel->GetComponent<engine::ScreenPanel>()->opacity = 0.5f;
+  const Pixel half = Frame(renderer, tiny.scene).At(120, 60);
+  EXPECT_NEAR(half.g, (bg.g + 255) / 2.0, 2.0);
+  tiny.panel->GetComponent<engine::ScreenPanel>()->opacity = 0.0f;
+  EXPECT_TRUE(Frame(renderer, tiny.scene).SameAs(empty));
+  tiny.panel->GetComponent<engine::ScreenPanel>()->opacity = 1.0f;
+
+  // A tint multiplies an asset's colours: red keeps only the red of the warm white card.
+  picture.asset = assets.Find("quiz/0");
+  ASSERT_NE(picture.asset, nullptr);
+  const Pixel card = Frame(renderer, tiny.scene).At(120, 10);
+  EXPECT_GT(card.g, 230);
+  picture.tint = {1.0f, 0.0f, 0.0f, 1.0f};
+  const Pixel red = Frame(renderer, tiny.scene).At(120, 10);
+  EXPECT_NEAR(red.r, card.r, 2);
+  EXPECT_LT(red.g, 3);
+  EXPECT_LT(red.b, 3);
+  // The picture was rasterised once and kept.
+  EXPECT_EQ(renderer.pictures().size(), 1u);
+}
+
+}  // namespace
