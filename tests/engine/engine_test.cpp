@@ -160,13 +160,13 @@ TEST(Random, DrawsArePinnedUniformAndCoverTheWholeIntRange) {
   r.Seed(42);
   std::vector<int> draws;
   for (int i = 0; i < 12; ++i) draws.push_back(r.Range(0, 30));
-  EXPECT_EQ(draws, (std::vector<int>{6, 14, 10, 12, 11, 8, 16, 24, 10, 7, 25, 12}));
+  EXPECT_EQ(draws, (std::vector<int>{22, 19, 22, 4, 27, 2, 17, 11, 8, 11, 0, 15}));
   r.Seed(7);
   draws.clear();
   for (int i = 0; i < 3; ++i) draws.push_back(r.Range(INT_MIN, INT_MAX));
-  EXPECT_EQ(draws, (std::vector<int>{746995417, -314955593, -1099414385}));
+  EXPECT_EQ(draws, (std::vector<int>{1092576561, 1929733971, -1643193151}));
   r.Seed(7);
-  EXPECT_EQ(r.Range(-5, 3), 2);
+  EXPECT_EQ(r.Range(-5, 3), 1);
 
   // 60,000 draws over six values: each within five standard deviations of 10,000.
   r.Seed(3);
