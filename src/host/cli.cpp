@@ -80,7 +80,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   app.add_flag("--ads-fail", options.adsFail, "Every ad load fails");
   app.add_option("--ad-load-seconds", adLoadSeconds, "Seconds an ad load takes (default 0.5)");
   app.add_option("--export-pictures", options.exportPictures, "Write every image asset as a PNG into DIR");
-  app.add_option("--window", window, "Initial window size WxH (default 540x960)");
+  app.add_option("--window", window, "First window size WxH (default: 90% of the display's usable height)");
 
   ParsedOptions parsed;
   try {

@@ -18,6 +18,7 @@
 #include "host/pointer.h"
 #include "host/renderer.h"
 #include "host/sound.h"
+#include "host/window_size.h"
 #include "scene/app.h"
 
 namespace host {
@@ -385,8 +386,16 @@ int RunWindow(const Options& options, std::string* noDisplayReason) {
     return kNoDisplay;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_Window* window = SDL_CreateWindow("Tallymora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        std::max(1, options.windowWidth), std::max(1, options.windowHeight),
+  // The first size from the display the window opens on (the primary one), so that the
+  // whole screen, bottom row included, fits above the desktop's panels.
+  WindowRect usable;
+  SDL_Rect bounds;
+  if (SDL_GetDisplayUsableBounds(0, &bounds) == 0) usable = WindowRect{bounds.x, bounds.y, bounds.w, bounds.h};
+  const WindowRect first = FirstWindowRect(usable, options.screen.width, options.screen.height, options.windowWidth,
+                                           options.windowHeight);
+  const bool placed = usable.width > 0 && usable.height > 0;
+  SDL_Window* window = SDL_CreateWindow("Tallymora", placed ? first.x : SDL_WINDOWPOS_CENTERED,
+                                        placed ? first.y : SDL_WINDOWPOS_CENTERED, first.width, first.height,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) {
     std::cerr << "tallymora: cannot open a window: " << SDL_GetError() << "\n";

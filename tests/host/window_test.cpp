@@ -14,6 +14,7 @@
 #include "host/letterbox.h"
 #include "host/pointer.h"
 #include "host/window.h"
+#include "host/window_size.h"
 #include "scene/app.h"
 
 namespace {
@@ -55,6 +56,41 @@ TEST(Letterbox, MapsWindowPixelsToScreenPixels) {
   EXPECT_EQ(wide.width, 540);
   EXPECT_EQ(wide.height, 960);
   EXPECT_DOUBLE_EQ(wide.scale, 0.5);
+}
+
+TEST(FirstWindow, FitsTheUsableAreaKeepingTheScreenShape) {
+  struct Case {
+    const char* what;
+    host::WindowRect usable;
+    int screenW, screenH, requestW, requestH;
+    host::WindowRect want;
+  };
+  const std::vector<Case> cases = {
+      // A 1366 x 768 laptop with a 32 px panel on top: 90 % of 736 is 662.4, 9:16 of it.
+      {"laptop", {0, 32, 1366, 736}, 1080, 1920, 0, 0, {497, 69, 372, 662}},
+      {"full hd", {0, 0, 1920, 1080}, 1080, 1920, 0, 0, {687, 54, 546, 972}},
+      // A portrait display narrower than 9:16 of its height: the width decides.
+      {"narrow portrait", {0, 0, 400, 1000}, 1080, 1920, 0, 0, {20, 180, 360, 640}},
+      // A second display to the right, where the usable area does not start at 0.
+      {"second display", {1920, 0, 1280, 1024}, 1080, 1920, 0, 0, {2301, 51, 518, 921}},
+      // Another screen shape keeps its own aspect.
+      {"notched phone", {0, 0, 1920, 1080}, 1080, 2340, 0, 0, {736, 54, 448, 972}},
+      {"--window", {0, 0, 1920, 1080}, 1080, 1920, 540, 960, {690, 60, 540, 960}},
+      {"--window larger than the display", {0, 0, 800, 600}, 1080, 1920, 1080, 1920, {0, 0, 1080, 1920}},
+      {"no display information", {0, 0, 0, 0}, 1080, 1920, 0, 0, {0, 0, 540, 960}},
+  };
+  for (const Case& c : cases) {
+    const host::WindowRect r = host::FirstWindowRect(c.usable, c.screenW, c.screenH, c.requestW, c.requestH);
+    EXPECT_EQ(r.x, c.want.x) << c.what;
+    EXPECT_EQ(r.y, c.want.y) << c.what;
+    EXPECT_EQ(r.width, c.want.width) << c.what;
+    EXPECT_EQ(r.height, c.want.height) << c.what;
+    if (c.requestW == 0 && c.usable.height > 0) {
+      // Never taller or wider than the share of the usable area.
+      EXPECT_LE(r.height, 0.9 * c.usable.height) << c.what;
+      EXPECT_LE(r.width, 0.9 * c.usable.width) << c.what;
+    }
+  }
 }
 
 // Counts the pointer events that reach an object.
