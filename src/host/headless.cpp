@@ -11,6 +11,7 @@
 
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "scene/keys.h"
 #include "scene/wiring.h"
 
 namespace host {
@@ -302,6 +303,23 @@ std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string&
       std::string error;
       if (!screenshot(scene, words[1], error)) throw CommandError("screenshot: " + error);
       answer.json = Json{{"ok", true}, {"file", words[1]}}.dump();
+    } else if (command == "key") {
+      Arity(words, 1, 1, "key NAME");
+      const std::optional<scene::Key> key = scene::KeyFromName(words[1]);
+      if (!key) {
+        throw CommandError("key: unknown key: " + words[1] +
+                           "; keys: escape, backspace, left, right, return, space, 1, 2, 3, 4");
+      }
+      scene::KeyPresser::Result result;
+      if (InputBlocked()) {
+        // The interstitial covers the screen and takes the keys; Escape closes it, as
+        // its close button does.
+        if (*key == scene::Key::Escape) ads_->CloseShown();
+      } else {
+        result = scene::KeyPresser(*wiring.framework.activeCanvasManager).Tap(*key);
+      }
+      answer.json = Json{{"ok", true}, {"delivered", result.delivered},
+                         {"target", result.target == nullptr ? Json(nullptr) : Json(result.target->Path())}}.dump();
     } else if (command == "quit") {
       Arity(words, 0, 0, "quit");
       answer.json = Json{{"ok", true}}.dump();

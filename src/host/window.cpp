@@ -14,12 +14,15 @@
 #include "host/ad_overlay.h"
 #include "host/desktop.h"
 #include "host/export.h"
+#include "host/keyboard.h"
 #include "host/letterbox.h"
 #include "host/pointer.h"
 #include "host/renderer.h"
 #include "host/sound.h"
 #include "host/window_size.h"
 #include "scene/app.h"
+#include "scene/keys.h"
+#include "scene/wiring.h"
 
 namespace host {
 
@@ -110,7 +113,7 @@ class Window {
  public:
   Window(const Options& options, SDL_Window* window, SDL_Renderer* renderer)
       : options_(options), window_(window), sdl_(renderer), app_(options.screen), renderer_(app_.assets()),
-        share_(notice_, &Seconds), router_(app_.scene()) {
+        share_(notice_, &Seconds), router_(app_.scene()), keys_(*app_.wiring().framework.activeCanvasManager) {
     if (options.seed) app_.scene().random().Seed(*options.seed);
     engine::Platform platform;
     platform.audio = &audio_;
@@ -239,15 +242,40 @@ class Window {
     return ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
   }
 
+  // The keys of the window: Ctrl+Q quits (returns false), F11 toggles full screen, and
+  // the app's keys press the active panel's buttons.
+  bool KeyDown(const SDL_KeyboardEvent& e) {
+    if (e.keysym.sym == SDLK_q && (e.keysym.mod & KMOD_CTRL) != 0) return false;
+    if (e.repeat != 0) return true;  // a held key presses its button once
+    if (e.keysym.sym == SDLK_F11) {
+      const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+      SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      return true;
+    }
+    const auto key = KeyOfSdl(e.keysym.sym);
+    if (!key) return true;
+    if (ads_->InterstitialShown()) {
+      // The interstitial covers the screen and takes the keys; Escape closes it.
+      if (*key == scene::Key::Escape) ads_->CloseShown();
+      return true;
+    }
+    keys_.Down(*key);
+    return true;
+  }
+
   // Returns false when the window is to close.
   bool Handle(const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT: return false;
-      case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL) != 0) return false;
+      case SDL_KEYDOWN: return KeyDown(e.key);
+      case SDL_KEYUP:
+        if (const auto key = KeyOfSdl(e.key.keysym.sym)) keys_.Up(*key);
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) router_.Cancel();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          router_.Cancel();
+          keys_.Cancel();
+        }
         break;
       case SDL_RENDER_DEVICE_RESET: frame_.Drop(); break;
       case SDL_MOUSEBUTTONDOWN:
@@ -324,6 +352,7 @@ class Window {
   ClipboardShare share_;
   DesktopOpener opener_;
   PointerRouter router_;
+  scene::KeyPresser keys_;
   std::unique_ptr<BannerOverlay> banner_;
   std::unique_ptr<InterstitialOverlay> interstitial_;
   std::vector<Overlay*> overlays_;
