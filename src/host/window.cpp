@@ -115,6 +115,15 @@ class Window {
       : options_(options), window_(window), sdl_(renderer), app_(options.screen), renderer_(app_.assets()),
         share_(notice_, &Seconds), router_(app_.scene()), keys_(*app_.wiring().framework.activeCanvasManager) {
     if (options.seed) app_.scene().random().Seed(*options.seed);
+    // The watcher of an opener wakes the sleeping loop when the opener exits.
+    const Uint32 wake = SDL_RegisterEvents(1);
+    if (wake != static_cast<Uint32>(-1)) {
+      opener_.onExit = [wake] {
+        SDL_Event event{};
+        event.type = wake;
+        SDL_PushEvent(&event);
+      };
+    }
     engine::Platform platform;
     platform.audio = &audio_;
     platform.clocks = &clocks_;
@@ -147,10 +156,11 @@ class Window {
     for (;;) {
       std::vector<SDL_Event> events;
       if (!redraw && !moving && !Busy()) {
-        // Idle: nothing moves, so sleep until an event (or until the notice is due to
-        // go, which the overlays report as animating while it shows).
+        // Idle: nothing moves and nothing is due (a fade, a timed sequence, an ad load
+        // and the notice all count as busy), so sleep until the next event. An opener
+        // that exits wakes the loop with its own event.
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, 1000) != 0) events.push_back(event);
+        if (SDL_WaitEvent(&event) != 0) events.push_back(event);
       }
       SDL_Event event;
       while (SDL_PollEvent(&event) != 0) events.push_back(event);
@@ -166,7 +176,7 @@ class Window {
         // own events (exposed, resized, shown) do.
         if (e.type != SDL_MOUSEMOTION && e.type != SDL_FINGERMOTION) redraw = true;
       }
-      opener_.Reap();
+      if (ReportFailedOpens()) redraw = true;
       DrainLog();
       // An animation that just ended still gets its last frame drawn.
       const bool busy = Busy();
@@ -188,6 +198,16 @@ class Window {
     const double now = Seconds();
     if (NeedsFrames(app_.scene())) return true;
     return std::any_of(overlays_.begin(), overlays_.end(), [now](const Overlay* o) { return o->Animating(now); });
+  }
+
+  // An address that could not be opened is copied to the clipboard and the notice says
+  // so, so that the player can paste it into a browser. Returns whether there was one.
+  bool ReportFailedOpens() {
+    const std::vector<std::string> failed = opener_.TakeFailures();
+    if (failed.empty()) return false;
+    SDL_SetClipboardText(failed.back().c_str());
+    notice_.Show(kOpenFailedNotice, Seconds());
+    return true;
   }
 
   // The engine's log is read by nobody in the window: error lines go to standard error

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <cairo.h>
+#include <chrono>
+#include <condition_variable>
+#include <iterator>
+#include <mutex>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <csignal>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -209,6 +215,121 @@ TEST(DesktopOpener, OnlyWebAddressesAreOpened) {
   opener.Open("file:///etc/passwd");
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("only http and https addresses are opened"), std::string::npos) << err;
+  EXPECT_TRUE(opener.TakeFailures().empty()) << "a refused address is not an opener's failure";
+}
+
+// A stand-in for xdg-open: a shell script in a temporary folder that records its
+// arguments and exits as told.
+class FakeOpener : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("tallymora-opener-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string Script(const std::string& name, const std::string& body) {
+    const std::filesystem::path file = dir_ / name;
+    std::ofstream(file) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << (dir_ / "args").string() << "'\n" << body << "\n";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    return file.string();
+  }
+  std::string Args() {
+    std::ifstream in(dir_ / "args");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  // Opens the address and waits until the opener has exited (the watcher's wake).
+  std::vector<std::string> OpenAndWait(host::DesktopOpener& opener, const std::string& url) {
+    std::mutex mutex;
+    std::condition_variable exited;
+    bool done = false;
+    opener.onExit = [&] {
+      std::lock_guard lock(mutex);
+      done = true;
+      exited.notify_all();
+    };
+    ::testing::internal::CaptureStderr();
+    opener.Open(url);
+    {
+      std::unique_lock lock(mutex);
+      // Only a guard against a hang; an opener that cannot start never wakes anyone.
+      exited.wait_for(lock, std::chrono::seconds(20), [&] { return done || opener.running() == 0; });
+    }
+    lastStderr = ::testing::internal::GetCapturedStderr();
+    std::vector<std::string> failures = opener.TakeFailures();
+    opener.onExit = nullptr;
+    return failures;
+  }
+
+  std::filesystem::path dir_;
+  std::string lastStderr;
+};
+
+TEST_F(FakeOpener, AFailedOpenerLeavesItsAddressForTheNotice) {
+  // The address reaches the opener as one argument, untouched by any shell.
+  const std::string url = "https://example.com/a?b=$(touch%20x)&c=`id`;d";
+  const struct {
+    const char* what;
+    std::string body;
+    bool fails;
+    const char* says;
+  } cases[] = {
+      {"opened", "exit 0", false, ""},
+      {"no browser", "exit 3", true, "exited with status 3"},
+      {"action failed", "exit 4", true, "exited with status 4"},
+      {"killed", "kill -9 $$", true, "signal"},
+  };
+  for (const auto& c : cases) {
+    host::DesktopOpener opener(Script(std::string("opener-") + std::to_string(&c - cases), c.body));
+    const std::vector<std::string> failures = OpenAndWait(opener, url);
+    EXPECT_EQ(failures, c.fails ? std::vector<std::string>{url} : std::vector<std::string>{}) << c.what;
+    EXPECT_NE(lastStderr.find(c.says), std::string::npos) << c.what << ": " << lastStderr;
+    EXPECT_EQ(Args(), url + "\n") << c.what;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "x")) << c.what;
+  }
+  // An opener that is not there, or cannot be run, fails at once.
+  for (const std::string& missing : {(dir_ / "no-such-opener").string(), std::string("tallymora-no-such-opener")}) {
+    host::DesktopOpener opener(missing);
+    EXPECT_EQ(OpenAndWait(opener, url), std::vector<std::string>{url}) << missing;
+    EXPECT_NE(lastStderr.find("cannot open"), std::string::npos) << lastStderr;
+  }
+}
+
+TEST_F(FakeOpener, OnlyTheAllowedFileAddressIsOpenedBesidesWebAddresses) {
+  host::DesktopOpener opener(Script("opener", "exit 0"));
+  const std::string page = "file:///usr/share/doc/tallymora/privacy.html";
+  opener.AllowFile(page);
+  EXPECT_TRUE(OpenAndWait(opener, page).empty());
+  EXPECT_EQ(Args(), page + "\n");
+  for (const std::string other : {"file:///etc/passwd", "file:///usr/share/doc/tallymora/privacy.html#x",
+                                  "file:///usr/share/doc/tallymora/../../../../etc/passwd"}) {
+    std::filesystem::remove(dir_ / "args");
+    EXPECT_TRUE(OpenAndWait(opener, other).empty()) << other;
+    EXPECT_NE(lastStderr.find("only http and https"), std::string::npos) << other;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "args")) << other << " reached the opener";
+  }
+}
+
+TEST_F(FakeOpener, GoingAwayLeavesARunningOpenerAlone) {
+  // xdg-open may wait for the browser it started: quitting the app neither waits for it
+  // nor ends it.
+  const std::filesystem::path pidFile = dir_ / "pid";
+  const std::string script = Script("slow", "echo $$ > '" + pidFile.string() + ".new'; mv '" + pidFile.string() +
+                                                ".new' '" + pidFile.string() + "'; exec sleep 30");
+  {
+    host::DesktopOpener opener(script);
+    opener.Open("https://example.com/");
+    EXPECT_EQ(opener.running(), 1u);
+    for (int i = 0; i < 2000 && !std::filesystem::exists(pidFile); ++i) usleep(10000);
+    ASSERT_TRUE(std::filesystem::exists(pidFile));
+  }
+  pid_t pid = 0;
+  std::ifstream(pidFile) >> pid;
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(kill(pid, 0), 0) << "the opener was ended with the app";
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
 }
 
 TEST(Notice, ShowsForTwoSecondsThenFades) {
