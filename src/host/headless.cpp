@@ -11,6 +11,7 @@
 
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "host/shipped.h"
 #include "scene/keys.h"
 #include "scene/wiring.h"
 
@@ -111,7 +112,7 @@ void RecordingPlatform::Share(const std::string& text, const std::string& url,
 void RecordingPlatform::Open(const std::string& url) { calls_.push_back(Call{false, {}, url, std::nullopt}); }
 
 HeadlessDriver::HeadlessDriver(const Options& options) {
-  app_ = std::make_unique<scene::App>(options.screen);
+  app_ = std::make_unique<scene::App>(options.screen, scene::ShippedFiles{ShippedPrivacyPolicyUrl()});
   engine::Scene& scene = app_->scene();
   engine::SystemClocks real;
   const engine::LocalTime localStart = options.now ? *options.now : real.LocalNow();

@@ -18,6 +18,7 @@
 #include "host/letterbox.h"
 #include "host/pointer.h"
 #include "host/renderer.h"
+#include "host/shipped.h"
 #include "host/sound.h"
 #include "host/window_size.h"
 #include "scene/app.h"
@@ -112,9 +113,11 @@ bool WriteRendererPng(SDL_Renderer* renderer, int width, int height, const std::
 class Window {
  public:
   Window(const Options& options, SDL_Window* window, SDL_Renderer* renderer)
-      : options_(options), window_(window), sdl_(renderer), app_(options.screen), renderer_(app_.assets()),
+      : options_(options), window_(window), sdl_(renderer), privacyPolicyUrl_(ShippedPrivacyPolicyUrl()),
+        app_(options.screen, scene::ShippedFiles{privacyPolicyUrl_}), renderer_(app_.assets()),
         share_(notice_, &Seconds), router_(app_.scene()), keys_(*app_.wiring().framework.activeCanvasManager) {
     if (options.seed) app_.scene().random().Seed(*options.seed);
+    opener_.AllowFile(privacyPolicyUrl_);
     // The watcher of an opener wakes the sleeping loop when the opener exits.
     const Uint32 wake = SDL_RegisterEvents(1);
     if (wake != static_cast<Uint32>(-1)) {
@@ -366,6 +369,7 @@ class Window {
   SdlAudio audio_;
   engine::SystemClocks clocks_;
   Notice notice_;
+  std::string privacyPolicyUrl_;           // the shipped page, the one file address opened
   std::unique_ptr<engine::LocalAds> ads_;  // outlives the scene, whose ads it serves
   scene::App app_;
   Renderer renderer_;
