@@ -456,6 +456,9 @@ int RunWindow(const Options& options, std::string* noDisplayReason) {
     return 1;
   }
   SDL_SetWindowMinimumSize(window, 180, 320);
+  // The app takes no typed text: without this an input method (a Japanese one, say)
+  // would take the digit and Enter keys for its own composing.
+  SDL_StopTextInput();
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (renderer == nullptr) {
