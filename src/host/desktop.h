@@ -32,6 +32,8 @@ class ClipboardShare : public engine::ShareSheet {
 
 /// The notice of an address that could not be opened (it was copied instead).
 inline constexpr char kOpenFailedNotice[] = "アドレスを開けませんでした\nクリップボードにコピーしました";
+/// The same when the clipboard would not take the address either.
+inline constexpr char kOpenFailedUncopiedNotice[] = "アドレスを開けませんでした";
 
 /// Opens web addresses with the desktop's opener (xdg-open), started directly with an
 /// argument vector, never through a shell, and watches each opener until it exits: one

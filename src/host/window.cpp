@@ -210,8 +210,8 @@ class Window {
   bool ReportFailedOpens() {
     const std::vector<std::string> failed = opener_.TakeFailures();
     if (failed.empty()) return false;
-    SDL_SetClipboardText(failed.back().c_str());
-    notice_.Show(kOpenFailedNotice, Seconds());
+    const bool copied = SDL_SetClipboardText(failed.back().c_str()) == 0;
+    notice_.Show(copied ? kOpenFailedNotice : kOpenFailedUncopiedNotice, Seconds());
     return true;
   }
 
