@@ -105,7 +105,7 @@ std::string YakumanWord(int times) {
   }
 }
 
-std::string JsonString(const std::string& s) {
+std::string JsonString(std::string_view s) {
   std::string out = "\"";
   for (char c : s) {
     if (c == '"' || c == '\\') {
@@ -190,15 +190,15 @@ CalculatorRequest ParseArguments(const std::vector<std::string>& args) {
 }
 
 std::string FormatText(const Hand& hand, const Score& score) {
-  if (!score.winning) return score.reason + "\n";
+  if (!score.winning) return std::string(score.reason) + "\n";
   std::string out = "【役】\n";
   for (const Yaku& y : score.yaku) {
-    out += y.name + "　" + (y.yakuman > 0 ? YakumanWord(y.yakuman) : std::to_string(y.han) + "翻") + "\n";
+    out += std::string(y.name()) + "　" + (y.yakuman > 0 ? YakumanWord(y.yakuman) : std::to_string(y.han) + "翻") + "\n";
   }
   const bool yakuman = score.limit == Limit::Yakuman;
   if (!yakuman) {
     out += "【符】\n";
-    for (const FuItem& item : score.fu_items) out += item.reason + "　" + std::to_string(item.fu) + "符\n";
+    for (const FuItem& item : score.fu_items) out += std::string(item.reason()) + "　" + std::to_string(item.fu) + "符\n";
     out += "計" + std::to_string(score.fu_total) + "符";
     if (score.fu != score.fu_total) out += " → " + std::to_string(score.fu) + "符";
     out += "\n";
@@ -236,12 +236,12 @@ std::string FormatJson(const Score& score) {
   for (std::size_t i = 0; i < score.yaku.size(); ++i) {
     const Yaku& y = score.yaku[i];
     if (i > 0) out += ", ";
-    out += "{\"id\": " + JsonString(y.id) + ", \"name\": " + JsonString(y.name) + ", \"han\": " + std::to_string(y.han) + "}";
+    out += "{\"id\": " + JsonString(y.key()) + ", \"name\": " + JsonString(y.name()) + ", \"han\": " + std::to_string(y.han) + "}";
   }
   out += "], \"fu_items\": [";
   for (std::size_t i = 0; i < score.fu_items.size(); ++i) {
     if (i > 0) out += ", ";
-    out += "{\"fu\": " + std::to_string(score.fu_items[i].fu) + ", \"reason\": " + JsonString(score.fu_items[i].reason) + "}";
+    out += "{\"fu\": " + std::to_string(score.fu_items[i].fu) + ", \"reason\": " + JsonString(score.fu_items[i].reason()) + "}";
   }
   out += "], \"limit\": ";
   out += score.limit == Limit::None ? "null" : JsonString(LimitName(score.limit));

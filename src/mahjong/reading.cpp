@@ -75,6 +75,19 @@ bool Block::has_terminal_or_honor() const {
   return IsTerminalOrHonor(kind);
 }
 
+std::string ToString(const Block& block) {
+  std::vector<Tile> tiles;
+  switch (block.type) {
+    case BlockType::Sequence:
+      for (int i = 0; i < 3; ++i) tiles.push_back(Tile{block.kind + i, false});
+      break;
+    case BlockType::Triplet: tiles.assign(3, Tile{block.kind, false}); break;
+    case BlockType::Quad: tiles.assign(4, Tile{block.kind, false}); break;
+    case BlockType::Pair: tiles.assign(2, Tile{block.kind, false}); break;
+  }
+  return ToString(tiles);
+}
+
 std::vector<Reading> FindReadings(const Hand& hand) {
   std::vector<Reading> readings;
   Counts counts{};

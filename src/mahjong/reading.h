@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "mahjong/hand.h"
@@ -57,6 +58,10 @@ struct Reading {
   /// Index in blocks of the block the winning tile completed, or -1.
   int win_block = -1;
 };
+
+/// The tiles of a block in notation (`123m`, `777z`, `5555p`, `99s`); red fives are
+/// not told apart.
+std::string ToString(const Block& block);
 
 /// Every reading of a complete hand, each wait interpretation its own
 /// reading; empty when the hand is not complete. The hand must be valid.

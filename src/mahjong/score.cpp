@@ -7,27 +7,47 @@ namespace mahjong {
 
 namespace {
 
-constexpr const char* kNotComplete = "和了形ではありません";
-constexpr const char* kNoYaku = "役がありません";
-
 // The pinfu shape, also where a yakuman has cleared pinfu from the yaku:
 // a pinfu tsumo stays at 20 fu either way.
 bool PinfuShape(const Hand& hand, const Rules& rules, const Reading& reading) {
   const YakuContext context(hand, rules, reading);
   for (const YakuDef& def : YakuTable()) {
-    if (std::string_view(def.id) == "pinfu") return def.test(context).times > 0;
+    if (def.id == YakuId::Pinfu) return def.test(context).times > 0;
   }
   return false;
 }
 
+void SetNotWinning(Score& s, NotWinning why) {
+  s.why = why;
+  s.reason = NotWinningText(why);
+}
+
 }  // namespace
+
+std::string_view NotWinningKey(NotWinning why) {
+  switch (why) {
+    case NotWinning::None: return "";
+    case NotWinning::Incomplete: return "incomplete";
+    case NotWinning::NoYaku: return "no_yaku";
+  }
+  return "";
+}
+
+std::string_view NotWinningText(NotWinning why) {
+  switch (why) {
+    case NotWinning::None: return "";
+    case NotWinning::Incomplete: return "和了形ではありません";
+    case NotWinning::NoYaku: return "役がありません";
+  }
+  return "";
+}
 
 Score ScoreReading(const Hand& hand, const Rules& rules, const Reading& reading) {
   Score s;
   s.reading = reading;
   s.yaku = FindYaku(hand, rules, reading);
   if (s.yaku.empty()) {
-    s.reason = kNoYaku;
+    SetNotWinning(s, NotWinning::NoYaku);
     return s;
   }
   for (const Yaku& y : s.yaku) s.yakuman += y.yakuman;
@@ -41,7 +61,7 @@ Score ScoreReading(const Hand& hand, const Rules& rules, const Reading& reading)
     s.limit = Limit::Yakuman;
     s.base_points = YakumanBasePoints(s.yakuman);
   } else {
-    for (Yaku& d : FindDora(hand)) s.yaku.push_back(std::move(d));
+    for (const Yaku& d : FindDora(hand)) s.yaku.push_back(d);
     for (const Yaku& y : s.yaku) s.han += y.han;
     s.limit = LimitFor(s.han, s.fu, rules);
     s.base_points = BasePoints(s.han, s.fu, rules);
@@ -56,7 +76,7 @@ Score Calculate(const Hand& hand, const Rules& rules) {
   Validate(hand);
   const std::vector<Reading> readings = FindReadings(hand);
   Score best;
-  best.reason = readings.empty() ? kNotComplete : kNoYaku;
+  SetNotWinning(best, readings.empty() ? NotWinning::Incomplete : NotWinning::NoYaku);
   for (const Reading& reading : readings) {
     Score s = ScoreReading(hand, rules, reading);
     if (!s.winning) continue;

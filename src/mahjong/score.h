@@ -1,7 +1,8 @@
 // Scoring a hand: readings → yaku → fu → points → payments.
 #pragma once
 
-#include <string>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "mahjong/fu.h"
@@ -13,12 +14,26 @@
 
 namespace mahjong {
 
+/// Why a complete-looking hand does not win.
+enum class NotWinning : std::uint8_t {
+  None,        ///< it wins
+  Incomplete,  ///< not four sets and a pair, seven pairs or thirteen orphans
+  NoYaku,      ///< complete, but without a yaku
+};
+
+/// The stable ASCII id (`incomplete`, `no_yaku`; empty for None).
+std::string_view NotWinningKey(NotWinning why);
+/// The Japanese text (empty for None).
+std::string_view NotWinningText(NotWinning why);
+
 /// The score of a hand: its best reading with yaku, fu and payments.
 struct Score {
   /// The hand wins: it is complete and has at least one yaku.
   bool winning = false;
-  /// Why it does not win (Japanese); empty when it wins.
-  std::string reason;
+  /// Why it does not win; None when it wins.
+  NotWinning why = NotWinning::None;
+  /// The same in Japanese, for display; empty when it wins.
+  std::string_view reason;
   /// The reading that was scored.
   Reading reading;
   /// Yaku in table order, then dora, ura-dora and red fives.

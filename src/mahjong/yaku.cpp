@@ -159,64 +159,121 @@ YakuHit Tenhou(const C& c) { return Yes(c.hand.tenhou); }
 YakuHit Chiihou(const C& c) { return Yes(c.hand.chiihou); }
 
 constexpr YakuDef kTable[] = {
-    {"riichi", "立直", nullptr, 1, 0, false, Riichi},
-    {"double_riichi", "ダブル立直", nullptr, 2, 0, false, DoubleRiichi},
-    {"ippatsu", "一発", nullptr, 1, 0, false, Ippatsu},
-    {"menzen_tsumo", "門前清自摸和", nullptr, 1, 0, false, MenzenTsumo},
-    {"pinfu", "平和", nullptr, 1, 0, false, Pinfu},
-    {"tanyao", "断幺九", nullptr, 1, 1, false, Tanyao},
-    {"iipeikou", "一盃口", nullptr, 1, 0, false, Iipeikou},
-    {"haitei", "海底摸月", nullptr, 1, 1, false, Haitei},
-    {"houtei", "河底撈魚", nullptr, 1, 1, false, Houtei},
-    {"rinshan", "嶺上開花", nullptr, 1, 1, false, Rinshan},
-    {"chankan", "槍槓", nullptr, 1, 1, false, Chankan},
-    {"yakuhai_seat_wind", "自風牌", nullptr, 1, 1, false, SeatWind},
-    {"yakuhai_round_wind", "場風牌", nullptr, 1, 1, false, RoundWind},
-    {"yakuhai_haku", "役牌 白", nullptr, 1, 1, false, Haku},
-    {"yakuhai_hatsu", "役牌 發", nullptr, 1, 1, false, Hatsu},
-    {"yakuhai_chun", "役牌 中", nullptr, 1, 1, false, Chun},
-    {"chiitoitsu", "七対子", nullptr, 2, 0, false, Chiitoitsu},
-    {"chanta", "混全帯幺九", nullptr, 2, 1, false, Chanta},
-    {"ittsu", "一気通貫", nullptr, 2, 1, false, Ittsu},
-    {"sanshoku_doujun", "三色同順", nullptr, 2, 1, false, SanshokuDoujun},
-    {"sanshoku_doukou", "三色同刻", nullptr, 2, 2, false, SanshokuDoukou},
-    {"sankantsu", "三槓子", nullptr, 2, 2, false, Sankantsu},
-    {"toitoi", "対々和", nullptr, 2, 2, false, Toitoi},
-    {"sanankou", "三暗刻", nullptr, 2, 2, false, Sanankou},
-    {"shousangen", "小三元", nullptr, 2, 2, false, Shousangen},
-    {"honroutou", "混老頭", nullptr, 2, 2, false, Honroutou},
-    {"ryanpeikou", "二盃口", nullptr, 3, 0, false, Ryanpeikou},
-    {"junchan", "純全帯幺九", nullptr, 3, 2, false, Junchan},
-    {"honitsu", "混一色", nullptr, 3, 2, false, Honitsu},
-    {"chinitsu", "清一色", nullptr, 6, 5, false, Chinitsu},
-    {"kokushi", "国士無双", "国士無双十三面待ち", 13, 0, true, Kokushi},
-    {"suuankou", "四暗刻", "四暗刻単騎", 13, 0, true, Suuankou},
-    {"daisangen", "大三元", nullptr, 13, 13, true, Daisangen},
-    {"shousuushii", "小四喜", nullptr, 13, 13, true, Shousuushii},
-    {"daisuushii", "大四喜", nullptr, 13, 13, true, Daisuushii},
-    {"tsuuiisou", "字一色", nullptr, 13, 13, true, Tsuuiisou},
-    {"chinroutou", "清老頭", nullptr, 13, 13, true, Chinroutou},
-    {"ryuuiisou", "緑一色", nullptr, 13, 13, true, Ryuuiisou},
-    {"chuuren", "九蓮宝燈", "純正九蓮宝燈", 13, 0, true, Chuuren},
-    {"suukantsu", "四槓子", nullptr, 13, 13, true, Suukantsu},
-    {"tenhou", "天和", nullptr, 13, 0, true, Tenhou},
-    {"chiihou", "地和", nullptr, 13, 0, true, Chiihou},
+    {YakuId::Riichi, 1, 0, false, Riichi},
+    {YakuId::DoubleRiichi, 2, 0, false, DoubleRiichi},
+    {YakuId::Ippatsu, 1, 0, false, Ippatsu},
+    {YakuId::MenzenTsumo, 1, 0, false, MenzenTsumo},
+    {YakuId::Pinfu, 1, 0, false, Pinfu},
+    {YakuId::Tanyao, 1, 1, false, Tanyao},
+    {YakuId::Iipeikou, 1, 0, false, Iipeikou},
+    {YakuId::Haitei, 1, 1, false, Haitei},
+    {YakuId::Houtei, 1, 1, false, Houtei},
+    {YakuId::Rinshan, 1, 1, false, Rinshan},
+    {YakuId::Chankan, 1, 1, false, Chankan},
+    {YakuId::YakuhaiSeatWind, 1, 1, false, SeatWind},
+    {YakuId::YakuhaiRoundWind, 1, 1, false, RoundWind},
+    {YakuId::YakuhaiHaku, 1, 1, false, Haku},
+    {YakuId::YakuhaiHatsu, 1, 1, false, Hatsu},
+    {YakuId::YakuhaiChun, 1, 1, false, Chun},
+    {YakuId::Chiitoitsu, 2, 0, false, Chiitoitsu},
+    {YakuId::Chanta, 2, 1, false, Chanta},
+    {YakuId::Ittsu, 2, 1, false, Ittsu},
+    {YakuId::SanshokuDoujun, 2, 1, false, SanshokuDoujun},
+    {YakuId::SanshokuDoukou, 2, 2, false, SanshokuDoukou},
+    {YakuId::Sankantsu, 2, 2, false, Sankantsu},
+    {YakuId::Toitoi, 2, 2, false, Toitoi},
+    {YakuId::Sanankou, 2, 2, false, Sanankou},
+    {YakuId::Shousangen, 2, 2, false, Shousangen},
+    {YakuId::Honroutou, 2, 2, false, Honroutou},
+    {YakuId::Ryanpeikou, 3, 0, false, Ryanpeikou},
+    {YakuId::Junchan, 3, 2, false, Junchan},
+    {YakuId::Honitsu, 3, 2, false, Honitsu},
+    {YakuId::Chinitsu, 6, 5, false, Chinitsu},
+    {YakuId::Kokushi, 13, 0, true, Kokushi},
+    {YakuId::Suuankou, 13, 0, true, Suuankou},
+    {YakuId::Daisangen, 13, 13, true, Daisangen},
+    {YakuId::Shousuushii, 13, 13, true, Shousuushii},
+    {YakuId::Daisuushii, 13, 13, true, Daisuushii},
+    {YakuId::Tsuuiisou, 13, 13, true, Tsuuiisou},
+    {YakuId::Chinroutou, 13, 13, true, Chinroutou},
+    {YakuId::Ryuuiisou, 13, 13, true, Ryuuiisou},
+    {YakuId::Chuuren, 13, 0, true, Chuuren},
+    {YakuId::Suukantsu, 13, 13, true, Suukantsu},
+    {YakuId::Tenhou, 13, 0, true, Tenhou},
+    {YakuId::Chiihou, 13, 0, true, Chiihou},
 };
+
+// Keys and Japanese names, in YakuId order.
+struct YakuNames {
+  YakuId id;
+  std::string_view key;
+  std::string_view name;
+  std::string_view variant_name;  // the special form's name, or empty
+};
+constexpr YakuNames kNames[] = {
+    {YakuId::Riichi, "riichi", "立直", ""},
+    {YakuId::DoubleRiichi, "double_riichi", "ダブル立直", ""},
+    {YakuId::Ippatsu, "ippatsu", "一発", ""},
+    {YakuId::MenzenTsumo, "menzen_tsumo", "門前清自摸和", ""},
+    {YakuId::Pinfu, "pinfu", "平和", ""},
+    {YakuId::Tanyao, "tanyao", "断幺九", ""},
+    {YakuId::Iipeikou, "iipeikou", "一盃口", ""},
+    {YakuId::Haitei, "haitei", "海底摸月", ""},
+    {YakuId::Houtei, "houtei", "河底撈魚", ""},
+    {YakuId::Rinshan, "rinshan", "嶺上開花", ""},
+    {YakuId::Chankan, "chankan", "槍槓", ""},
+    {YakuId::YakuhaiSeatWind, "yakuhai_seat_wind", "自風牌", ""},
+    {YakuId::YakuhaiRoundWind, "yakuhai_round_wind", "場風牌", ""},
+    {YakuId::YakuhaiHaku, "yakuhai_haku", "役牌　白", ""},
+    {YakuId::YakuhaiHatsu, "yakuhai_hatsu", "役牌　發", ""},
+    {YakuId::YakuhaiChun, "yakuhai_chun", "役牌　中", ""},
+    {YakuId::Chiitoitsu, "chiitoitsu", "七対子", ""},
+    {YakuId::Chanta, "chanta", "混全帯幺九", ""},
+    {YakuId::Ittsu, "ittsu", "一気通貫", ""},
+    {YakuId::SanshokuDoujun, "sanshoku_doujun", "三色同順", ""},
+    {YakuId::SanshokuDoukou, "sanshoku_doukou", "三色同刻", ""},
+    {YakuId::Sankantsu, "sankantsu", "三槓子", ""},
+    {YakuId::Toitoi, "toitoi", "対々和", ""},
+    {YakuId::Sanankou, "sanankou", "三暗刻", ""},
+    {YakuId::Shousangen, "shousangen", "小三元", ""},
+    {YakuId::Honroutou, "honroutou", "混老頭", ""},
+    {YakuId::Ryanpeikou, "ryanpeikou", "二盃口", ""},
+    {YakuId::Junchan, "junchan", "純全帯幺九", ""},
+    {YakuId::Honitsu, "honitsu", "混一色", ""},
+    {YakuId::Chinitsu, "chinitsu", "清一色", ""},
+    {YakuId::Kokushi, "kokushi", "国士無双", "国士無双十三面待ち"},
+    {YakuId::Suuankou, "suuankou", "四暗刻", "四暗刻単騎"},
+    {YakuId::Daisangen, "daisangen", "大三元", ""},
+    {YakuId::Shousuushii, "shousuushii", "小四喜", ""},
+    {YakuId::Daisuushii, "daisuushii", "大四喜", ""},
+    {YakuId::Tsuuiisou, "tsuuiisou", "字一色", ""},
+    {YakuId::Chinroutou, "chinroutou", "清老頭", ""},
+    {YakuId::Ryuuiisou, "ryuuiisou", "緑一色", ""},
+    {YakuId::Chuuren, "chuuren", "九蓮宝燈", "純正九蓮宝燈"},
+    {YakuId::Suukantsu, "suukantsu", "四槓子", ""},
+    {YakuId::Tenhou, "tenhou", "天和", ""},
+    {YakuId::Chiihou, "chiihou", "地和", ""},
+    {YakuId::Dora, "dora", "ドラ", ""},
+    {YakuId::Uradora, "uradora", "裏ドラ", ""},
+    {YakuId::Akadora, "akadora", "赤ドラ", ""},
+};
+static_assert(std::size(kNames) == kYakuIdCount);
+
+constexpr std::string_view kSeatWindNames[] = {"自風牌　東", "自風牌　南", "自風牌　西", "自風牌　北"};
+constexpr std::string_view kRoundWindNames[] = {"場風牌　東", "場風牌　南", "場風牌　西", "場風牌　北"};
 
 // A yaku the first of a pair is found with drops the second.
 struct Conflict {
-  const char* keeps;
-  const char* drops;
+  YakuId keeps;
+  YakuId drops;
 };
 constexpr Conflict kConflicts[] = {
-    {"double_riichi", "riichi"},
-    {"ryanpeikou", "iipeikou"},
-    {"junchan", "chanta"},
-    {"chinitsu", "honitsu"},
-    {"honroutou", "chanta"},
+    {YakuId::DoubleRiichi, YakuId::Riichi},
+    {YakuId::Ryanpeikou, YakuId::Iipeikou},
+    {YakuId::Junchan, YakuId::Chanta},
+    {YakuId::Chinitsu, YakuId::Honitsu},
+    {YakuId::Honroutou, YakuId::Chanta},
 };
-
-std::string WindName(const char* base, Wind w) { return std::string(base) + " " + KindName(WindKind(w)); }
 
 }  // namespace
 
@@ -242,31 +299,39 @@ YakuContext::YakuContext(const Hand& h, const Rules& r, const Reading& rd)
 
 std::span<const YakuDef> YakuTable() { return kTable; }
 
+std::string_view YakuKey(YakuId id) { return kNames[static_cast<int>(id)].key; }
+
+std::string_view Yaku::name() const {
+  if (id == YakuId::YakuhaiSeatWind) return kSeatWindNames[static_cast<int>(wind)];
+  if (id == YakuId::YakuhaiRoundWind) return kRoundWindNames[static_cast<int>(wind)];
+  const YakuNames& n = kNames[static_cast<int>(id)];
+  return variant && !n.variant_name.empty() ? n.variant_name : n.name;
+}
+
 std::vector<Yaku> FindYaku(const Hand& hand, const Rules& rules, const Reading& reading) {
   const YakuContext context(hand, rules, reading);
   std::vector<Yaku> found;
+  std::array<bool, kYakuIdCount> has{};
   bool any_yakuman = false;
   for (const YakuDef& def : kTable) {
     const int han = context.closed ? def.closed_han : def.open_han;
     if (han == 0) continue;
     const YakuHit hit = def.test(context);
     if (hit.times == 0) continue;
-    Yaku y{def.id, hit.variant && def.variant_name ? def.variant_name : def.name, han * hit.times,
-           def.yakuman ? hit.times : 0};
-    if (y.id == "yakuhai_seat_wind") y.name = WindName(def.name, hand.seat);
-    if (y.id == "yakuhai_round_wind") y.name = WindName(def.name, hand.round);
+    Yaku y{def.id, han * hit.times, def.yakuman ? hit.times : 0, hit.variant, Wind::East};
+    if (def.id == YakuId::YakuhaiSeatWind) y.wind = hand.seat;
+    if (def.id == YakuId::YakuhaiRoundWind) y.wind = hand.round;
     any_yakuman = any_yakuman || def.yakuman;
-    found.push_back(std::move(y));
+    has[static_cast<int>(def.id)] = true;
+    found.push_back(y);
   }
-  auto has = [&](const char* id) {
-    return std::any_of(found.begin(), found.end(), [&](const Yaku& y) { return y.id == id; });
-  };
   std::vector<Yaku> kept;
-  for (Yaku& y : found) {
+  for (const Yaku& y : found) {
     if (any_yakuman && y.yakuman == 0) continue;
-    const bool dropped = std::any_of(std::begin(kConflicts), std::end(kConflicts),
-                                     [&](const Conflict& c) { return y.id == c.drops && has(c.keeps); });
-    if (!dropped) kept.push_back(std::move(y));
+    const bool dropped = std::any_of(std::begin(kConflicts), std::end(kConflicts), [&](const Conflict& c) {
+      return y.id == c.drops && has[static_cast<int>(c.keeps)];
+    });
+    if (!dropped) kept.push_back(y);
   }
   return kept;
 }
@@ -288,9 +353,9 @@ std::vector<Yaku> FindDora(const Hand& hand) {
     return n;
   };
   std::vector<Yaku> out;
-  if (int n = count(hand.dora_indicators)) out.push_back(Yaku{"dora", "ドラ", n, 0});
-  if (int n = count(hand.ura_indicators)) out.push_back(Yaku{"uradora", "裏ドラ", n, 0});
-  if (red) out.push_back(Yaku{"akadora", "赤ドラ", red, 0});
+  if (int n = count(hand.dora_indicators)) out.push_back(Yaku{YakuId::Dora, n});
+  if (int n = count(hand.ura_indicators)) out.push_back(Yaku{YakuId::Uradora, n});
+  if (red) out.push_back(Yaku{YakuId::Akadora, red});
   return out;
 }
 

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "mahjong/hand.h"
@@ -12,16 +13,42 @@
 
 namespace mahjong {
 
+/// Every yaku, in the order of the yaku table, then the dora counts.
+enum class YakuId : std::uint8_t {
+  Riichi, DoubleRiichi, Ippatsu, MenzenTsumo, Pinfu, Tanyao, Iipeikou, Haitei, Houtei, Rinshan, Chankan,
+  YakuhaiSeatWind, YakuhaiRoundWind, YakuhaiHaku, YakuhaiHatsu, YakuhaiChun, Chiitoitsu, Chanta, Ittsu,
+  SanshokuDoujun, SanshokuDoukou, Sankantsu, Toitoi, Sanankou, Shousangen, Honroutou, Ryanpeikou, Junchan,
+  Honitsu, Chinitsu,
+  // Yakuman.
+  Kokushi, Suuankou, Daisangen, Shousuushii, Daisuushii, Tsuuiisou, Chinroutou, Ryuuiisou, Chuuren, Suukantsu,
+  Tenhou, Chiihou,
+  // Counted apart from the yaku, each with its count as han.
+  Dora, Uradora, Akadora,
+};
+
+/// Number of YakuId values.
+inline constexpr int kYakuIdCount = static_cast<int>(YakuId::Akadora) + 1;
+
+/// The stable ASCII id of a yaku (`riichi`, `sanshoku_doujun`, `kokushi`, `dora`, ...).
+std::string_view YakuKey(YakuId id);
+
 /// A yaku, dora count or yakuman found in a reading.
 struct Yaku {
-  /// Stable id (`riichi`, `sanshoku_doujun`, `kokushi`, `dora`, ...).
-  std::string id;
-  /// Japanese name as a player writes it (`立直`, `国士無双十三面待ち`).
-  std::string name;
+  /// Which yaku.
+  YakuId id = YakuId::Riichi;
   /// Han it adds; 13 per yakuman (26 for a double yakuman).
   int han = 0;
   /// How many times yakuman it counts; 0 for ordinary yaku and dora.
   int yakuman = 0;
+  /// The special form of a yakuman (13-sided wait, single wait, nine-sided wait).
+  bool variant = false;
+  /// For the seat-wind and round-wind yaku: which wind.
+  Wind wind = Wind::East;
+
+  /// Japanese name as a player writes it (`立直`, `国士無双十三面待ち`, `場風牌　東`).
+  std::string_view name() const;
+  /// The stable ASCII id.
+  std::string_view key() const { return YakuKey(id); }
 };
 
 /// Facts about one reading that the yaku predicates read.
@@ -61,12 +88,8 @@ struct YakuHit {
 
 /// One row of the yaku table.
 struct YakuDef {
-  /// Stable id.
-  const char* id;
-  /// Japanese name.
-  const char* name;
-  /// Name of the special form, or nullptr.
-  const char* variant_name;
+  /// Which yaku.
+  YakuId id;
   /// Han with no open meld; for a yakuman, 13.
   int closed_han;
   /// Han with an open meld; 0 when the yaku needs a closed hand.

@@ -153,21 +153,22 @@ std::vector<std::string> Elements(const mahjong::Hand& hand, const mahjong::Scor
   std::vector<std::string> out;
   bool seat = false, round = false;
   for (const mahjong::Yaku& y : score.yaku) {
-    seat = seat || y.id == "yakuhai_seat_wind";
-    round = round || y.id == "yakuhai_round_wind";
+    seat = seat || y.id == mahjong::YakuId::YakuhaiSeatWind;
+    round = round || y.id == mahjong::YakuId::YakuhaiRoundWind;
   }
   const bool doubleWind = seat && round && hand.seat == hand.round;
   if (doubleWind) out.push_back("ダブ" + mahjong::KindName(mahjong::WindKind(hand.seat)));
   for (const mahjong::Yaku& y : score.yaku) {
-    if (StartsWith(y.id, "yakuhai_")) {
-      const bool wind = y.id == "yakuhai_seat_wind" || y.id == "yakuhai_round_wind";
+    const std::string key(y.key());
+    if (StartsWith(key, "yakuhai_")) {
+      const bool wind = y.id == mahjong::YakuId::YakuhaiSeatWind || y.id == mahjong::YakuId::YakuhaiRoundWind;
       if (!(doubleWind && wind)) out.push_back("翻牌");
-    } else if (y.id == "dora") {
+    } else if (y.id == mahjong::YakuId::Dora) {
       out.push_back("ドラ:" + std::to_string(y.han));
-    } else if (auto it = kNames.find(y.id); it != kNames.end()) {
+    } else if (auto it = kNames.find(key); it != kNames.end()) {
       out.push_back(it->second);
     } else {
-      out.push_back("(" + y.id + ")");
+      out.push_back("(" + key + ")");
     }
   }
   return out;

@@ -663,7 +663,7 @@ TEST(ReferenceScorer, AgreesWithTheEngineOnRandomHands) {
       const mahjong::Score got = mahjong::Calculate(h, rules);
       const Result want = Reference(h, rules);
       std::vector<std::string> got_ids;
-      for (const mahjong::Yaku& y : got.yaku) got_ids.push_back(y.id);
+      for (const mahjong::Yaku& y : got.yaku) got_ids.emplace_back(y.key());
       const bool same = got.winning == want.winning &&
                         (!want.winning || (got.han == want.han && got.fu == want.fu && got.yakuman == want.yakuman &&
                                            got.payments.total == want.total));
