@@ -3,8 +3,8 @@
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
+#include "mahjong/fixed_vector.h"
 #include "mahjong/hand.h"
 #include "mahjong/reading.h"
 #include "mahjong/rules.h"
@@ -64,10 +64,16 @@ struct FuItem {
   std::string_view key() const { return FuKey(kind); }
 };
 
+/// Most items a count has: base, win method, four sets, pair, wait, the open-hand rule.
+inline constexpr std::size_t kMaxFuItems = 9;
+
+/// Fu items of a count.
+using FuItems = FixedVector<FuItem, kMaxFuItems>;
+
 /// The fu count of one reading.
 struct FuResult {
   /// The items, in the order they are counted; they add up to total.
-  std::vector<FuItem> items;
+  FuItems items;
   /// Sum of the items.
   int total = 0;
   /// Total rounded up to ten; seven pairs stay at 25, thirteen orphans 0.

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "mahjong/fu.h"
 #include "mahjong/hand.h"
@@ -37,9 +36,9 @@ struct Score {
   /// The reading that was scored.
   Reading reading;
   /// Yaku in table order, then dora, ura-dora and red fives.
-  std::vector<Yaku> yaku;
+  YakuList yaku;
   /// Fu items of the reading; they add up to fu_total.
-  std::vector<FuItem> fu_items;
+  FuItems fu_items;
   /// Fu before rounding.
   int fu_total = 0;
   /// Fu rounded up to ten (25 for seven pairs, 0 for thirteen orphans).

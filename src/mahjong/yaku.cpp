@@ -13,54 +13,45 @@ YakuHit Yes(bool b) { return YakuHit{b ? 1 : 0, false}; }
 
 bool Standard(const C& c) { return c.reading.shape == Shape::Standard; }
 
-template <typename F>
-bool AllTiles(const C& c, F f) {
+// The kinds for which a test holds, as a bit mask.
+constexpr std::uint64_t MaskOf(bool (*f)(int)) {
+  std::uint64_t mask = 0;
   for (int k = 0; k < kKinds; ++k) {
-    if (c.counts[k] > 0 && !f(k)) return false;
+    if (f(k)) mask |= std::uint64_t{1} << k;
   }
-  return true;
+  return mask;
 }
+constexpr std::uint64_t kSimples = MaskOf(IsSimple);
+constexpr std::uint64_t kTerminals = MaskOf(IsTerminal);
+constexpr std::uint64_t kHonours = MaskOf(IsHonor);
+constexpr std::uint64_t kTerminalsAndHonours = MaskOf(IsTerminalOrHonor);
+constexpr std::uint64_t kGreens = MaskOf(IsGreen);
+constexpr std::uint64_t kWinds = MaskOf(IsWind);
+constexpr std::uint64_t kDragons = MaskOf(IsDragon);
+constexpr std::uint64_t Bit(int kind) { return std::uint64_t{1} << kind; }
 
-bool AnyTile(const C& c, bool (*f)(int)) { return !AllTiles(c, [f](int k) { return !f(k); }); }
-
-bool HasTripletOf(const C& c, int kind) {
-  return std::any_of(c.reading.blocks.begin(), c.reading.blocks.end(),
-                     [&](const Block& b) { return b.triplet_or_quad() && b.kind == kind; });
-}
-
-int TripletsWhere(const C& c, bool (*f)(int)) {
-  return static_cast<int>(std::count_if(c.reading.blocks.begin(), c.reading.blocks.end(),
-                                        [&](const Block& b) { return b.triplet_or_quad() && f(b.kind); }));
-}
+bool AllTiles(const C& c, std::uint64_t mask) { return (c.facts.kinds & ~mask) == 0; }
+bool AnyTile(const C& c, std::uint64_t mask) { return (c.facts.kinds & mask) != 0; }
+bool HasTripletOf(const C& c, int kind) { return (c.triplet_kinds & Bit(kind)) != 0; }
+int TripletsWhere(const C& c, std::uint64_t mask) { return std::popcount(c.triplet_kinds & mask); }
 
 bool IsYakuhaiKind(const C& c, int kind) {
   return IsDragon(kind) || kind == WindKind(c.hand.seat) || kind == WindKind(c.hand.round);
-}
-
-// Sequences counted by their lowest kind.
-std::array<int, kKinds> SequenceCounts(const C& c) {
-  std::array<int, kKinds> seq{};
-  for (const Block& b : c.reading.blocks) {
-    if (b.type == BlockType::Sequence) ++seq[b.kind];
-  }
-  return seq;
 }
 
 // Pairs of identical concealed sequences (iipeikou 1, ryanpeikou 2).
 int Peikou(const C& c) {
   if (!c.closed || !Standard(c)) return 0;
   int n = 0;
-  for (int s : SequenceCounts(c)) n += s / 2;
+  for (int s : c.sequence_counts) n += s / 2;
   return n;
 }
 
 // Number of suits (0-3) among the tiles, honours aside.
 int SuitCount(const C& c) {
-  int mask = 0;
-  for (int k = 0; k < 27; ++k) {
-    if (c.counts[k] > 0) mask |= 1 << (k / 9);
-  }
-  return std::popcount(static_cast<unsigned>(mask));
+  constexpr std::uint64_t kSuit = (std::uint64_t{1} << 9) - 1;
+  return ((c.facts.kinds & kSuit) != 0) + ((c.facts.kinds & (kSuit << 9)) != 0) +
+         ((c.facts.kinds & (kSuit << 18)) != 0);
 }
 
 // Chanta and junchan: every set and the pair hold a terminal or honour,
@@ -79,7 +70,7 @@ YakuHit Pinfu(const C& c) {
   return Yes(Standard(c) && c.hand.melds.empty() && c.sequences == 4 && !IsYakuhaiKind(c, c.pair) &&
              c.reading.wait == Wait::Ryanmen);
 }
-YakuHit Tanyao(const C& c) { return Yes((c.closed || c.rules.open_tanyao) && AllTiles(c, IsSimple)); }
+YakuHit Tanyao(const C& c) { return Yes((c.closed || c.rules.open_tanyao) && AllTiles(c, kSimples)); }
 YakuHit Iipeikou(const C& c) { return Yes(Peikou(c) == 1); }
 YakuHit Haitei(const C& c) { return Yes(c.hand.haitei); }
 YakuHit Houtei(const C& c) { return Yes(c.hand.houtei); }
@@ -91,17 +82,17 @@ YakuHit Haku(const C& c) { return Yes(HasTripletOf(c, kHaku)); }
 YakuHit Hatsu(const C& c) { return Yes(HasTripletOf(c, kHatsu)); }
 YakuHit Chun(const C& c) { return Yes(HasTripletOf(c, kChun)); }
 YakuHit Chiitoitsu(const C& c) { return Yes(c.reading.shape == Shape::SevenPairs); }
-YakuHit Chanta(const C& c) { return Yes(OutsideHand(c) && AnyTile(c, IsHonor)); }
-YakuHit Junchan(const C& c) { return Yes(OutsideHand(c) && !AnyTile(c, IsHonor)); }
+YakuHit Chanta(const C& c) { return Yes(OutsideHand(c) && AnyTile(c, kHonours)); }
+YakuHit Junchan(const C& c) { return Yes(OutsideHand(c) && !AnyTile(c, kHonours)); }
 YakuHit Ittsu(const C& c) {
-  const auto seq = SequenceCounts(c);
+  const auto& seq = c.sequence_counts;
   for (int s = 0; s < 27; s += 9) {
     if (seq[s] && seq[s + 3] && seq[s + 6]) return Yes(true);
   }
   return Yes(false);
 }
 YakuHit SanshokuDoujun(const C& c) {
-  const auto seq = SequenceCounts(c);
+  const auto& seq = c.sequence_counts;
   for (int n = 0; n < 7; ++n) {
     if (seq[n] && seq[n + 9] && seq[n + 18]) return Yes(true);
   }
@@ -116,11 +107,11 @@ YakuHit SanshokuDoukou(const C& c) {
 YakuHit Sankantsu(const C& c) { return Yes(c.quads == 3); }
 YakuHit Toitoi(const C& c) { return Yes(Standard(c) && c.triplets == 4); }
 YakuHit Sanankou(const C& c) { return Yes(c.concealed_triplets == 3); }
-YakuHit Shousangen(const C& c) { return Yes(TripletsWhere(c, IsDragon) == 2 && c.pair >= 0 && IsDragon(c.pair)); }
-YakuHit Honroutou(const C& c) { return Yes(AllTiles(c, IsTerminalOrHonor)); }
+YakuHit Shousangen(const C& c) { return Yes(TripletsWhere(c, kDragons) == 2 && c.pair >= 0 && IsDragon(c.pair)); }
+YakuHit Honroutou(const C& c) { return Yes(AllTiles(c, kTerminalsAndHonours)); }
 YakuHit Ryanpeikou(const C& c) { return Yes(Peikou(c) == 2); }
-YakuHit Honitsu(const C& c) { return Yes(SuitCount(c) == 1 && AnyTile(c, IsHonor)); }
-YakuHit Chinitsu(const C& c) { return Yes(SuitCount(c) == 1 && !AnyTile(c, IsHonor)); }
+YakuHit Honitsu(const C& c) { return Yes(SuitCount(c) == 1 && AnyTile(c, kHonours)); }
+YakuHit Chinitsu(const C& c) { return Yes(SuitCount(c) == 1 && !AnyTile(c, kHonours)); }
 
 YakuHit Double(const C& c, bool variant) {
   return YakuHit{variant && c.rules.double_yakuman ? 2 : 1, variant};
@@ -133,22 +124,22 @@ YakuHit Suuankou(const C& c) {
   if (c.concealed_triplets != 4) return {};
   return Double(c, c.reading.wait == Wait::Tanki);
 }
-YakuHit Daisangen(const C& c) { return Yes(TripletsWhere(c, IsDragon) == 3); }
-YakuHit Shousuushii(const C& c) { return Yes(TripletsWhere(c, IsWind) == 3 && c.pair >= 0 && IsWind(c.pair)); }
+YakuHit Daisangen(const C& c) { return Yes(TripletsWhere(c, kDragons) == 3); }
+YakuHit Shousuushii(const C& c) { return Yes(TripletsWhere(c, kWinds) == 3 && c.pair >= 0 && IsWind(c.pair)); }
 YakuHit Daisuushii(const C& c) {
-  if (TripletsWhere(c, IsWind) != 4) return {};
+  if (TripletsWhere(c, kWinds) != 4) return {};
   return YakuHit{c.rules.double_yakuman ? 2 : 1, false};
 }
-YakuHit Tsuuiisou(const C& c) { return Yes(AllTiles(c, IsHonor)); }
-YakuHit Chinroutou(const C& c) { return Yes(AllTiles(c, IsTerminal)); }
-YakuHit Ryuuiisou(const C& c) { return Yes(AllTiles(c, IsGreen)); }
+YakuHit Tsuuiisou(const C& c) { return Yes(AllTiles(c, kHonours)); }
+YakuHit Chinroutou(const C& c) { return Yes(AllTiles(c, kTerminals)); }
+YakuHit Ryuuiisou(const C& c) { return Yes(AllTiles(c, kGreens)); }
 YakuHit Chuuren(const C& c) {
-  if (!Standard(c) || !c.hand.melds.empty() || SuitCount(c) != 1 || AnyTile(c, IsHonor)) return {};
+  if (!Standard(c) || !c.hand.melds.empty() || SuitCount(c) != 1 || AnyTile(c, kHonours)) return {};
   const int base = c.hand.win.kind / 9 * 9;
   static constexpr int kNeed[9] = {3, 1, 1, 1, 1, 1, 1, 1, 3};
   bool exact_before_win = true;
   for (int n = 0; n < 9; ++n) {
-    const int have = c.counts[base + n];
+    const int have = c.facts.counts[base + n];
     if (have < kNeed[n]) return {};
     if (have - (base + n == c.hand.win.kind ? 1 : 0) != kNeed[n]) exact_before_win = false;
   }
@@ -277,19 +268,31 @@ constexpr Conflict kConflicts[] = {
 
 }  // namespace
 
-YakuContext::YakuContext(const Hand& h, const Rules& r, const Reading& rd)
-    : hand(h), rules(r), reading(rd), closed(h.closed()) {
-  for (const Tile& t : h.concealed) ++counts[t.kind];
+HandFacts::HandFacts(const Hand& h) : closed(h.closed()) {
+  auto add = [&](const Tile& t) {
+    ++counts[t.kind];
+    kinds |= Bit(t.kind);
+    if (t.red) ++red;
+  };
+  for (const Tile& t : h.concealed) add(t);
   for (const Meld& m : h.melds) {
-    for (const Tile& t : m.tiles) ++counts[t.kind];
+    for (const Tile& t : m.tiles) add(t);
   }
+}
+
+YakuContext::YakuContext(const Hand& h, const Rules& r, const HandFacts& f, const Reading& rd)
+    : hand(h), rules(r), facts(f), reading(rd), closed(f.closed) {
   if (rd.shape != Shape::Standard) return;
   for (const Block& b : rd.blocks) {
     switch (b.type) {
-      case BlockType::Sequence: ++sequences; break;
+      case BlockType::Sequence:
+        ++sequences;
+        ++sequence_counts[b.kind];
+        break;
       case BlockType::Quad: ++quads; [[fallthrough]];
       case BlockType::Triplet:
         ++triplets;
+        triplet_kinds |= Bit(b.kind);
         if (!b.open) ++concealed_triplets;
         break;
       case BlockType::Pair: pair = b.kind; break;
@@ -308,9 +311,8 @@ std::string_view Yaku::name() const {
   return variant && !n.variant_name.empty() ? n.variant_name : n.name;
 }
 
-std::vector<Yaku> FindYaku(const Hand& hand, const Rules& rules, const Reading& reading) {
-  const YakuContext context(hand, rules, reading);
-  std::vector<Yaku> found;
+YakuList FindYaku(const YakuContext& context) {
+  YakuList found;
   std::array<bool, kYakuIdCount> has{};
   bool any_yakuman = false;
   for (const YakuDef& def : kTable) {
@@ -318,14 +320,14 @@ std::vector<Yaku> FindYaku(const Hand& hand, const Rules& rules, const Reading& 
     if (han == 0) continue;
     const YakuHit hit = def.test(context);
     if (hit.times == 0) continue;
-    Yaku y{def.id, han * hit.times, def.yakuman ? hit.times : 0, hit.variant, Wind::East};
-    if (def.id == YakuId::YakuhaiSeatWind) y.wind = hand.seat;
-    if (def.id == YakuId::YakuhaiRoundWind) y.wind = hand.round;
+    Yaku y{def.id, hit.variant, Wind::East, han * hit.times, def.yakuman ? hit.times : 0};
+    if (def.id == YakuId::YakuhaiSeatWind) y.wind = context.hand.seat;
+    if (def.id == YakuId::YakuhaiRoundWind) y.wind = context.hand.round;
     any_yakuman = any_yakuman || def.yakuman;
     has[static_cast<int>(def.id)] = true;
     found.push_back(y);
   }
-  std::vector<Yaku> kept;
+  YakuList kept;
   for (const Yaku& y : found) {
     if (any_yakuman && y.yakuman == 0) continue;
     const bool dropped = std::any_of(std::begin(kConflicts), std::end(kConflicts), [&](const Conflict& c) {
@@ -336,27 +338,26 @@ std::vector<Yaku> FindYaku(const Hand& hand, const Rules& rules, const Reading& 
   return kept;
 }
 
-std::vector<Yaku> FindDora(const Hand& hand) {
-  std::array<int, kKinds> counts{};
-  int red = 0;
-  auto add = [&](const Tile& t) {
-    ++counts[t.kind];
-    if (t.red) ++red;
-  };
-  for (const Tile& t : hand.concealed) add(t);
-  for (const Meld& m : hand.melds) {
-    for (const Tile& t : m.tiles) add(t);
-  }
+YakuList FindYaku(const Hand& hand, const Rules& rules, const Reading& reading) {
+  const HandFacts facts(hand);
+  return FindYaku(YakuContext(hand, rules, facts, reading));
+}
+
+bool PinfuShape(const YakuContext& context) { return Pinfu(context).times > 0; }
+
+FixedVector<Yaku, 3> FindDora(const Hand& hand, const HandFacts& facts) {
   auto count = [&](const std::vector<Tile>& indicators) {
     int n = 0;
-    for (const Tile& t : indicators) n += counts[DoraFromIndicator(t.kind)];
+    for (const Tile& t : indicators) n += facts.counts[DoraFromIndicator(t.kind)];
     return n;
   };
-  std::vector<Yaku> out;
-  if (int n = count(hand.dora_indicators)) out.push_back(Yaku{YakuId::Dora, n});
-  if (int n = count(hand.ura_indicators)) out.push_back(Yaku{YakuId::Uradora, n});
-  if (red) out.push_back(Yaku{YakuId::Akadora, red});
+  FixedVector<Yaku, 3> out;
+  if (int n = count(hand.dora_indicators)) out.push_back(Yaku{YakuId::Dora, false, Wind::East, n, 0});
+  if (int n = count(hand.ura_indicators)) out.push_back(Yaku{YakuId::Uradora, false, Wind::East, n, 0});
+  if (facts.red) out.push_back(Yaku{YakuId::Akadora, false, Wind::East, facts.red, 0});
   return out;
 }
+
+FixedVector<Yaku, 3> FindDora(const Hand& hand) { return FindDora(hand, HandFacts(hand)); }
 
 }  // namespace mahjong
