@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "mahjong/calculator.h"
 #include "mahjong/score.h"
+#include "tools/score/request.h"
+#include "tools/score/run_score.h"
 
 // Every heap allocation of the process is counted, so a benchmark can report how many
 // the scorer makes per hand (the common path should make none).
@@ -61,19 +62,19 @@ const Case kCases[] = {
     {"kans", "55m --kan 2222m --kan 3333p --ankan 4444s --kan 6666s"},
 };
 
-mahjong::CalculatorRequest RequestOf(const char* line) {
+tools::ScoreRequest RequestOf(const char* line) {
   std::istringstream in(line);
   std::vector<std::string> words;
   for (std::string w; in >> w;) words.push_back(w);
-  return mahjong::ParseArguments(words);
+  return tools::ParseScoreArguments(words);
 }
 
 void BM_ScoreMixedHands(benchmark::State& state) {
-  std::vector<mahjong::CalculatorRequest> requests;
+  std::vector<tools::ScoreRequest> requests;
   for (const Case& c : kCases) requests.push_back(RequestOf(c.line));
   AllocationCounter allocations;
   for (auto _ : state) {
-    for (const mahjong::CalculatorRequest& r : requests) {
+    for (const tools::ScoreRequest& r : requests) {
       mahjong::Score s = mahjong::Calculate(r.hand, r.rules);
       benchmark::DoNotOptimize(s);
     }
@@ -86,7 +87,7 @@ BENCHMARK(BM_ScoreMixedHands);
 
 void BM_ScoreHand(benchmark::State& state) {
   const Case& c = kCases[state.range(0)];
-  const mahjong::CalculatorRequest r = RequestOf(c.line);
+  const tools::ScoreRequest r = RequestOf(c.line);
   AllocationCounter allocations;
   for (auto _ : state) {
     mahjong::Score s = mahjong::Calculate(r.hand, r.rules);
@@ -99,13 +100,15 @@ void BM_ScoreHand(benchmark::State& state) {
 BENCHMARK(BM_ScoreHand)->DenseRange(0, static_cast<int>(std::size(kCases)) - 1);
 
 void BM_CalculatorJson(benchmark::State& state) {
-  std::istringstream in(kCases[0].line);
+  std::istringstream line(kCases[0].line);
   std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
+  for (std::string w; line >> w;) words.push_back(w);
   words.push_back("--json");
+  std::istringstream in;
   for (auto _ : state) {
-    mahjong::CalculatorResult r = mahjong::RunCalculator(words);
-    benchmark::DoNotOptimize(r);
+    std::ostringstream out, err;
+    const int status = tools::RunScore(words, in, out, err);
+    benchmark::DoNotOptimize(status);
   }
   state.SetItemsProcessed(state.iterations());
 }

@@ -116,10 +116,16 @@ void Validate(const Hand& hand) {
   if (!win_in_hand) {
     throw HandError("impossible hand: winning tile " + ToString({hand.win}) + " is not among the concealed tiles");
   }
+  // The indicators are tiles of their own, face up beside the wall: with the hand's
+  // tiles they make at most four copies of a kind.
   for (const auto* list : {&hand.dora_indicators, &hand.ura_indicators}) {
     if (list->size() > 5) throw HandError("impossible hand: more than five dora indicators");
     for (const Tile& t : *list) {
       if (t.kind < 0 || t.kind >= kKinds) throw HandError("impossible hand: dora indicator out of range");
+      if (++count[t.kind] > 4) {
+        throw HandError("impossible hand: " + std::to_string(count[t.kind]) + " copies of " + KindToString(t.kind) +
+                        " with the dora and ura-dora indicators");
+      }
     }
   }
   if (hand.honba < 0) throw HandError("impossible hand: negative honba");

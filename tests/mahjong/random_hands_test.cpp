@@ -71,8 +71,20 @@ class RandomHands {
       hand.haitei = hand.tsumo && Pick(10) == 0;
       hand.houtei = !hand.tsumo && Pick(10) == 0;
       hand.honba = Pick(3);
-      hand.dora_indicators.push_back(Tile{Pick(kKinds), false});
-      if (hand.riichi) hand.ura_indicators.push_back(Tile{Pick(kKinds), false});
+      // An indicator is a tile of its own, so not a fifth copy of a kind.
+      std::array<int, kKinds> copies{};
+      for (const Tile& t : hand.concealed) ++copies[t.kind];
+      for (const Meld& m : hand.melds) {
+        for (const Tile& t : m.tiles) ++copies[t.kind];
+      }
+      auto indicator = [&] {
+        int k = Pick(kKinds);
+        while (copies[k] >= 4) k = Pick(kKinds);
+        ++copies[k];
+        return Tile{k, false};
+      };
+      hand.dora_indicators.push_back(indicator());
+      if (hand.riichi) hand.ura_indicators.push_back(indicator());
       return hand;
     }
   }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "mahjong/calculator.h"
 #include "mahjong/score.h"
+#include "tools/score/request.h"
 
 namespace mahjong_test {
 
@@ -19,10 +19,10 @@ inline std::vector<std::string> Words(const std::string& line) {
 }
 
 /// "234m567p23477s11z --tsumo --dora 3z" as the calculator reads it.
-inline mahjong::CalculatorRequest Request(const std::string& line) { return mahjong::ParseArguments(Words(line)); }
+inline tools::ScoreRequest Request(const std::string& line) { return tools::ParseScoreArguments(Words(line)); }
 
 inline mahjong::Score ScoreOf(const std::string& line) {
-  const mahjong::CalculatorRequest r = Request(line);
+  const tools::ScoreRequest r = Request(line);
   return mahjong::Calculate(r.hand, r.rules);
 }
 
