@@ -57,7 +57,7 @@ std::vector<FuLine> CountLines(const mahjong::Score& score) {
   std::vector<FuLine> lines;
   auto add = [&](FuGroup g, bool withTiles) {
     for (const mahjong::FuItem* item : group(g)) {
-      lines.push_back(FuLine{std::string(item->reason()), withTiles ? ItemTiles(score, *item) : "", item->fu});
+      lines.push_back(FuLine{std::string(item->reason), withTiles ? ItemTiles(score, *item) : "", item->fu});
     }
   };
   add(FuGroup::SevenPairs, false);
@@ -103,7 +103,7 @@ std::string CountNote(const mahjong::Hand& hand, const mahjong::Score& score) {
 /// A hand paid by its limit: the limit, why the fu does not matter, and the ladder.
 std::vector<Block> LimitBlocks(const mahjong::Score& score) {
   if (score.limit == mahjong::Limit::Yakuman) {
-    const std::string name = score.yaku.empty() ? "この手" : std::string(score.yaku.front().name());
+    const std::string name = score.yaku.empty() ? "この手" : std::string(score.yaku.front().name);
     return {Heading{name + "は役満"}, FuBreakdown{{}, 0, 0, "役満は符計算が不要"},
             Callout{"役満の基本点は8,000点\n満貫（2,000点）の４倍", Callout::Tone::Info}};
   }

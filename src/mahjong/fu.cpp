@@ -47,7 +47,7 @@ FuItem SetItem(const Block& b, int index) {
   int fu = quad ? 8 : 2;
   if (!b.open) fu *= 2;
   if (terminal) fu *= 2;
-  return FuItem{static_cast<FuKind>(static_cast<int>(FuKind::MinkouSimple) + offset), fu, index};
+  return MakeFuItem(static_cast<FuKind>(static_cast<int>(FuKind::MinkouSimple) + offset), fu, index);
 }
 
 }  // namespace
@@ -55,6 +55,7 @@ FuItem SetItem(const Block& b, int index) {
 FuGroup GroupOf(FuKind kind) { return NamesOf(kind).group; }
 std::string_view FuKey(FuKind kind) { return NamesOf(kind).key; }
 std::string_view FuReason(FuKind kind) { return NamesOf(kind).reason; }
+FuItem MakeFuItem(FuKind kind, int fu, int block) { return FuItem{kind, fu, block, FuReason(kind)}; }
 
 FuResult CountFu(const Hand& hand, const Rules& rules, const Reading& reading, bool pinfu) {
   FuResult r;
@@ -64,15 +65,15 @@ FuResult CountFu(const Hand& hand, const Rules& rules, const Reading& reading, b
   };
   if (reading.shape == Shape::ThirteenOrphans) return r;
   if (reading.shape == Shape::SevenPairs) {
-    add(FuItem{FuKind::Chiitoitsu, 25});
+    add(MakeFuItem(FuKind::Chiitoitsu, 25));
     r.rounded = 25;
     return r;
   }
 
   const bool closed = hand.closed();
-  add(FuItem{FuKind::Base, 20});
-  if (closed && !hand.tsumo) add(FuItem{FuKind::MenzenRon, 10});
-  if (hand.tsumo && !pinfu) add(FuItem{FuKind::Tsumo, 2});
+  add(MakeFuItem(FuKind::Base, 20));
+  if (closed && !hand.tsumo) add(MakeFuItem(FuKind::MenzenRon, 10));
+  if (hand.tsumo && !pinfu) add(MakeFuItem(FuKind::Tsumo, 2));
   for (std::size_t i = 0; i < reading.blocks.size(); ++i) {
     const Block& b = reading.blocks[i];
     if (b.triplet_or_quad()) add(SetItem(b, static_cast<int>(i)));
@@ -84,23 +85,23 @@ FuResult CountFu(const Hand& hand, const Rules& rules, const Reading& reading, b
     const bool seat = b.kind == WindKind(hand.seat);
     const bool round = b.kind == WindKind(hand.round);
     if (seat && round) {
-      add(FuItem{FuKind::PairDoubleWind, rules.double_wind_pair_fu, index});
+      add(MakeFuItem(FuKind::PairDoubleWind, rules.double_wind_pair_fu, index));
     } else if (seat) {
-      add(FuItem{FuKind::PairSeatWind, 2, index});
+      add(MakeFuItem(FuKind::PairSeatWind, 2, index));
     } else if (round) {
-      add(FuItem{FuKind::PairRoundWind, 2, index});
+      add(MakeFuItem(FuKind::PairRoundWind, 2, index));
     } else if (IsDragon(b.kind)) {
-      add(FuItem{FuKind::PairDragon, 2, index});
+      add(MakeFuItem(FuKind::PairDragon, 2, index));
     }
   }
   switch (reading.wait) {
-    case Wait::Kanchan: add(FuItem{FuKind::Kanchan, 2, reading.win_block}); break;
-    case Wait::Penchan: add(FuItem{FuKind::Penchan, 2, reading.win_block}); break;
-    case Wait::Tanki: add(FuItem{FuKind::Tanki, 2, reading.win_block}); break;
+    case Wait::Kanchan: add(MakeFuItem(FuKind::Kanchan, 2, reading.win_block)); break;
+    case Wait::Penchan: add(MakeFuItem(FuKind::Penchan, 2, reading.win_block)); break;
+    case Wait::Tanki: add(MakeFuItem(FuKind::Tanki, 2, reading.win_block)); break;
     default: break;
   }
   // An open hand with nothing but the base is scored as 30 fu.
-  if (!closed && r.total == 20) add(FuItem{FuKind::OpenPinfu, 10});
+  if (!closed && r.total == 20) add(MakeFuItem(FuKind::OpenPinfu, 10));
   r.rounded = (r.total + 9) / 10 * 10;
   return r;
 }

@@ -57,12 +57,15 @@ struct FuItem {
   /// Index in the reading's blocks of the set, pair or completed block it is for;
   /// -1 for the items of the whole hand (base, win method, seven pairs).
   int block = -1;
+  /// The Japanese reason (FuReason(kind)), for display.
+  std::string_view reason;
 
-  /// The Japanese reason, for display.
-  std::string_view reason() const { return FuReason(kind); }
   /// The stable ASCII id.
   std::string_view key() const { return FuKey(kind); }
 };
+
+/// An item of a kind, its reason filled in.
+FuItem MakeFuItem(FuKind kind, int fu, int block = -1);
 
 /// Most items a count has: base, win method, four sets, pair, wait, the open-hand rule.
 inline constexpr std::size_t kMaxFuItems = 9;

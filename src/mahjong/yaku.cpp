@@ -304,7 +304,7 @@ std::span<const YakuDef> YakuTable() { return kTable; }
 
 std::string_view YakuKey(YakuId id) { return kNames[static_cast<int>(id)].key; }
 
-std::string_view Yaku::name() const {
+std::string_view YakuName(YakuId id, bool variant, Wind wind) {
   if (id == YakuId::YakuhaiSeatWind) return kSeatWindNames[static_cast<int>(wind)];
   if (id == YakuId::YakuhaiRoundWind) return kRoundWindNames[static_cast<int>(wind)];
   const YakuNames& n = kNames[static_cast<int>(id)];
@@ -320,9 +320,10 @@ YakuList FindYaku(const YakuContext& context) {
     if (han == 0) continue;
     const YakuHit hit = def.test(context);
     if (hit.times == 0) continue;
-    Yaku y{def.id, hit.variant, Wind::East, han * hit.times, def.yakuman ? hit.times : 0};
+    Yaku y{def.id, hit.variant, Wind::East, han * hit.times, def.yakuman ? hit.times : 0, {}};
     if (def.id == YakuId::YakuhaiSeatWind) y.wind = context.hand.seat;
     if (def.id == YakuId::YakuhaiRoundWind) y.wind = context.hand.round;
+    y.name = YakuName(y.id, y.variant, y.wind);
     any_yakuman = any_yakuman || def.yakuman;
     has[static_cast<int>(def.id)] = true;
     found.push_back(y);
@@ -352,9 +353,9 @@ FixedVector<Yaku, 3> FindDora(const Hand& hand, const HandFacts& facts) {
     return n;
   };
   FixedVector<Yaku, 3> out;
-  if (int n = count(hand.dora_indicators)) out.push_back(Yaku{YakuId::Dora, false, Wind::East, n, 0});
-  if (int n = count(hand.ura_indicators)) out.push_back(Yaku{YakuId::Uradora, false, Wind::East, n, 0});
-  if (facts.red) out.push_back(Yaku{YakuId::Akadora, false, Wind::East, facts.red, 0});
+  if (int n = count(hand.dora_indicators)) out.push_back(Yaku{YakuId::Dora, false, Wind::East, n, 0, YakuName(YakuId::Dora)});
+  if (int n = count(hand.ura_indicators)) out.push_back(Yaku{YakuId::Uradora, false, Wind::East, n, 0, YakuName(YakuId::Uradora)});
+  if (facts.red) out.push_back(Yaku{YakuId::Akadora, false, Wind::East, facts.red, 0, YakuName(YakuId::Akadora)});
   return out;
 }
 

@@ -45,12 +45,16 @@ struct Yaku {
   int han = 0;
   /// How many times yakuman it counts; 0 for ordinary yaku and dora.
   int yakuman = 0;
+  /// Japanese name as a player writes it (`立直`, `国士無双十三面待ち`, `場風牌　東`),
+  /// for display; it points into a table of the engine.
+  std::string_view name;
 
-  /// Japanese name as a player writes it (`立直`, `国士無双十三面待ち`, `場風牌　東`).
-  std::string_view name() const;
   /// The stable ASCII id.
   std::string_view key() const { return YakuKey(id); }
 };
+
+/// The Japanese name of a yaku, its special form or its wind.
+std::string_view YakuName(YakuId id, bool variant = false, Wind wind = Wind::East);
 
 /// Facts about the whole hand that every reading shares; worked out once per hand.
 struct HandFacts {

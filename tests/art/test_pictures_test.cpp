@@ -242,7 +242,7 @@ TEST(TestHands, ScoreAsRecorded) {
     EXPECT_EQ(score.payments.total, recorded.points) << name;
     if (recorded.asked == art::TestAsk::Wait) {
       bool named = false;
-      for (const mahjong::FuItem& item : score.fu_items) named |= item.reason() == recorded.answer;
+      for (const mahjong::FuItem& item : score.fu_items) named |= item.reason == recorded.answer;
       EXPECT_TRUE(named) << name << " has no fu item " << recorded.answer;
     }
   }

@@ -101,7 +101,7 @@ std::string FormatText(const mahjong::Hand& hand, const mahjong::Score& score) {
   if (!score.winning) return std::string(score.reason) + "\n";
   std::string out = "【役】\n";
   for (const mahjong::Yaku& y : score.yaku) {
-    out += y.name();
+    out += y.name;
     out += "　";
     out += y.yakuman > 0 ? YakumanWord(y.yakuman) : std::to_string(y.han) + "翻";
     out += "\n";
@@ -110,7 +110,7 @@ std::string FormatText(const mahjong::Hand& hand, const mahjong::Score& score) {
   if (!yakuman) {
     out += "【符】\n";
     for (const mahjong::FuItem& item : score.fu_items) {
-      out += item.reason();
+      out += item.reason;
       out += "　" + std::to_string(item.fu) + "符\n";
     }
     out += "計" + std::to_string(score.fu_total) + "符";
@@ -155,13 +155,13 @@ nlohmann::ordered_json ScoreJson(const mahjong::Score& score) {
   j["han"] = score.han;
   j["fu"] = score.fu;
   Json yaku = Json::array();
-  for (const mahjong::Yaku& y : score.yaku) yaku.push_back(Json{{"id", y.key()}, {"name", y.name()}, {"han", y.han}});
+  for (const mahjong::Yaku& y : score.yaku) yaku.push_back(Json{{"id", y.key()}, {"name", y.name}, {"han", y.han}});
   j["yaku"] = std::move(yaku);
   Json items = Json::array();
   for (const mahjong::FuItem& item : score.fu_items) {
     Json tiles = nullptr;
     if (item.block >= 0) tiles = mahjong::ToString(score.reading.blocks[static_cast<std::size_t>(item.block)]);
-    items.push_back(Json{{"id", item.key()}, {"fu", item.fu}, {"reason", item.reason()}, {"tiles", tiles}});
+    items.push_back(Json{{"id", item.key()}, {"fu", item.fu}, {"reason", item.reason}, {"tiles", tiles}});
   }
   j["fu_items"] = std::move(items);
   if (score.limit == mahjong::Limit::None) {
