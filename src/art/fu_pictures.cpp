@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/catalog.h"
+#include "art/numbers.h"
 #include "art/quiz_hands.h"
 #include "mahjong/score.h"
 
@@ -14,22 +15,9 @@ namespace art {
 
 namespace {
 
-/// Han as the quiz writes them: full-width digits up to 9, ASCII from 10.
-std::string HanText(int han) {
-  static constexpr std::array<const char*, 10> kDigits{"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
-  return (han < 10 ? std::string(kDigits[han]) : std::to_string(han)) + "翻";
-}
-
 bool HasYaku(const mahjong::Score& score, mahjong::YakuId id) {
   for (const mahjong::Yaku& y : score.yaku) {
     if (y.id == id) return true;
-  }
-  return false;
-}
-
-bool HasFu(const mahjong::Score& score, mahjong::FuKind kind) {
-  for (const mahjong::FuItem& item : score.fu_items) {
-    if (item.kind == kind) return true;
   }
   return false;
 }
@@ -42,7 +30,8 @@ std::string ItemTiles(const mahjong::Score& score, const mahjong::FuItem& item) 
 
 /// The lines of an ordinary count: the base and the win first, then the sets (in the
 /// order of the hand's blocks), the pair and the wait that earn fu, each with its
-/// tiles, then one line for what earns none.
+/// tiles, then one line for what earns none. The open hand's 30-fu rule is no line:
+/// the breakdown shows it as 20符 → 30符 with its note.
 std::vector<FuLine> CountLines(const mahjong::Score& score) {
   using mahjong::FuGroup;
   const mahjong::Reading& reading = score.reading;
@@ -84,7 +73,6 @@ std::vector<FuLine> CountLines(const mahjong::Score& score) {
     }
   }
   if (!none.empty()) lines.push_back(FuLine{none, "", 0});
-  add(FuGroup::OpenPinfu, false);
   return lines;
 }
 
@@ -92,10 +80,9 @@ std::vector<FuLine> CountLines(const mahjong::Score& score) {
 std::string CountNote(const mahjong::Hand& hand, const mahjong::Score& score) {
   if (score.reading.shape == mahjong::Shape::SevenPairs) return "七対子は25符固定（切り上げない）";
   if (hand.tsumo && HasYaku(score, mahjong::YakuId::Pinfu)) return "平和のツモはツモ符をつけず20符固定";
-  if (score.limit == mahjong::Limit::Mangan) {
-    return "基本点が2,000点を超えるので満貫";
-  }
-  if (HasFu(score, mahjong::FuKind::OpenPinfu)) return "鳴いて20符のままの手は30符として数える";
+  // Base points are written without 点, as the score answers write them.
+  if (score.limit == mahjong::Limit::Mangan) return "基本点が2,000を超えるので満貫";
+  if (score.open_pinfu) return "喰い平和形：鳴いて20符のままの手は30符";
   if (!hand.tsumo && score.reading.wait == mahjong::Wait::Shanpon) return "ロンで完成した刻子は明刻として数える";
   return "";
 }
@@ -105,7 +92,7 @@ std::vector<Block> LimitBlocks(const mahjong::Score& score) {
   if (score.limit == mahjong::Limit::Yakuman) {
     const std::string name = score.yaku.empty() ? "この手" : std::string(score.yaku.front().name);
     return {Heading{name + "は役満"}, FuBreakdown{{}, 0, 0, "役満は符計算が不要"},
-            Callout{"役満の基本点は8,000点\n満貫（2,000点）の４倍", Callout::Tone::Info}};
+            Callout{"役満の基本点は8,000\n満貫（2,000）の４倍", Callout::Tone::Info}};
   }
   return {Heading{HanText(score.han) + "は" + mahjong::LimitName(score.limit)},
           FuBreakdown{{}, 0, 0, "５翻以上は満貫以上なので\n符計算は不要"},

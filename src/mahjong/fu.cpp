@@ -17,13 +17,13 @@ constexpr FuNames kNames[] = {
     {FuKind::MenzenRon, FuGroup::WinMethod, "menzen_ron", "門前加符"},
     {FuKind::Tsumo, FuGroup::WinMethod, "tsumo", "ツモ符"},
     {FuKind::MinkouSimple, FuGroup::Set, "minkou_simple", "明刻（中張牌）"},
-    {FuKind::MinkouTerminal, FuGroup::Set, "minkou_terminal", "明刻（么九牌）"},
+    {FuKind::MinkouTerminal, FuGroup::Set, "minkou_terminal", "明刻（幺九牌）"},
     {FuKind::AnkouSimple, FuGroup::Set, "ankou_simple", "暗刻（中張牌）"},
-    {FuKind::AnkouTerminal, FuGroup::Set, "ankou_terminal", "暗刻（么九牌）"},
+    {FuKind::AnkouTerminal, FuGroup::Set, "ankou_terminal", "暗刻（幺九牌）"},
     {FuKind::MinkanSimple, FuGroup::Set, "minkan_simple", "明槓（中張牌）"},
-    {FuKind::MinkanTerminal, FuGroup::Set, "minkan_terminal", "明槓（么九牌）"},
+    {FuKind::MinkanTerminal, FuGroup::Set, "minkan_terminal", "明槓（幺九牌）"},
     {FuKind::AnkanSimple, FuGroup::Set, "ankan_simple", "暗槓（中張牌）"},
-    {FuKind::AnkanTerminal, FuGroup::Set, "ankan_terminal", "暗槓（么九牌）"},
+    {FuKind::AnkanTerminal, FuGroup::Set, "ankan_terminal", "暗槓（幺九牌）"},
     {FuKind::PairDragon, FuGroup::Pair, "pair_dragon", "役牌の雀頭"},
     {FuKind::PairSeatWind, FuGroup::Pair, "pair_seat_wind", "役牌の雀頭"},
     {FuKind::PairRoundWind, FuGroup::Pair, "pair_round_wind", "役牌の雀頭"},
@@ -31,7 +31,7 @@ constexpr FuNames kNames[] = {
     {FuKind::Kanchan, FuGroup::Wait, "kanchan", "嵌張待ち"},
     {FuKind::Penchan, FuGroup::Wait, "penchan", "辺張待ち"},
     {FuKind::Tanki, FuGroup::Wait, "tanki", "単騎待ち"},
-    {FuKind::OpenPinfu, FuGroup::OpenPinfu, "open_pinfu", "副露の平和形"},
+    {FuKind::OpenPinfu, FuGroup::OpenPinfu, "open_pinfu", "喰い平和形"},
     {FuKind::Chiitoitsu, FuGroup::SevenPairs, "chiitoitsu", "七対子"},
 };
 static_assert(std::size(kNames) == kFuKindCount);
@@ -100,9 +100,13 @@ FuResult CountFu(const Hand& hand, const Rules& rules, const Reading& reading, b
     case Wait::Tanki: add(MakeFuItem(FuKind::Tanki, 2, reading.win_block)); break;
     default: break;
   }
-  // An open hand with nothing but the base is scored as 30 fu.
-  if (!closed && r.total == 20) add(MakeFuItem(FuKind::OpenPinfu, 10));
   r.rounded = (r.total + 9) / 10 * 10;
+  // An open hand with nothing but the base (a ron: a tsumo has its 2 fu) is scored
+  // as 30 fu. It is a rule on the total, not an item that adds to the others.
+  if (!closed && r.total == 20) {
+    r.open_pinfu = true;
+    r.rounded = 30;
+  }
   return r;
 }
 

@@ -31,7 +31,8 @@ enum class FuKind : std::uint8_t {
   Kanchan,         ///< closed wait, 2
   Penchan,         ///< edge wait, 2
   Tanki,           ///< single wait on the pair, 2
-  OpenPinfu,       ///< an open hand with nothing but the base, scored as 30 (see FuResult)
+  OpenPinfu,       ///< 喰い平和形: an open hand of 20 fu scored as 30; never in a count's items
+                   ///< (see FuResult::open_pinfu), named for the calculator's JSON
   Chiitoitsu,      ///< seven pairs, 25 in all
 };
 
@@ -45,7 +46,7 @@ enum class FuGroup : std::uint8_t { Base, WinMethod, Set, Pair, Wait, OpenPinfu,
 FuGroup GroupOf(FuKind kind);
 /// The stable ASCII id of a kind (`base`, `menzen_ron`, `ankou_terminal`, `kanchan`, ...).
 std::string_view FuKey(FuKind kind);
-/// The Japanese reason of a kind (`副底`, `暗刻（么九牌）`, `嵌張待ち`).
+/// The Japanese reason of a kind (`副底`, `暗刻（幺九牌）`, `嵌張待ち`).
 std::string_view FuReason(FuKind kind);
 
 /// One line of the fu count.
@@ -67,8 +68,8 @@ struct FuItem {
 /// An item of a kind, its reason filled in.
 FuItem MakeFuItem(FuKind kind, int fu, int block = -1);
 
-/// Most items a count has: base, win method, four sets, pair, wait, the open-hand rule.
-inline constexpr std::size_t kMaxFuItems = 9;
+/// Most items a count has: base, win method, four sets, pair, wait.
+inline constexpr std::size_t kMaxFuItems = 8;
 
 /// Fu items of a count.
 using FuItems = FixedVector<FuItem, kMaxFuItems>;
@@ -79,8 +80,11 @@ struct FuResult {
   FuItems items;
   /// Sum of the items.
   int total = 0;
-  /// Total rounded up to ten; seven pairs stay at 25, thirteen orphans 0.
+  /// The fu the hand is scored with: the total rounded up to ten, 30 for 喰い平和形;
+  /// seven pairs stay at 25, thirteen orphans 0.
   int rounded = 0;
+  /// 喰い平和形: an open hand whose items make only the 20 of the base, scored as 30.
+  bool open_pinfu = false;
 };
 
 /// Counts the fu of a reading. `pinfu` says whether the reading has the

@@ -26,7 +26,7 @@ std::string_view NotWinningKey(NotWinning why) {
 std::string_view NotWinningText(NotWinning why) {
   switch (why) {
     case NotWinning::None: return "";
-    case NotWinning::Incomplete: return "和了形ではありません";
+    case NotWinning::Incomplete: return "アガリ形ではありません";
     case NotWinning::NoYaku: return "役がありません";
   }
   return "";
@@ -49,6 +49,7 @@ void Score1(const Hand& hand, const Rules& rules, const HandFacts& facts, const 
   s.fu_items = fu.items;
   s.fu_total = fu.total;
   s.fu = fu.rounded;
+  s.open_pinfu = fu.open_pinfu;
 
   if (s.yakuman > 0) {
     s.han = 13 * s.yakuman;

@@ -41,8 +41,11 @@ struct Score {
   FuItems fu_items;
   /// Fu before rounding.
   int fu_total = 0;
-  /// Fu rounded up to ten (25 for seven pairs, 0 for thirteen orphans).
+  /// Fu rounded up to ten (25 for seven pairs, 0 for thirteen orphans, 30 for
+  /// 喰い平和形).
   int fu = 0;
+  /// 喰い平和形: an open hand of 20 fu (the base alone) scored as 30.
+  bool open_pinfu = false;
   /// Han in all; 13 per yakuman for a yakuman hand.
   int han = 0;
   /// The limit reached, if any.

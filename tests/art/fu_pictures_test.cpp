@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/catalog.h"
+#include "art/numbers.h"
 #include "mahjong/score.h"
 
 namespace {
@@ -37,13 +38,27 @@ TEST(FuPictures, EachSetLineShowsTheTilesOfItsOwnBlockWhateverTheItemOrder) {
   ASSERT_TRUE(score.winning) << score.reason;
   const std::vector<std::string> want = Lines(hand, score);
   ASSERT_FALSE(want.empty());
-  EXPECT_EQ(want[1], "明刻（么九牌） 111z 4");
+  EXPECT_EQ(want[1], "明刻（幺九牌） 111z 4");
   EXPECT_EQ(want[2], "明刻（中張牌） 777s 2");
-  EXPECT_EQ(want[3], "暗刻（么九牌） 999p 8");
+  EXPECT_EQ(want[3], "暗刻（幺九牌） 999p 8");
   EXPECT_EQ(want[4], "単騎待ち 55s 2");
 
   std::reverse(score.fu_items.begin(), score.fu_items.end());
   EXPECT_EQ(Lines(hand, score), want);
+}
+
+}  // namespace
+
+namespace {
+
+// Fu and han below ten are written in full-width digits, from ten in ASCII ones.
+TEST(FuPictures, NumbersAreWrittenAsEveryOtherText) {
+  EXPECT_EQ(art::FuText(2), "２符");
+  EXPECT_EQ(art::FuText(0), "０符");
+  EXPECT_EQ(art::FuText(10), "10符");
+  EXPECT_EQ(art::FuText(32), "32符");
+  EXPECT_EQ(art::HanText(9), "９翻");
+  EXPECT_EQ(art::HanText(13), "13翻");
 }
 
 }  // namespace

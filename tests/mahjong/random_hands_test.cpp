@@ -119,7 +119,9 @@ TEST(RandomHands, ScoresHoldTogether) {
                                          [](int n, const FuItem& f) { return n + f.fu; });
       EXPECT_EQ(fu_sum, s.fu_total);
       if (s.reading.shape == Shape::Standard) {
-        EXPECT_EQ(s.fu, (s.fu_total + 9) / 10 * 10);
+        // 喰い平和形: an open hand whose items make only the base is scored as 30.
+        EXPECT_EQ(s.open_pinfu, !hand.closed() && s.fu_total == 20);
+        EXPECT_EQ(s.fu, s.open_pinfu ? 30 : (s.fu_total + 9) / 10 * 10);
         EXPECT_GE(s.fu, s.fu_total == 20 && hand.tsumo ? 20 : 30);
       }
       const int han = std::accumulate(s.yaku.begin(), s.yaku.end(), 0, [](int n, const Yaku& y) { return n + y.han; });

@@ -238,9 +238,24 @@ TEST(ScoreText, WrittenAsAPlayerWritesIt) {
   const ScoreRun r = RunLine("123m456p789p79s11s8s --seat S --riichi --dora 9s");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out,
-            "【役】\n立直　1翻\nドラ　2翻\n"
-            "【符】\n副底　20符\n門前加符　10符\n嵌張待ち　2符\n計32符 → 40符\n"
-            "【点数】\n3翻40符　5,200点\n子のロン：5,200点\n");
+            "【役】\n立直　１翻\nドラ　２翻\n"
+            "【符】\n副底　20符\n門前加符　10符\n嵌張待ち　２符\n計32符 → 40符\n"
+            "【点数】\n３翻40符　5,200点\n子のロン：5,200点\n");
+}
+
+// 喰い平和形 lifts 20 fu to 30 in the text; the JSON lists it as an item of its own id
+// so that its items add up to the fu.
+TEST(ScoreText, OpenPinfuShapeIsTwentyFuScoredAsThirty) {
+  const std::string line = "234m567p3488s5s --chi 678s --seat S";
+  EXPECT_NE(RunLine(line).out.find("【符】\n副底　20符\n計20符 → 30符（喰い平和形）\n【点数】\n１翻30符"),
+            std::string::npos)
+      << RunLine(line).out;
+  const json j = JsonOf(line);
+  EXPECT_EQ(j["fu"], 30);
+  EXPECT_EQ(j["fu_items"], json::parse(R"([{"id": "base", "fu": 20, "reason": "副底", "tiles": null},
+    {"id": "open_pinfu", "fu": 10, "reason": "喰い平和形", "tiles": null}])"));
+  // An open tsumo has its 2 fu and is rounded up as usual.
+  EXPECT_NE(RunLine(line + " --tsumo").out.find("計22符 → 30符\n"), std::string::npos);
 }
 
 TEST(ScoreText, TsumoLimitsYakumanAndHonba) {
@@ -248,13 +263,13 @@ TEST(ScoreText, TsumoLimitsYakumanAndHonba) {
   EXPECT_NE(text("123m456p23478s99s6s --seat S --tsumo --honba 2").find("子のツモ：子600点・親900点（2本場込み）　計2,100点"),
             std::string::npos);
   EXPECT_NE(text("123m456p23478s99s6s --tsumo").find("親のツモ：700点オール　計2,100点"), std::string::npos);
-  EXPECT_NE(text("123m456p789s234s55p --seat S --riichi --dora 4p --dora 4p").find("7翻40符　跳満　12,000点"),
+  EXPECT_NE(text("123m456p789s234s55p --seat S --riichi --dora 4p --dora 4p").find("７翻40符　跳満　12,000点"),
             std::string::npos);
   const std::string yakuman = text("666z777z111z22z --pon 555z --seat S");
   EXPECT_NE(yakuman.find("大三元　役満\n字一色　役満\n【点数】\nダブル役満　64,000点\n子のロン：64,000点\n"),
             std::string::npos)
       << yakuman;
-  EXPECT_EQ(text("123m456p789s234s56p"), "和了形ではありません\n");
+  EXPECT_EQ(text("123m456p789s234s56p"), "アガリ形ではありません\n");
 }
 
 std::vector<json> JsonLines(const std::string& out) {

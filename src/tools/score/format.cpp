@@ -17,6 +17,12 @@ std::string Points(int n) {
   return out + "点";
 }
 
+// Full-width digits below ten, ASCII from ten, as every Japanese text of the app.
+std::string Small(int n) {
+  static constexpr const char* kDigits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+  return n >= 0 && n < 10 ? kDigits[n] : std::to_string(n);
+}
+
 std::string YakumanWord(int times) {
   switch (times) {
     case 1: return "役満";
@@ -103,7 +109,7 @@ std::string FormatText(const mahjong::Hand& hand, const mahjong::Score& score) {
   for (const mahjong::Yaku& y : score.yaku) {
     out += y.name;
     out += "　";
-    out += y.yakuman > 0 ? YakumanWord(y.yakuman) : std::to_string(y.han) + "翻";
+    out += y.yakuman > 0 ? YakumanWord(y.yakuman) : Small(y.han) + "翻";
     out += "\n";
   }
   const bool yakuman = score.limit == mahjong::Limit::Yakuman;
@@ -111,10 +117,11 @@ std::string FormatText(const mahjong::Hand& hand, const mahjong::Score& score) {
     out += "【符】\n";
     for (const mahjong::FuItem& item : score.fu_items) {
       out += item.reason;
-      out += "　" + std::to_string(item.fu) + "符\n";
+      out += "　" + Small(item.fu) + "符\n";
     }
-    out += "計" + std::to_string(score.fu_total) + "符";
-    if (score.fu != score.fu_total) out += " → " + std::to_string(score.fu) + "符";
+    out += "計" + Small(score.fu_total) + "符";
+    if (score.fu != score.fu_total) out += " → " + Small(score.fu) + "符";
+    if (score.open_pinfu) out += "（喰い平和形）";
     out += "\n";
   }
   out += "【点数】\n";
@@ -122,7 +129,7 @@ std::string FormatText(const mahjong::Hand& hand, const mahjong::Score& score) {
   if (yakuman) {
     out += YakumanWord(score.yakuman);
   } else {
-    out += std::to_string(score.han) + "翻" + std::to_string(score.fu) + "符";
+    out += Small(score.han) + "翻" + Small(score.fu) + "符";
     if (score.limit != mahjong::Limit::None) out += std::string("　") + mahjong::LimitName(score.limit);
   }
   out += "　" + Points(value) + "\n";
@@ -162,6 +169,12 @@ nlohmann::ordered_json ScoreJson(const mahjong::Score& score) {
     Json tiles = nullptr;
     if (item.block >= 0) tiles = mahjong::ToString(score.reading.blocks[static_cast<std::size_t>(item.block)]);
     items.push_back(Json{{"id", item.key()}, {"fu", item.fu}, {"reason", item.reason}, {"tiles", tiles}});
+  }
+  // 喰い平和形 is no item of the count (it lifts 20 fu to 30); the JSON lists it last
+  // as 10 fu under its own id, so that the items add up to `fu`.
+  if (score.open_pinfu) {
+    const mahjong::FuKind kind = mahjong::FuKind::OpenPinfu;
+    items.push_back(Json{{"id", mahjong::FuKey(kind)}, {"fu", 10}, {"reason", mahjong::FuReason(kind)}, {"tiles", nullptr}});
   }
   j["fu_items"] = std::move(items);
   if (score.limit == mahjong::Limit::None) {
