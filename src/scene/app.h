@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 
 #include "engine/platform.h"
 #include "engine/scene.h"
@@ -9,6 +10,12 @@
 namespace scene {
 
 struct Wiring;
+
+/// The scene cannot start: a reference that a component needs was not wired. The
+/// message names the object, the component's class and the field.
+struct BootError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 /// The whole app: the one scene with every panel, UI object and component created and
 /// wired, and the image assets. Construction is the first wave of start-up; Boot runs
@@ -28,7 +35,8 @@ class App {
   /// Sets the platform services; call before Boot. Missing services keep the defaults
   /// (silent audio, the system clocks).
   void SetPlatform(const engine::Platform& platform);
-  /// Wakes and starts every component.
+  /// Checks that every reference a component needs is wired, then wakes and starts
+  /// every component. Throws BootError, before anything woke, when one is missing.
   void Boot();
 
  private:
