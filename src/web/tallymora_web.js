@@ -436,6 +436,18 @@ mergeInto(LibraryManager.library, {
       _tm_pointer(2, 0, 0);
     });
     window.addEventListener('resize', function() { _tm_resize(); });
+    // A zoom or a move to another display changes the pixel ratio, not always the size.
+    var watchRatio = function() {
+      if (!window.matchMedia) return;
+      var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+      var changed = function() {
+        query.removeEventListener('change', changed);
+        _tm_resize();
+        watchRatio();
+      };
+      query.addEventListener('change', changed);
+    };
+    watchRatio();
     // Sound may start only in a gesture; the first one makes and resumes the context.
     var unlock = function() {
       var Context = window.AudioContext || window.webkitAudioContext;
