@@ -29,6 +29,7 @@ const TYPES = {
 /// compressed as a static host would. `requests` records every path asked for.
 export async function startServer(root = SITE, { gzip = false } = {}) {
   const requests = [];
+  const stats = { bodyBytes: 0 };
   const sockets = new Set();
   const server = createServer((req, res) => {
     const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
@@ -43,13 +44,22 @@ export async function startServer(root = SITE, { gzip = false } = {}) {
       res.writeHead(404, { 'content-type': 'text/plain' }).end('not found');
       return;
     }
+    // Revalidated on every use, as a static host serves a site that may change.
+    const info = statSync(file);
+    const etag = `"${info.mtimeMs.toString(36)}-${info.size.toString(36)}"`;
+    if (req.headers['if-none-match'] === etag) {
+      res.writeHead(304, { etag, 'cache-control': 'no-cache' }).end();
+      return;
+    }
     let body = readFileSync(file);
-    const headers = { 'content-type': TYPES[extname(file)] ?? 'application/octet-stream', 'cache-control': 'no-cache' };
+    const headers = { 'content-type': TYPES[extname(file)] ?? 'application/octet-stream', 'cache-control': 'no-cache',
+                      etag };
     if (gzip && /\bgzip\b/.test(req.headers['accept-encoding'] ?? '')) {
       body = gzipSync(body, { level: 9 });
       headers['content-encoding'] = 'gzip';
     }
     headers['content-length'] = body.length;
+    stats.bodyBytes += body.length;
     res.writeHead(200, headers).end(body);
   });
   server.on('connection', (s) => { sockets.add(s); s.on('close', () => sockets.delete(s)); });
@@ -58,6 +68,8 @@ export async function startServer(root = SITE, { gzip = false } = {}) {
   return {
     url,
     requests,
+    /// Bytes of response bodies sent so far, after compression.
+    get bodyBytes() { return stats.bodyBytes; },
     /// Stops serving and cuts every open connection: the network is gone.
     async close() {
       for (const s of sockets) s.destroy();

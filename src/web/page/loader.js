@@ -11,7 +11,9 @@
     ['Tallymora Serif', 'fonts/tallymora-serif-700.woff2', '700'],
   ];
 
-  const page = { state: 'loading', error: null };
+  // state: loading, running or failed; firstFrameMs: when the app had drawn its first
+  // frame, in milliseconds from the start of the navigation.
+  const page = { state: 'loading', error: null, firstFrameMs: null };
   window.tallymoraPage = page;
 
   function fail(line, reason) {
@@ -89,7 +91,10 @@
       fail('Tallymoraを起動できませんでした。ページを再読み込みしてください。', String(e && e.message || e));
       return;
     }
-    if (page.state === 'loading') page.state = 'running';
+    if (page.state === 'loading') {
+      page.firstFrameMs = performance.now();
+      page.state = 'running';
+    }
     registerServiceWorker();
   }
 
