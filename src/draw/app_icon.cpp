@@ -95,7 +95,8 @@ void DrawAppIcon(Painter& painter, double size, AppIconShape shape) {
   DrawBackground(painter, size, shape);
   // The maskable icon keeps the tile's corners inside the safe circle of radius 0.4:
   // half the tile's diagonal is 0.84 of its width.
-  const double width = size * (shape == AppIconShape::Maskable ? 0.42 : 0.5);
+  // A favicon is seen at a few pixels: there the tile takes more of the square.
+  const double width = size * (shape == AppIconShape::Maskable ? 0.42 : size < 64.0 ? 0.6 : 0.5);
   const double height = width * kTileAspect;
   DrawTile(painter, (size - width) / 2.0 - width * 0.02, (size - height) / 2.0 - width * 0.03, width);
   painter.Restore();
