@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <variant>
 
 #include "about/about_app.h"
 #include "art/catalog.h"
 #include "framework/game_enum.h"
+#include "draw/picture_layout.h"
+#include "draw/renderer.h"
+#include "draw/tiles.h"
+#include "host/cairo_painter.h"
 #include "lesson_tests/test_content.h"
 #include "lessons/lesson_content.h"
 #include "quiz/quiz_contents.h"
@@ -188,6 +197,177 @@ TEST(WebAssetsIcons, ManifestColoursAreTheTableGreenAndIconsHaveTheAskedSizes) {
   EXPECT_EQ(sizes, (std::map<std::string, int>{{"icon-192.png", 192}, {"icon-512.png", 512},
                                                {"icon-maskable-512.png", 512}, {"apple-touch-icon.png", 180},
                                                {"favicon-32.png", 32}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The icons as drawn: what lies outside the maskable icon's safe circle is only the table
+// green (a platform mask may cut it away), and the rounded icon's corners are clear.
+struct Pixel {
+  int r, g, b, a;
+};
+
+Pixel PixelAt(const host::CairoImage& image, int x, int y) {
+  cairo_surface_flush(image.surface());
+  const unsigned char* data = cairo_image_surface_get_data(image.surface());
+  const int stride = cairo_image_surface_get_stride(image.surface());
+  std::uint32_t v;
+  std::memcpy(&v, data + y * stride + x * 4, 4);
+  return {int(v >> 16 & 0xFF), int(v >> 8 & 0xFF), int(v & 0xFF), int(v >> 24)};
+}
+
+std::unique_ptr<host::CairoImage> DrawIcon(int size, draw::AppIconShape shape) {
+  auto image = host::CairoImage::Create(size, size);
+  auto painter = host::CairoPainter::For(*image);
+  draw::DrawAppIcon(*painter, size, shape);
+  return image;
+}
+
+TEST(WebAssetsIcons, TheMaskableTileStaysInTheSafeCircleAndTheRoundedCornersAreClear) {
+  const int size = 512;
+  const auto maskable = DrawIcon(size, draw::AppIconShape::Maskable);
+  int outside = 0, tileInside = 0;
+  for (int y = 0; y < size; y += 2) {
+    for (int x = 0; x < size; x += 2) {
+      const Pixel p = PixelAt(*maskable, x, y);
+      const double dx = x + 0.5 - size / 2.0, dy = y + 0.5 - size / 2.0;
+      const bool ivory = p.r > 150 && p.g > 150;  // the tile's face; the green is dark
+      if (std::sqrt(dx * dx + dy * dy) > 0.4 * size) {
+        ++outside;
+        EXPECT_EQ(p.a, 255) << x << "," << y;
+        EXPECT_FALSE(ivory) << "tile outside the safe circle at " << x << "," << y;
+        EXPECT_LT(p.r + p.g + p.b, 3 * 90) << x << "," << y;
+      } else if (ivory) {
+        ++tileInside;
+      }
+    }
+  }
+  EXPECT_GT(outside, 0);
+  EXPECT_GT(tileInside, (size / 2) * (size / 2) / 10);  // the tile is there, and large
+  const auto rounded = DrawIcon(size, draw::AppIconShape::Rounded);
+  EXPECT_EQ(PixelAt(*rounded, 2, 2).a, 0);
+  EXPECT_EQ(PixelAt(*rounded, size - 3, size - 3).a, 0);
+  EXPECT_EQ(PixelAt(*rounded, size / 2, 4).a, 255);
+  const auto square = DrawIcon(180, draw::AppIconShape::Square);
+  EXPECT_EQ(PixelAt(*square, 0, 0).a, 255);  // a home-screen icon has no transparency
+  EXPECT_EQ(PixelAt(*square, 179, 179).a, 255);
+}
+
+}  // namespace
+
+namespace {
+
+// A painter that draws through the Cairo painter and notes every text it is asked to
+// draw, by typeface, in images too: what the fonts are cut to must hold all of it.
+class RecordingPainter : public draw::Painter {
+ public:
+  using Texts = std::map<draw::Typeface, std::set<std::string>>;
+  RecordingPainter(draw::Painter& inner, Texts& texts) : inner_(inner), texts_(texts) {}
+
+  void Save() override { inner_.Save(); }
+  void Restore() override { inner_.Restore(); }
+  void Translate(double x, double y) override { inner_.Translate(x, y); }
+  void Scale(double sx, double sy) override { inner_.Scale(sx, sy); }
+  void Rotate(double r) override { inner_.Rotate(r); }
+  void UserToDeviceDistance(double& dx, double& dy) const override { inner_.UserToDeviceDistance(dx, dy); }
+  void BeginPath() override { inner_.BeginPath(); }
+  void MoveTo(double x, double y) override { inner_.MoveTo(x, y); }
+  void LineTo(double x, double y) override { inner_.LineTo(x, y); }
+  void Arc(double cx, double cy, double r, double a0, double a1) override { inner_.Arc(cx, cy, r, a0, a1); }
+  void NewSubPath() override { inner_.NewSubPath(); }
+  void ClosePath() override { inner_.ClosePath(); }
+  void Rect(double x, double y, double w, double h) override { inner_.Rect(x, y, w, h); }
+  void SetColor(const draw::Color& c) override { inner_.SetColor(c); }
+  void SetLinearGradient(double x0, double y0, double x1, double y1,
+                         const std::vector<draw::GradientStop>& stops) override {
+    inner_.SetLinearGradient(x0, y0, x1, y1, stops);
+  }
+  void SetLineWidth(double w) override { inner_.SetLineWidth(w); }
+  void SetLineCap(draw::LineCap cap) override { inner_.SetLineCap(cap); }
+  void SetDash(const std::vector<double>& d, double offset) override { inner_.SetDash(d, offset); }
+  void Fill() override { inner_.Fill(); }
+  void Stroke() override { inner_.Stroke(); }
+  void Clip() override { inner_.Clip(); }
+  void Paint() override { inner_.Paint(); }
+  void BeginGroup() override { inner_.BeginGroup(); }
+  void EndGroup(double alpha) override { inner_.EndGroup(alpha); }
+  std::unique_ptr<draw::Image> NewImage(int w, int h) override { return inner_.NewImage(w, h); }
+  std::unique_ptr<draw::Painter> PainterFor(draw::Image& image) override {
+    struct Owning : RecordingPainter {
+      Owning(std::unique_ptr<draw::Painter> p, Texts& t) : RecordingPainter(*p, t), owned(std::move(p)) {}
+      std::unique_ptr<draw::Painter> owned;
+    };
+    auto inner = inner_.PainterFor(image);
+    if (!inner) return nullptr;
+    return std::make_unique<Owning>(std::move(inner), texts_);
+  }
+  void DrawImage(const draw::Image& i, double x, double y, double w, double h, double a) override {
+    inner_.DrawImage(i, x, y, w, h, a);
+  }
+  void DrawImageTinted(const draw::Image& i, double x, double y, double w, double h, const draw::Color& t) override {
+    inner_.DrawImageTinted(i, x, y, w, h, t);
+  }
+  draw::FontMetrics Metrics(const draw::Font& f) override { return inner_.Metrics(f); }
+  draw::TextExtents Measure(std::string_view s, const draw::Font& f) override { return inner_.Measure(s, f); }
+  void FillText(std::string_view s, const draw::Font& f, double x, double baseline) override {
+    texts_[f.face].insert(std::string(s));
+    inner_.FillText(s, f, x, baseline);
+  }
+
+ private:
+  draw::Painter& inner_;
+  Texts& texts_;
+};
+
+std::string MissingFrom(const std::set<std::string>& texts, const CharacterSet& font) {
+  std::string missing;
+  for (const std::string& text : texts) missing += MissingCharacters(text, font);
+  return missing;
+}
+
+TEST(WebAssetsCoverage, WhatTheDrawingCodeDrawsIsInTheFontsOfItsTypeface) {
+  const CharacterSet sans = web_assets::SansCharacters(TALLYMORA_SOURCE_DIR);
+  const CharacterSet serif = web_assets::SerifCharacters();
+  auto target = host::CairoImage::Create(1080, 1920);
+  auto cairo = host::CairoPainter::For(*target);
+  RecordingPainter::Texts texts;
+  RecordingPainter painter(*cairo, texts);
+
+  // Every tile in every pose: the serif list is exactly what the tiles draw.
+  for (const auto& [suit, numbers] : {std::pair{'m', 9}, {'p', 9}, {'s', 9}, {'z', 7}}) {
+    for (int n = suit == 'z' ? 1 : 0; n <= numbers; ++n) {
+      for (auto pose : {draw::TilePose::Upright, draw::TilePose::Sideways, draw::TilePose::FaceDown}) {
+        draw::DrawTile(painter, 10, 10, 80, draw::Tile{suit, n}, pose);
+      }
+    }
+  }
+  CharacterSet drawnSerif;
+  for (const std::string& text : texts[draw::Typeface::Serif]) {
+    for (char32_t c : DecodeUtf8(text)) drawnSerif.insert(c);
+  }
+  EXPECT_EQ(drawnSerif, serif);
+  EXPECT_TRUE(texts[draw::Typeface::Sans].empty());
+
+  // Every picture.
+  std::string error;
+  for (auto family : {art::LessonPictures, art::TestPictures, art::AboutPictures, art::QuizPictures, art::FuPictures}) {
+    for (const art::Picture& picture : family()) {
+      EXPECT_TRUE(draw::DrawPicture(painter, picture, error)) << error;
+    }
+  }
+  // Screens as the renderer draws them, with the banner and a notice over them.
+  testing_support::Driver driver;
+  draw::Renderer renderer(driver.app().assets());
+  for (const char* line : {"wait 1", "click TITLE/SHARE", "wait 0.1", "click TITLE/QUIZ_MODE", "wait 1",
+                           "click SELECT_QUIZ_TYPE/FAN_FU_SCORE", "wait 1", "click QUIZ_CONTENT/SHOW_ANSWER"}) {
+    driver.Run(line);
+    renderer.Draw(painter, driver.app().scene());
+  }
+  EXPECT_GT(texts[draw::Typeface::Sans].size(), 500u);
+  EXPECT_EQ(MissingFrom(texts[draw::Typeface::Sans], sans), "");
+  EXPECT_EQ(MissingFrom(texts[draw::Typeface::Serif], serif), "");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/cairo_painter.h"
+
 namespace web_assets {
 
 const std::vector<IconSpec>& Icons() {
@@ -17,6 +19,22 @@ const std::vector<IconSpec>& Icons() {
       {"favicon-32.png", 32, draw::AppIconShape::Rounded},
   };
   return icons;
+}
+
+bool WriteIcons(const std::filesystem::path& dir, std::string& error) {
+  for (const IconSpec& icon : Icons()) {
+    const auto image = host::CairoImage::Create(icon.size, icon.size);
+    if (!image) {
+      error = "cannot make a " + std::to_string(icon.size) + " pixel image for " + icon.file;
+      return false;
+    }
+    {
+      const auto painter = host::CairoPainter::For(*image);
+      draw::DrawAppIcon(*painter, icon.size, icon.shape);
+    }
+    if (!host::WritePng(image->surface(), (dir / icon.file).string(), error)) return false;
+  }
+  return true;
 }
 
 std::string HexColor(const draw::Color& color) {

@@ -21,6 +21,10 @@ struct IconSpec {
 /// 180 home-screen icon of iPhones and iPads, the 32 favicon.
 const std::vector<IconSpec>& Icons();
 
+/// Renders every icon into `dir` as PNG. Returns false with a one-line reason when an
+/// icon cannot be drawn or written.
+bool WriteIcons(const std::filesystem::path& dir, std::string& error);
+
 /// "#rrggbb" for a colour's channels (alpha is left out).
 std::string HexColor(const draw::Color& color);
 

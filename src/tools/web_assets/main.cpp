@@ -60,6 +60,12 @@ int main(int argc, char** argv) {
       !WriteFile(out / "app.json", web_assets::AppJson())) {
     return 1;
   }
-  std::cout << "characters: " << sans.size() << " sans, " << web_assets::SerifCharacters().size() << " serif\n";
+  std::string error;
+  if (!web_assets::WriteIcons(out, error)) {
+    std::cerr << "tallymora-web-assets: " << error << "\n";
+    return 1;
+  }
+  std::cout << "characters: " << sans.size() << " sans, " << web_assets::SerifCharacters().size()
+            << " serif; " << web_assets::Icons().size() << " icons\n";
   return 0;
 }
