@@ -7,6 +7,7 @@
 
 #include "engine/platform.h"
 #include "draw/notice.h"
+#include "host/address.h"
 
 // The phone's share sheet and address opener, as a desktop window stands in for them.
 namespace host {
@@ -25,10 +26,6 @@ class ClipboardShare : public engine::ShareSheet {
   draw::Notice& notice_;
   double (*clock_)();
 };
-
-/// Whether an address may be handed to the desktop's opener: http or https, with a
-/// host, and no spaces or control characters.
-bool IsWebAddress(const std::string& url);
 
 /// Opens web addresses with the desktop's opener (xdg-open), started directly with an
 /// argument vector, never through a shell. Anything but a web address is refused with

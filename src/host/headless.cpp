@@ -11,6 +11,7 @@
 
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "host/shortest.h"
 #include "scene/wiring.h"
 
 namespace host {
@@ -23,12 +24,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 /// A float as its shortest decimal form, so 0.25098041f reads 0.2509804 and not
 /// 0.250980406999588.
-double Short(float value) {
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  (void)ec;
-  return std::stod(std::string(buffer, end));
-}
+double Short(float value) { return ShortestDecimal(value); }
 
 Json ColorJson(const engine::Color& c) { return Json::array({Short(c.r), Short(c.g), Short(c.b), Short(c.a)}); }
 

@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "draw/ad_overlay.h"
 #include "host/cairo_painter.h"
 
 namespace host {
 
-bool WriteScreenshot(draw::Renderer& renderer, engine::Scene& scene, const std::string& file, std::string& error) {
+bool WriteScreenshot(draw::Renderer& renderer, engine::Scene& scene, const std::vector<draw::Overlay*>& overlays,
+                     const std::string& file, std::string& error) {
   const engine::Screen& screen = scene.screen();
   std::unique_ptr<CairoImage> image = CairoImage::Create(screen.width, screen.height);
   if (!image) {
@@ -16,16 +18,28 @@ bool WriteScreenshot(draw::Renderer& renderer, engine::Scene& scene, const std::
   {
     std::unique_ptr<CairoPainter> painter = CairoPainter::For(*image);
     renderer.Draw(*painter, scene);
+    // The overlays' clock is the scene's: the window's notice does not exist here.
+    for (draw::Overlay* overlay : overlays) overlay->Draw(*painter, screen, 0.0);
   }
   return WritePng(image->surface(), file, error);
 }
 
 HeadlessDriver::Screenshot CairoScreenshot(HeadlessDriver& driver) {
-  // The renderer is made at the first screenshot and keeps its pictures for the next.
-  auto renderer = std::make_shared<std::unique_ptr<draw::Renderer>>();
-  return [&driver, renderer](engine::Scene& scene, const std::string& file, std::string& error) {
-    if (!*renderer) *renderer = std::make_unique<draw::Renderer>(driver.app().assets());
-    return WriteScreenshot(**renderer, scene, file, error);
+  // Made at the first screenshot; the renderer keeps its pictures for the next.
+  struct Drawing {
+    draw::Renderer renderer;
+    draw::BannerOverlay banner;
+    draw::InterstitialOverlay interstitial;
+  };
+  auto drawing = std::make_shared<std::unique_ptr<Drawing>>();
+  return [&driver, drawing](engine::Scene& scene, const std::string& file, std::string& error) {
+    if (!*drawing) {
+      *drawing = std::make_unique<Drawing>(Drawing{draw::Renderer(driver.app().assets()),
+                                                   draw::BannerOverlay(driver.ads()),
+                                                   draw::InterstitialOverlay(driver.ads(), scene.screen())});
+    }
+    Drawing& d = **drawing;
+    return WriteScreenshot(d.renderer, scene, {&d.banner, &d.interstitial}, file, error);
   };
 }
 

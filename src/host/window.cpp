@@ -467,7 +467,7 @@ int RenderTour(const Options& options, const std::string& dir) {
     draw::Renderer renderer(app.assets());
     std::string error;
     const std::string file = (std::filesystem::path(dir) / (std::string(stop.panel) + ".png")).string();
-    if (!WriteScreenshot(renderer, scene, file, error)) {
+    if (!WriteScreenshot(renderer, scene, {}, file, error)) {
       std::cerr << "tallymora: " << error << "\n";
       return 1;
     }
