@@ -1,0 +1,45 @@
+// The side-by-side screenshots of docs/web.md: the same screens drawn by the desktop's
+// Cairo painter (build/tallymora --headless, screenshot) and by the browser's Canvas 2D
+// painter (the page in Chromium, its canvas at 1080 × 1920), not a test.
+//
+//   cd tests/web && node screenshots.mjs ../../docs/web
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { address, launch, openApp, runInPage, runNative, startServer } from './support.mjs';
+
+const out = resolve(process.argv[2] ?? '../../docs/web');
+mkdirSync(out, { recursive: true });
+
+// Each shot: the driver lines that lead to it from a fresh start.
+const SHOTS = {
+  title: ['wait 1'],
+  lesson: ['click TITLE/LESSON_MODE', 'wait 1', 'click SELECT_LESSON_CHAPTER/SELECT_CHAPTER4', 'wait 1',
+           'click SELECT_CHAPTER4_PARAGRAPH/SELECT_PARAGRAPH2', 'wait 1'],
+  test: ['click TITLE/LESSON_MODE', 'wait 1', 'click SELECT_LESSON_CHAPTER/SELECT_CHAPTER2', 'wait 1',
+         'click SELECT_CHAPTER2_PARAGRAPH/SELECT_TEST', 'wait 1', 'click LESSON_TEST/ANSWER1', 'wait 0.5'],
+  quiz: ['click TITLE/QUIZ_MODE', 'wait 1', 'click SELECT_QUIZ_TYPE/FAN_FU_SCORE', 'wait 1',
+         'click QUIZ_CONTENT/SHOW_ANSWER', 'wait 0.1'],
+  score: ['click TITLE/SCORE_VIEW_MODE', 'wait 1', 'click SCORE_VIEW/FAN_UP', 'click SCORE_VIEW/FAN_UP'],
+  about: ['click TITLE/ABOUT_APP_MODE', 'wait 1', 'click ABOUT_APP/FOLLOWING'],
+};
+const OPTIONS = ['--seed', '7', '--now', '2026-01-01T09:00:00'];
+
+const server = await startServer();
+const context = await launch({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 2 });
+try {
+  for (const [name, lines] of Object.entries(SHOTS)) {
+    const desktop = join(out, `${name}-desktop.png`);
+    const answers = runNative([...lines, `screenshot ${desktop}`], OPTIONS);
+    if (!answers.at(-1).includes('"ok":true')) throw new Error(`${name}: ${answers.at(-1)}`);
+    const { page, state } = await openApp(context, address(server));
+    if (state.state !== 'running') throw new Error(state.error);
+    await runInPage(page, lines);
+    await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
+    const png = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
+    writeFileSync(join(out, `${name}-browser.png`), Buffer.from(png.split(',')[1], 'base64'));
+    console.log(`${name}: ${desktop} and ${name}-browser.png`);
+  }
+} finally {
+  await context.close();
+  await server.close();
+}
