@@ -72,9 +72,6 @@ class HeadlessDriver {
   /// answers that this build has no renderer).
   Screenshot screenshot;
 
-  /// The advertising stand-in that serves the scene.
-  engine::LocalAds& ads() { return *ads_; }
-
  private:
   /// Whether something covers the scene so that no pointer event reaches it.
   bool InputBlocked() const;
