@@ -41,3 +41,40 @@ for (const gzip of [false, true]) {
   console.log(`  wasm + js + fonts: ${sum(shipped, 'transfer')} bytes transferred, ${sum(shipped, 'decoded')} bytes of content`);
   console.log(`  bodies the server sent, the offline copy included: ${loads[0].serverBytes} bytes`);
 }
+
+// A fade frame at 1080 × 1920 in the page: the host's own time for the frame
+// (tallymoraStats.lastFrameMs: stepping the tweens and issuing the Canvas 2D calls) plus
+// the time to rasterise what it drew (Chromium records canvas calls and rasterises them
+// when the pixels are needed; a one-pixel read forces that), over every frame of the
+// switch from the title to the chapter menu, repeated.
+{
+  const server = await startServer();
+  const context = await launch({ viewport: { width: 1080, height: 1920 }, deviceScaleFactor: 1 });
+  try {
+    const { page } = await openApp(context, address(server));
+    const frames = await page.evaluate(async (rounds) => {
+      const canvas = document.getElementById('screen');
+      const context2d = canvas.getContext('2d');  // the host's own context
+      const out = [];
+      const nextFrame = () => new Promise((ok) => requestAnimationFrame(() => ok()));
+      for (let r = 0; r < rounds; r++) {
+        const there = r % 2 === 0;
+        window.tallymora.run(there ? 'click TITLE/LESSON_MODE' : 'click SELECT_LESSON_CHAPTER/BACK_TITLE');
+        for (let f = 0; f < 30; f++) {
+          window.tallymora.run('frames 1');
+          await nextFrame();  // the host draws in its own callback, requested first
+          const start = performance.now();
+          context2d.getImageData(0, 0, 1, 1);
+          out.push({ host: window.tallymoraStats.lastFrameMs, raster: performance.now() - start });
+        }
+      }
+      return { size: [canvas.width, canvas.height], out };
+    }, 6);
+    const host = frames.out.map((f) => f.host), total = frames.out.map((f) => f.host + f.raster);
+    console.log(`\nfade frame at ${frames.size.join(' × ')}: median ${median(total).toFixed(1)} ms ` +
+                `(host ${median(host).toFixed(1)} ms + rasterising), ${frames.out.length} frames`);
+  } finally {
+    await context.close();
+    await server.close();
+  }
+}
