@@ -63,6 +63,8 @@ class HeadlessDriver {
 
   scene::App& app() { return *app_; }
   RecordingPlatform& platform() { return recording_; }
+  /// The advertising stand-in that the scene's ads use (for a host that shows them).
+  engine::LocalAds& ads() { return *ads_; }
 
   /// Renders the current frame to a PNG file; false with a one-line reason.
   using Screenshot = std::function<bool(engine::Scene&, const std::string& file, std::string& error)>;
