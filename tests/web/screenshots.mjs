@@ -3,7 +3,8 @@
 // painter (the page in Chromium, its canvas at 1080 × 1920), not a test.
 //
 //   cd tests/web && node screenshots.mjs ../../docs/web
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { crc32, deflateSync, inflateSync } from 'node:zlib';
 import { join, resolve } from 'node:path';
 import { address, launch, openApp, runInPage, runNative, startServer } from './support.mjs';
 
@@ -24,6 +25,31 @@ const SHOTS = {
 };
 const OPTIONS = ['--seed', '7', '--now', '2026-01-01T09:00:00'];
 
+// The same pixels in a smaller file: the image data deflated again at the highest level
+// (Chromium's encoder favours speed), every other chunk kept.
+function recompressPng(png) {
+  const chunk = (type, data) => {
+    const head = Buffer.alloc(8);
+    head.writeUInt32BE(data.length, 0);
+    head.write(type, 4, 'latin1');
+    const crc = Buffer.alloc(4);
+    crc.writeUInt32BE(crc32(Buffer.concat([head.subarray(4), data])) >>> 0, 0);
+    return Buffer.concat([head, data, crc]);
+  };
+  const parts = [png.subarray(0, 8)];
+  const idat = [];
+  for (let off = 8; off < png.length;) {
+    const length = png.readUInt32BE(off);
+    const type = png.toString('latin1', off + 4, off + 8);
+    const data = png.subarray(off + 8, off + 8 + length);
+    if (type === 'IDAT') idat.push(data);
+    else if (type === 'IEND') parts.push(chunk('IDAT', deflateSync(inflateSync(Buffer.concat(idat)), { level: 9, memLevel: 9 })), chunk('IEND', data));
+    else parts.push(chunk(type, data));
+    off += 12 + length;
+  }
+  return Buffer.concat(parts);
+}
+
 const server = await startServer();
 const context = await launch({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 2 });
 try {
@@ -36,7 +62,8 @@ try {
     await runInPage(page, lines);
     await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
     const png = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
-    writeFileSync(join(out, `${name}-browser.png`), Buffer.from(png.split(',')[1], 'base64'));
+    writeFileSync(join(out, `${name}-browser.png`), recompressPng(Buffer.from(png.split(',')[1], 'base64')));
+    writeFileSync(desktop, recompressPng(readFileSync(desktop)));
     console.log(`${name}: ${desktop} and ${name}-browser.png`);
   }
 } finally {
