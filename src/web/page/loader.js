@@ -88,7 +88,8 @@
         instantiateWasm: wasmInstantiator(wasm),
       });
     } catch (e) {
-      fail('Tallymoraを起動できませんでした。ページを再読み込みしてください。', String(e && e.message || e));
+      // The module says why in one line: a bad option in the address, a failed start-up.
+      if (page.state === 'loading') fail('Tallymoraを起動できませんでした。', String(e && e.message || e));
       return;
     }
     if (page.state === 'loading') {
