@@ -49,6 +49,28 @@ describe('the built site', () => {
   });
 });
 
+describe('the status line', () => {
+  test('a slow first load says it is loading, and the line goes once the app runs', async () => {
+    const server = await startServer();
+    const context = await launch();
+    try {
+      await context.route('**/tallymora.wasm', async (route) => {
+        await new Promise((ok) => setTimeout(ok, 2000));
+        await route.continue();
+      });
+      const page = await context.newPage();
+      await page.goto(address(server));
+      await page.locator('#status-line', { hasText: '読み込み中' }).waitFor({ state: 'visible', timeout: 5000 });
+      await page.waitForFunction(() => window.tallymoraPage.state !== 'loading', null, { timeout: 60000 });
+      assert.equal(await page.evaluate(() => window.tallymoraPage.state), 'running');
+      assert.equal(await page.locator('#status').isVisible(), false);
+    } finally {
+      await context.close();
+      await server.close();
+    }
+  });
+});
+
 describe('a browser that cannot run the app gets one clear line', () => {
   let server, context;
   before(async () => { server = await startServer(); });

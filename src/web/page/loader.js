@@ -64,6 +64,14 @@
     });
   }
 
+  // On a slow network the first visit takes a while: say so after a moment, rather than
+  // leaving an empty screen.
+  const loadingNotice = setTimeout(() => {
+    if (page.state !== 'loading') return;
+    document.getElementById('status-line').textContent = '読み込み中…';
+    document.getElementById('status').hidden = false;
+  }, 800);
+
   async function start() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
       fail('このブラウザはWebAssemblyに対応していないため、Tallymoraを使えません。', 'WebAssembly is not available');
@@ -95,6 +103,8 @@
     if (page.state === 'loading') {
       page.firstFrameMs = performance.now();
       page.state = 'running';
+      clearTimeout(loadingNotice);
+      document.getElementById('status').hidden = true;
     }
     registerServiceWorker();
   }
