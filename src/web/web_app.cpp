@@ -24,13 +24,16 @@ engine::UtcTime UtcOf(engine::LocalTime local) {
 }  // namespace
 
 WebApp::WebApp(const PageOptions& page, int target) : page_(page), painter_(target) {
-  engine::Screen screen = page_.options.screen;
   Fit();
-  if (!page_.automation && !page_.safeAreaGiven) {
-    // As a phone reports it: the part of the screen that the display's cut-outs leave.
-    screen.safeArea = SafeAreaIn(viewport_, screen.width, screen.height);
-    page_.options.screen = screen;
+  engine::Screen& screen = page_.options.screen;
+  // On the real clock the page is the phone: without options its screen takes the
+  // viewport's shape, and its safe area is what the display's cut-outs leave. Automation
+  // keeps the driver's defaults.
+  if (!page_.automation && !page_.screenGiven && !page_.safeAreaGiven) {
+    ScreenFor(viewport_, screen.width, screen.height);
+    screen.safeArea = engine::Rect{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
   }
+  if (!page_.automation && !page_.safeAreaGiven) screen.safeArea = SafeAreaIn(viewport_, screen.width, screen.height);
   if (page_.automation) {
     driver_ = std::make_unique<host::HeadlessDriver>(page_.options);
     driver_->screenshot = [](engine::Scene&, const std::string&, std::string& error) {
