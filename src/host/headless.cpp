@@ -10,7 +10,9 @@
 
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "host/shipped.h"
 #include "host/shortest.h"
+#include "scene/keys.h"
 #include "scene/wiring.h"
 
 namespace host {
@@ -125,7 +127,7 @@ void RecordingPlatform::Share(const std::string& text, const std::string& url,
 void RecordingPlatform::Open(const std::string& url) { calls_.Add(Call{false, {}, url, std::nullopt}); }
 
 HeadlessDriver::HeadlessDriver(const Options& options) {
-  app_ = std::make_unique<scene::App>(options.screen);
+  app_ = std::make_unique<scene::App>(options.screen, scene::ShippedFiles{ShippedPrivacyPolicyUrl()});
   engine::Scene& scene = app_->scene();
   engine::SystemClocks real;
   const engine::LocalTime localStart = options.now ? *options.now : real.LocalNow();
@@ -328,6 +330,23 @@ std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string&
       std::string error;
       if (!screenshot(scene, words[1], error)) throw CommandError("screenshot: " + error);
       answer.json = Dump(Json{{"ok", true}, {"file", words[1]}});
+          } else if (command == "key") {
+      Arity(words, 1, 1, "key NAME");
+      const std::optional<scene::Key> key = scene::KeyFromName(words[1]);
+      if (!key) {
+        throw CommandError("key: unknown key: " + words[1] +
+                           "; keys: escape, backspace, left, right, return, space, 1, 2, 3, 4");
+      }
+      scene::KeyPresser::Result result;
+      if (InputBlocked()) {
+        // The interstitial covers the screen and takes the keys; Escape closes it, as
+        // its close button does.
+        if (*key == scene::Key::Escape) ads_->CloseShown();
+      } else {
+        result = scene::KeyPresser(*wiring.framework.activeCanvasManager).Tap(*key);
+      }
+      answer.json = Dump(Json{{"ok", true}, {"delivered", result.delivered},
+                              {"target", result.target == nullptr ? Json(nullptr) : Json(result.target->Path())}});
     } else if (command == "quit") {
       Arity(words, 0, 0, "quit");
       answer.json = Dump(Json{{"ok", true}});

@@ -7,7 +7,7 @@
 
 namespace scene {
 
-App::App(engine::Screen screen)
+App::App(engine::Screen screen, const ShippedFiles& shipped)
     : assets_(std::make_unique<Assets>()),
       scene_(std::make_unique<engine::Scene>(screen)),
       wiring_(std::make_unique<Wiring>()) {
@@ -33,6 +33,8 @@ App::App(engine::Screen screen)
   w.quiz.Wire(w);
   w.scoreView.Wire(w);
   w.about.Wire(w);
+  // The app as shipped leads to its own privacy policy, not to the default address.
+  if (!shipped.privacyPolicyUrl.empty()) w.adsLinks.privacyPolicyEvent->privacyPolicyUrl = shipped.privacyPolicyUrl;
 }
 
 App::~App() = default;

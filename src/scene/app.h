@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "engine/platform.h"
 #include "engine/scene.h"
@@ -17,12 +18,19 @@ struct BootError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// What the host ships beside the app, for the scene to point at.
+struct ShippedFiles {
+  /// The address of the app's own privacy policy page (a file:// address on the
+  /// desktop); empty keeps PrivacyPolicyEvent's default address.
+  std::string privacyPolicyUrl;
+};
+
 /// The whole app: the one scene with every panel, UI object and component created and
 /// wired, and the image assets. Construction is the first wave of start-up; Boot runs
 /// the wake and the start waves.
 class App {
  public:
-  explicit App(engine::Screen screen = {});
+  explicit App(engine::Screen screen = {}, const ShippedFiles& shipped = {});
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
