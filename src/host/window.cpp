@@ -1,6 +1,7 @@
 #include "host/window.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -30,6 +31,10 @@
 namespace host {
 
 namespace {
+
+volatile std::sig_atomic_t hangup = 0;
+
+void OnHangup(int) { hangup = 1; }
 
 double Seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -169,6 +174,7 @@ class Window {
       }
       SDL_Event event;
       while (SDL_PollEvent(&event) != 0) events.push_back(event);
+      if (HangupRequested()) return 0;
 
       // The frame clock first, then the input: a tap that starts a fade gets its first
       // step in the next frame with a frame's delta, never the idle time before it.
@@ -434,6 +440,15 @@ void ShowAlone(engine::Scene& scene, const std::string& name) {
 
 }  // namespace
 
+void InstallHangupHandler() {
+  struct sigaction action {};
+  action.sa_handler = OnHangup;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGHUP, &action, nullptr);
+}
+
+bool HangupRequested() { return hangup != 0; }
+
 bool NeedsFrames(engine::Scene& scene) { return scene.tweens().running() > 0 || scene.scheduler().pending() > 0; }
 
 int RunWindow(const Options& options, std::string* noDisplayReason) {
@@ -445,6 +460,8 @@ int RunWindow(const Options& options, std::string* noDisplayReason) {
     if (noDisplayReason != nullptr) *noDisplayReason = SDL_GetError();
     return kNoDisplay;
   }
+  // SDL turns SIGINT and SIGTERM into a quit event; a hangup ends the window the same way.
+  InstallHangupHandler();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // The first size from the display the window opens on (the primary one), so that the
   // whole screen, bottom row included, fits above the desktop's panels.

@@ -19,6 +19,12 @@ inline constexpr int kNoDisplay = 3;
 /// window or its renderer cannot be created.
 int RunWindow(const Options& options, std::string* noDisplayReason = nullptr);
 
+/// Makes a hangup (SIGHUP) close the window as SIGTERM does, with a clean exit: the
+/// handler only notes it, and the window's loop ends at its next turn (within a second).
+void InstallHangupHandler();
+/// Whether a hangup arrived since InstallHangupHandler.
+bool HangupRequested();
+
 /// Whether the scene moves by itself: a tween or a timed sequence is running. When it
 /// does not, and no event comes, the window draws nothing and sleeps.
 bool NeedsFrames(engine::Scene& scene);

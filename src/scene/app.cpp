@@ -2,6 +2,9 @@
 
 #include "scene/wiring.h"
 
+#include <string>
+#include <vector>
+
 namespace scene {
 
 App::App(engine::Screen screen, const ShippedFiles& shipped)
@@ -46,6 +49,12 @@ void App::SetPlatform(const engine::Platform& platform) {
 }
 
 void App::Boot() {
+  const std::vector<std::string> unwired = scene_->UnwiredReferences();
+  if (!unwired.empty()) {
+    std::string message = "the scene is not wired: " + unwired.front();
+    if (unwired.size() > 1) message += " (and " + std::to_string(unwired.size() - 1) + " more)";
+    throw BootError(message);
+  }
   scene_->Awake();
   scene_->Start();
 }

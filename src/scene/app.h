@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/platform.h"
@@ -10,6 +11,12 @@
 namespace scene {
 
 struct Wiring;
+
+/// The scene cannot start: a reference that a component needs was not wired. The
+/// message names the object, the component's class and the field.
+struct BootError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 /// What the host ships beside the app, for the scene to point at.
 struct ShippedFiles {
@@ -36,7 +43,8 @@ class App {
   /// Sets the platform services; call before Boot. Missing services keep the defaults
   /// (silent audio, the system clocks).
   void SetPlatform(const engine::Platform& platform);
-  /// Wakes and starts every component.
+  /// Checks that every reference a component needs is wired, then wakes and starts
+  /// every component. Throws BootError, before anything woke, when one is missing.
   void Boot();
 
  private:
