@@ -9,8 +9,11 @@
 
 #include "host/cli.h"
 #include "host/headless.h"
+#include "host/shipped.h"
 
 namespace {
+
+constexpr char kShippedPrivacyPlaceholder[] = "file:///SHIPPED/privacy.html";
 
 std::vector<std::string> ReadLines(std::istream& in) {
   std::vector<std::string> lines;
@@ -43,7 +46,15 @@ TEST(GoldenTranscript, TheTourAnswersAsRecorded) {
     }
   }
   std::istringstream got(out.str());
-  const auto answers = ReadLines(got);
+  auto answers = ReadLines(got);
+  // The shipped privacy page's address names the checkout or the install: recorded as a
+  // placeholder, so the transcript is the same on every machine.
+  const std::string shipped = host::ShippedPrivacyPolicyUrl();
+  for (std::string& answer : answers) {
+    for (std::size_t at; !shipped.empty() && (at = answer.find(shipped)) != std::string::npos;) {
+      answer.replace(at, shipped.size(), kShippedPrivacyPlaceholder);
+    }
+  }
   const auto expected = ReadLines(recorded);
   for (std::size_t i = 0; i < std::min(answers.size(), expected.size()); ++i) {
     if (answers[i] != expected[i]) {
