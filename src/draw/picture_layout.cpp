@@ -4,6 +4,7 @@
 #include <cmath>
 #include <variant>
 
+#include "art/numbers.h"
 #include "draw/shapes.h"
 #include "draw/text.h"
 #include "draw/tiles.h"
@@ -42,7 +43,8 @@ constexpr double kTotalSize = 46.0;
 constexpr double kMaxTileWidth = 76.0;
 constexpr double kFuTileWidth = 40.0;
 
-std::string FuText(int fu) { return std::to_string(fu) + "符"; }
+// Single-digit fu in full-width digits (「２符」), like every other text.
+std::string FuText(int fu) { return art::FuText(fu); }
 
 // Measures one block at a width and, when `draw` is set, draws it with its top-left at
 // the origin. Each call returns the block's height.
