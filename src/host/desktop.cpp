@@ -10,27 +10,10 @@
 
 #include <SDL.h>
 
-#include "host/renderer.h"
 
 extern char** environ;
 
 namespace host {
-
-void Notice::Show(std::string text, double now) {
-  text_ = std::move(text);
-  shownAt_ = now;
-}
-
-double Notice::Alpha(double now) const {
-  const double age = now - shownAt_;
-  if (age < 0.0 || age >= kSeconds) return 0.0;
-  return std::min(1.0, (kSeconds - age) / kFade);
-}
-
-void Notice::Draw(cairo_t* cr, const engine::Screen& screen, double now) {
-  const double alpha = Alpha(now);
-  if (alpha > 0.0) Renderer::DrawNotice(cr, screen, text_, alpha);
-}
 
 void ClipboardShare::Share(const std::string& text, const std::string& url, const std::optional<std::string>&) {
   const std::string line = url.empty() ? text : text + " " + url;

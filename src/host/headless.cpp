@@ -129,10 +129,6 @@ HeadlessDriver::HeadlessDriver(const Options& options) {
   app_->SetPlatform(platform);
   if (options.seed) scene.random().Seed(*options.seed);
   app_->Boot();
-  screenshot = [this](engine::Scene& s, const std::string& file, std::string& error) {
-    if (!renderer_) renderer_ = std::make_unique<Renderer>(app_->assets());
-    return renderer_->WritePng(s, file, error);
-  };
 }
 
 HeadlessDriver::~HeadlessDriver() = default;
@@ -360,7 +356,8 @@ int HeadlessDriver::Run(std::istream& in, std::ostream& out) {
   return allOk ? 0 : 1;
 }
 
-int RunHeadless(const Options& options) {
+int RunHeadless(const Options& options,
+                const std::function<HeadlessDriver::Screenshot(HeadlessDriver&)>& screenshots) {
   std::ifstream file;
   std::istream* in = &std::cin;
   if (options.script && *options.script != "-") {
@@ -372,6 +369,7 @@ int RunHeadless(const Options& options) {
     in = &file;
   }
   HeadlessDriver driver(options);
+  if (screenshots) driver.screenshot = screenshots(driver);
   return driver.Run(*in, std::cout);
 }
 

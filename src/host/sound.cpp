@@ -7,9 +7,12 @@
 #include <unistd.h>
 
 #include "engine/ui.h"
-#include "host/shapes.h"
 
 namespace host {
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+}  // namespace
 
 namespace {
 
