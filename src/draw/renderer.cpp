@@ -5,7 +5,9 @@
 
 #include "draw/shapes.h"
 #include "draw/text.h"
+#include "framework/canvas.h"
 #include "scene/assets.h"
+#include "scene/ui_kit.h"
 
 namespace draw {
 
@@ -59,13 +61,15 @@ void DrawGradient(Painter& p, const Box& box, double radius, const engine::Gradi
   FillPath(p);
 }
 
-void DrawLabel(Painter& p, const Box& box, float unitScale, const engine::TextLabel& label) {
+// `designPixel` is one design pixel at the screen's width: the smallest size holds in it
+// even where a short safe area scales a panel's units below it.
+void DrawLabel(Painter& p, const Box& box, float unitScale, double designPixel, const engine::TextLabel& label) {
   if (!label.drawn || label.text.empty() || label.color.a <= 0.0f) return;
   const Align align = label.align == engine::TextAlign::Left    ? Align::Left
                       : label.align == engine::TextAlign::Right ? Align::Right
                                                                 : Align::Center;
-  const double minSize = kMinTextSize * unitScale;
-  double size = std::max(label.fontSize, kMinTextSize) * unitScale;
+  const double minSize = kMinTextSize * std::max(static_cast<double>(unitScale), designPixel);
+  double size = std::max(static_cast<double>(label.fontSize) * unitScale, minSize);
   const double width = box.w > 0.0 ? box.w : -1.0;
   TextLayout layout = LayOutText(p, label.text, TextStyle{size, label.bold, align, width});
   // Text taller than its box shrinks, but never below the smallest size. One line fits
@@ -93,21 +97,47 @@ Box FitBox(const Box& box, double aw, double ah) {
   return Box{box.x + (box.w - w) / 2.0, box.y + (box.h - h) / 2.0, w, h};
 }
 
+bool IsMarking(const engine::GameObject& button) {
+  for (const char* mark : {"CorrectMark", "WrongMark"}) {
+    if (const engine::GameObject* child = button.Find(mark); child != nullptr && child->activeSelf()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Renderer::Renderer(const scene::Assets& assets) : pictures_(assets) {}
 
+bool Renderer::LooksDisabled(const engine::GameObject& object) const {
+  const auto* trigger = object.GetComponent<engine::PointerTrigger>();
+  if (trigger == nullptr || trigger->enabled) return false;
+  // A switch blocks the fading panel's buttons for its fade-out only; the whole panel is
+  // fading then, and dimming its buttons at the tap would flash.
+  if (std::find(switchBlocked_.begin(), switchBlocked_.end(), trigger) != switchBlocked_.end()) return false;
+  // The answer that shows a mark stays bright: the mark is read against its plate.
+  return !IsMarking(object);
+}
+
 void Renderer::Draw(Painter& p, engine::Scene& scene) {
+  switchBlocked_.clear();
+  for (const Util::AllButtonsEnabler* enabler : scene.FindAllComponents<Util::AllButtonsEnabler>()) {
+    switchBlocked_.insert(switchBlocked_.end(), enabler->disabledTriggers().begin(), enabler->disabledTriggers().end());
+  }
   p.Save();
   DrawBackground(p, scene.screen());
-  for (const auto& root : scene.roots()) DrawObject(p, scene, *root);
+  for (const auto& root : scene.roots()) DrawObject(p, scene, *root, false);
   p.Restore();
 }
 
-void Renderer::DrawObject(Painter& p, engine::Scene& scene, const engine::GameObject& object) {
+void Renderer::DrawObject(Painter& p, engine::Scene& scene, const engine::GameObject& object, bool dimmed) {
   if (!object.activeSelf()) return;
   const auto* panel = object.GetComponent<engine::ScreenPanel>();
-  const double opacity = panel == nullptr ? 1.0 : std::clamp(static_cast<double>(panel->opacity), 0.0, 1.0);
+  double opacity = panel == nullptr ? 1.0 : std::clamp(static_cast<double>(panel->opacity), 0.0, 1.0);
+  // A button that cannot act is drawn faint and without its glow.
+  if (!dimmed && LooksDisabled(object)) {
+    dimmed = true;
+    opacity *= kDisabledOpacity;
+  }
   if (opacity <= 0.0) return;
   const bool group = opacity < 1.0;
   if (group) p.BeginGroup();
@@ -119,12 +149,12 @@ void Renderer::DrawObject(Painter& p, engine::Scene& scene, const engine::GameOb
     if (const auto* picture = dynamic_cast<const engine::Picture*>(component.get())) {
       DrawPicture(p, scene, object, *picture);
     } else if (const auto* gradient = dynamic_cast<const engine::GradientEffect*>(component.get())) {
-      DrawGradient(p, box, LayerCornerRadius(object) * placement.unitScale, *gradient);
+      if (!dimmed) DrawGradient(p, box, LayerCornerRadius(object) * placement.unitScale, *gradient);
     } else if (const auto* label = dynamic_cast<const engine::TextLabel*>(component.get())) {
-      DrawLabel(p, box, placement.unitScale, *label);
+      DrawLabel(p, box, placement.unitScale, scene.screen().width / static_cast<double>(scene::kDesignWidth), *label);
     }
   }
-  for (const auto& child : object.children()) DrawObject(p, scene, *child);
+  for (const auto& child : object.children()) DrawObject(p, scene, *child, dimmed);
 
   if (group) p.EndGroup(opacity);
 }
