@@ -9,7 +9,7 @@ PACKAGES=(
   build-essential cmake pkg-config ccache
   libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
   nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-noto-cjk hyperfine
+  fonts-noto-cjk hyperfine desktop-file-utils
 )
 
 install_missing_packages() {

@@ -9,6 +9,8 @@
 
 #include <pango/pangocairo.h>
 
+#include "host/atomic_file.h"
+
 namespace host {
 
 namespace {
@@ -257,19 +259,21 @@ cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned in
 }  // namespace
 
 bool WritePng(cairo_surface_t* surface, const std::string& file, std::string& error) {
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  if (out == nullptr) {
-    error = "cannot write " + file + ": " + std::strerror(errno);
-    return false;
+  // Written beside the file and renamed into place, so a failed write (a full disk)
+  // leaves no partial PNG behind.
+  cairo_status_t status = CAIRO_STATUS_SUCCESS;
+  const bool written = WriteFileAtomically(
+      file,
+      [&](std::FILE* out) {
+        status = cairo_surface_write_to_png_stream(surface, WriteToFile, out);
+        return status == CAIRO_STATUS_SUCCESS;
+      },
+      error);
+  // A failure inside Cairo that is not a failed write says so in Cairo's words.
+  if (!written && status != CAIRO_STATUS_SUCCESS && status != CAIRO_STATUS_WRITE_ERROR) {
+    error = "cannot write " + file + ": " + cairo_status_to_string(status);
   }
-  const cairo_status_t status = cairo_surface_write_to_png_stream(surface, WriteToFile, out);
-  const bool closed = std::fclose(out) == 0;
-  if (status != CAIRO_STATUS_SUCCESS || !closed) {
-    error = "cannot write " + file + ": " +
-            (status != CAIRO_STATUS_SUCCESS ? cairo_status_to_string(status) : std::strerror(errno));
-    return false;
-  }
-  return true;
+  return written;
 }
 
 }  // namespace host
