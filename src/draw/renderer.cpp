@@ -89,6 +89,32 @@ void DrawLabel(Painter& p, const Box& box, float unitScale, double designPixel, 
   DrawText(p, layout, box.x, y);
 }
 
+// An answer mark: the ring of a right answer and the cross of a wrong one, drawn as
+// shapes of one stroke weight (a font's ○ is much lighter than its ×), in the label's
+// colour, as large as fits the button's height.
+void DrawMark(Painter& p, const Box& box, bool correct, const engine::TextLabel& label) {
+  if (!label.drawn || label.color.a <= 0.0f) return;
+  const double size = std::min(box.w, box.h) * 0.78;
+  const double stroke = size * 0.13;
+  const double cx = box.x + box.w / 2.0, cy = box.y + box.h / 2.0;
+  p.Save();
+  p.SetColor(ToColor(label.color));
+  p.SetLineWidth(stroke);
+  if (correct) {
+    CirclePath(p, cx, cy, (size - stroke) / 2.0);
+  } else {
+    const double d = (size - stroke) / 2.0 * 0.92;
+    p.SetLineCap(LineCap::Round);
+    p.BeginPath();
+    p.MoveTo(cx - d, cy - d);
+    p.LineTo(cx + d, cy + d);
+    p.MoveTo(cx + d, cy - d);
+    p.LineTo(cx - d, cy + d);
+  }
+  StrokePath(p);
+  p.Restore();
+}
+
 // Where a picture of natural size aw × ah sits in its box: as large as fits, centred.
 Box FitBox(const Box& box, double aw, double ah) {
   if (aw <= 0.0 || ah <= 0.0) return box;
@@ -151,7 +177,11 @@ void Renderer::DrawObject(Painter& p, engine::Scene& scene, const engine::GameOb
     } else if (const auto* gradient = dynamic_cast<const engine::GradientEffect*>(component.get())) {
       if (!dimmed) DrawGradient(p, box, LayerCornerRadius(object) * placement.unitScale, *gradient);
     } else if (const auto* label = dynamic_cast<const engine::TextLabel*>(component.get())) {
-      DrawLabel(p, box, placement.unitScale, scene.screen().width / static_cast<double>(scene::kDesignWidth), *label);
+      if (object.name() == "CorrectMark" || object.name() == "WrongMark") {
+        DrawMark(p, box, object.name() == "CorrectMark", *label);
+      } else {
+        DrawLabel(p, box, placement.unitScale, scene.screen().width / static_cast<double>(scene::kDesignWidth), *label);
+      }
     }
   }
   for (const auto& child : object.children()) DrawObject(p, scene, *child, dimmed);
@@ -166,9 +196,18 @@ void Renderer::DrawPicture(Painter& p, engine::Scene& scene, const engine::GameO
   const Box box = ScreenBox(scene, placement.rect);
   if (box.w <= 0.0 || box.h <= 0.0) return;
   if (picture.asset == nullptr) {
-    RoundedRect(p, box.x, box.y, box.w, box.h, picture.cornerRadius * placement.unitScale);
+    const double radius = picture.cornerRadius * placement.unitScale;
+    RoundedRect(p, box.x, box.y, box.w, box.h, radius);
     p.SetColor(ToColor(picture.tint));
     FillPath(p);
+    if (object.name() == "BackgroundImage") {
+      // A pressed answer shows by a border as well as by its tint.
+      const double line = kPressedBorder * placement.unitScale;
+      RoundedRect(p, box.x + line / 2.0, box.y + line / 2.0, box.w - line, box.h - line, radius - line / 2.0);
+      p.SetColor(Color{picture.tint.r * 0.7, picture.tint.g * 0.7, picture.tint.b * 0.7, 1.0});
+      p.SetLineWidth(line);
+      StrokePath(p);
+    }
     return;
   }
   const Box fit = FitBox(box, picture.asset->width, picture.asset->height);

@@ -18,6 +18,8 @@ namespace draw {
 inline constexpr float kMinTextSize = 36.0f;
 /// How much of its opacity a button keeps while its trigger is disabled.
 inline constexpr double kDisabledOpacity = 0.4;
+/// The border of a pressed answer button, in design pixels.
+inline constexpr double kPressedBorder = 8.0;
 
 /// Draws the scene: the background, then every visible panel with its opacity and
 /// everything below it, depth-first, parents before children. A button whose trigger is

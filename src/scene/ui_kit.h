@@ -47,8 +47,9 @@ inline constexpr engine::Color kButtonPlate{0.15f, 0.42f, 0.31f, 1.0f};
 inline constexpr engine::Color kAnswerPlate{0.96f, 0.94f, 0.89f, 1.0f};
 inline constexpr engine::Color kAnswerText{0.13f, 0.13f, 0.13f, 1.0f};
 inline constexpr engine::Color kBadge{0.99f, 0.82f, 0.25f, 1.0f};
-inline constexpr engine::Color kCorrect{0.86f, 0.16f, 0.18f, 0.95f};
-inline constexpr engine::Color kWrong{0.16f, 0.36f, 0.86f, 0.95f};
+/// The answer marks, opaque and dark enough for 5 : 1 against the answer plate.
+inline constexpr engine::Color kCorrect{0.75f, 0.09f, 0.11f, 1.0f};
+inline constexpr engine::Color kWrong{0.10f, 0.30f, 0.78f, 1.0f};
 inline constexpr float kHeadingSize = 64.0f;
 inline constexpr float kButtonTextSize = 48.0f;
 inline constexpr float kBodyTextSize = 44.0f;
