@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "draw/shapes.h"
 #include "draw/text.h"
@@ -61,6 +63,43 @@ void DrawGradient(Painter& p, const Box& box, double radius, const engine::Gradi
   FillPath(p);
 }
 
+// A label whose phrases are set apart by ideographic spaces (the quiz's answer lines:
+// "5,200点　親：2,600点　子：1,300点　（基本点　1,280）") breaks between its phrases,
+// not inside a word: its lines are filled phrase by phrase, and a bracketed group stays
+// whole. A phrase wider than the line is left to the ordinary line breaking.
+std::string BreakAtPhrases(Painter& p, const std::string& text, const Font& font, double width) {
+  static constexpr std::string_view kSpace = "\u3000", kOpen = "\uff08", kClose = "\uff09";
+  if (width <= 0.0 || text.find(kSpace) == std::string::npos || text.find('\n') != std::string::npos ||
+      text.find('\r') != std::string::npos || p.Measure(text, font).advance <= width) {
+    return text;
+  }
+  // Phrases: split at ideographic spaces outside full-width brackets.
+  std::vector<std::string> phrases(1);
+  int depth = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::string_view rest = std::string_view(text).substr(i);
+    if (rest.starts_with(kSpace) && depth == 0) {
+      phrases.emplace_back();
+      i += kSpace.size();
+      continue;
+    }
+    if (rest.starts_with(kOpen)) ++depth;
+    if (rest.starts_with(kClose) && depth > 0) --depth;
+    phrases.back() += text[i];
+    ++i;
+  }
+  std::string out, line;
+  for (const std::string& phrase : phrases) {
+    std::string longer = line.empty() ? phrase : line + std::string(kSpace) + phrase;
+    if (!line.empty() && p.Measure(longer, font).advance > width) {
+      out += line + "\n";
+      longer = phrase;
+    }
+    line = std::move(longer);
+  }
+  return out + line;
+}
+
 // `designPixel` is one design pixel at the screen's width: the smallest size holds in it
 // even where a short safe area scales a panel's units below it.
 void DrawLabel(Painter& p, const Box& box, float unitScale, double designPixel, const engine::TextLabel& label) {
@@ -71,7 +110,11 @@ void DrawLabel(Painter& p, const Box& box, float unitScale, double designPixel, 
   const double minSize = kMinTextSize * std::max(static_cast<double>(unitScale), designPixel);
   double size = std::max(static_cast<double>(label.fontSize) * unitScale, minSize);
   const double width = box.w > 0.0 ? box.w : -1.0;
-  TextLayout layout = LayOutText(p, label.text, TextStyle{size, label.bold, align, width});
+  auto layOut = [&] {
+    const std::string text = BreakAtPhrases(p, label.text, Font{size, label.bold}, width);
+    return LayOutText(p, text, TextStyle{size, label.bold, align, width});
+  };
+  TextLayout layout = layOut();
   // Text taller than its box shrinks, but never below the smallest size. One line fits
   // when its ink does: the font's line height has room above and below the glyphs.
   auto fits = [&]() {
@@ -82,7 +125,7 @@ void DrawLabel(Painter& p, const Box& box, float unitScale, double designPixel, 
   };
   while (!fits() && size > minSize) {
     size = std::max(minSize, size * 0.92);
-    layout = LayOutText(p, label.text, TextStyle{size, label.bold, align, width});
+    layout = layOut();
   }
   const double y = label.verticalCenter ? box.y + (box.h - layout.height) / 2.0 : box.y;
   p.SetColor(ToColor(label.color));

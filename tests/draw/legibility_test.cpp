@@ -169,6 +169,31 @@ TEST(PictureLooks, FuBreakdownTilesAreWideEnoughToCount) {
   EXPECT_GT(sticks, 1800) << sticks;
 }
 
+// A screen label of phrases set apart by ideographic spaces wraps between phrases and
+// keeps a bracketed group whole, as if the line break had been written there.
+TEST(LabelLooks, ALongAnswerLineBreaksBetweenItsPhrases) {
+  engine::Scene scene(engine::Screen{1080, 400, {0.0f, 0.0f, 1080.0f, 400.0f}});
+  engine::GameObject& object = scene.AddPanel("P").AddChild("O");
+  auto& rect = object.AddComponent<engine::LayoutRect>();
+  rect.anchorMin = {0.0f, 0.0f};
+  rect.anchorMax = {0.0f, 0.0f};
+  rect.offsetMax = {1000.0f, 400.0f};
+  auto& label = object.AddComponent<engine::TextLabel>();
+  label.fontSize = 48.0f;
+  label.bold = true;
+  scene::Assets assets;
+  draw::Renderer renderer(assets);
+  label.text = "5,200点\u3000親：2,600点\u3000子：1,300点\u3000（基本点\u30001,280）";
+  const test_support::Frame phrases = Shot(renderer, scene);
+  label.text = "5,200点\u3000親：2,600点\u3000子：1,300点\n（基本点\u30001,280）";
+  EXPECT_TRUE(Shot(renderer, scene).SameAs(phrases));
+  // Text that fits on one line stays one line.
+  label.text = "２翻\u3000翻牌\u3000ドラ１";
+  const test_support::Frame oneLine = Shot(renderer, scene);
+  label.text = "２翻\u3000翻牌\n\u3000ドラ１";
+  EXPECT_FALSE(Shot(renderer, scene).SameAs(oneLine));
+}
+
 // The height of the ink of one colour: from the first to the last row that holds a few
 // pixels of it (single pixels of it turn up in the antialiased edges of other shapes).
 int InkHeight(cairo_surface_t* s, Rgb8 c) {
