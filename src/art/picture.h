@@ -69,7 +69,7 @@ constexpr const char* ToneWord(Callout::Tone tone) {
 
 /// One line of a fu breakdown: what earns the fu, optionally shown with its tiles.
 struct FuLine {
-  std::string label;   ///< e.g. "副底", "暗刻（么九牌）", "嵌張待ち"
+  std::string label;   ///< e.g. "副底", "暗刻（幺九牌）", "嵌張待ち"
   std::string tiles;   ///< optional tiles in notation, drawn small beside the label
   int fu = 0;          ///< fu for this line
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <variant>
 
+#include "art/numbers.h"
 #include "draw/shapes.h"
 #include "draw/text.h"
 #include "draw/tiles.h"
@@ -50,7 +51,8 @@ constexpr double kMinPictureText = 36.0;
 // The smallest scale a picture is shrunk to when its blocks run past its card.
 constexpr double kMinPictureScale = 0.8;
 
-std::string FuText(int fu) { return std::to_string(fu) + "符"; }
+// Single-digit fu in full-width digits (「２符」), like every other text.
+std::string FuText(int fu) { return art::FuText(fu); }
 
 // Measures one block at a width and, when `draw` is set, draws it with its top-left at
 // the origin. Each call returns the block's height.

@@ -257,13 +257,17 @@ TEST(LessonPicturesCh4To5, WorkedExamplesScoreAsTheyTeach) {
     EXPECT_EQ(score.fu, ex.fu);
     EXPECT_EQ(score.payments.total, ex.received);
     if (fu) {
-      EXPECT_EQ(fu->total, score.fu_total);
+      // A picture that still shows 喰い平和形 as a line of 10 fu adds it to the engine's
+      // 20; the engine counts it as the 20 fu scored as 30.
+      const int openPinfu = score.open_pinfu && fu->total == 30 ? 10 : 0;
+      EXPECT_EQ(fu->total, score.fu_total + openPinfu);
       EXPECT_EQ(fu->rounded, score.fu);
       std::vector<int> shown, counted;
       for (const auto& line : fu->lines) shown.push_back(line.fu);
       for (const auto& item : score.fu_items) {
         if (item.fu != 0) counted.push_back(item.fu);
       }
+      if (openPinfu) counted.push_back(openPinfu);
       std::sort(shown.begin(), shown.end());
       std::sort(counted.begin(), counted.end());
       EXPECT_EQ(shown, counted);
