@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/scene.h"
-#include "lessons/lesson_viewer.h"
 
 namespace LessonTest {
 
