@@ -4,7 +4,8 @@
 
 #include <cairo.h>
 
-#include "host/renderer.h"
+#include "draw/renderer.h"
+#include "host/cairo_painter.h"
 #include "scene/app.h"
 
 namespace {
@@ -16,7 +17,7 @@ void FadeFrame(benchmark::State& state) {
   scene::App app(engine::Screen{});
   app.Boot();
   engine::Scene& scene = app.scene();
-  host::Renderer renderer(app.assets());
+  draw::Renderer renderer(app.assets());
   engine::GameObject* title = scene.FindPanel("TITLE");
   auto* panel = title->GetComponent<engine::ScreenPanel>();
   panel->opacity = 0.99f;
@@ -27,7 +28,10 @@ void FadeFrame(benchmark::State& state) {
     scene.Frame(1.0 / 60.0);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, width / 1080.0, height / 1920.0);
-    renderer.Draw(cr, scene);
+    {
+      host::CairoPainter painter(cr);
+      renderer.Draw(painter, scene);
+    }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
   }
@@ -39,12 +43,15 @@ BENCHMARK(FadeFrame)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMil
 void RestingFrame(benchmark::State& state) {
   scene::App app(engine::Screen{});
   app.Boot();
-  host::Renderer renderer(app.assets());
+  draw::Renderer renderer(app.assets());
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1080, 1920);
   for (auto _ : state) {
     app.scene().Frame(1.0 / 60.0);
     cairo_t* cr = cairo_create(surface);
-    renderer.Draw(cr, app.scene());
+    {
+      host::CairoPainter painter(cr);
+      renderer.Draw(painter, app.scene());
+    }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
   }

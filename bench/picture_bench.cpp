@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/picture_renderer.h"
+#include "host/export.h"
 #include "scene/assets.h"
 
 namespace {
@@ -25,7 +25,7 @@ void RasteriseFamily(benchmark::State& state, const std::string& family) {
     const engine::ImageAsset& asset = *list[next];
     next = (next + 1) % list.size();
     std::string error;
-    host::SurfacePtr surface = host::RenderPicture(*assets.Description(asset), asset.width, asset.height, error);
+    std::unique_ptr<host::CairoImage> surface = host::RenderPicture(*assets.Description(asset), asset.width, asset.height, error);
     if (!surface) state.SkipWithError(error.c_str());
     benchmark::DoNotOptimize(surface.get());
   }
@@ -41,7 +41,7 @@ void WriteLessonPng(benchmark::State& state) {
   const scene::Assets& assets = SharedAssets();
   const engine::ImageAsset& asset = *assets.List("lesson").front();
   std::string error;
-  host::SurfacePtr surface = host::RenderPicture(*assets.Description(asset), asset.width, asset.height, error);
+  std::unique_ptr<host::CairoImage> surface = host::RenderPicture(*assets.Description(asset), asset.width, asset.height, error);
   if (!surface) {
     state.SkipWithError(error.c_str());
     return;
@@ -50,7 +50,7 @@ void WriteLessonPng(benchmark::State& state) {
   for (auto _ : state) {
     png.clear();
     cairo_surface_write_to_png_stream(
-        surface.get(),
+        surface->surface(),
         [](void* closure, const unsigned char* data, unsigned int length) {
           auto* out = static_cast<std::vector<unsigned char>*>(closure);
           out->insert(out->end(), data, data + length);

@@ -4,7 +4,8 @@
 
 #include <cairo.h>
 
-#include "host/renderer.h"
+#include "draw/renderer.h"
+#include "host/cairo_painter.h"
 #include "scene/app.h"
 
 namespace {
@@ -13,10 +14,13 @@ void StartupToTitleFrame(benchmark::State& state) {
   for (auto _ : state) {
     scene::App app(engine::Screen{});
     app.Boot();
-    host::Renderer renderer(app.assets());
+    draw::Renderer renderer(app.assets());
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1080, 1920);
     cairo_t* cr = cairo_create(surface);
-    renderer.Draw(cr, app.scene());
+    {
+      host::CairoPainter painter(cr);
+      renderer.Draw(painter, app.scene());
+    }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     benchmark::DoNotOptimize(cairo_image_surface_get_data(surface));
@@ -41,11 +45,14 @@ BENCHMARK(BuildScene)->Unit(benchmark::kMillisecond);
 void DrawTitleFrame(benchmark::State& state) {
   scene::App app(engine::Screen{});
   app.Boot();
-  host::Renderer renderer(app.assets());
+  draw::Renderer renderer(app.assets());
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1080, 1920);
   for (auto _ : state) {
     cairo_t* cr = cairo_create(surface);
-    renderer.Draw(cr, app.scene());
+    {
+      host::CairoPainter painter(cr);
+      renderer.Draw(painter, app.scene());
+    }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
   }

@@ -5,6 +5,7 @@
 #include "host/cli.h"
 #include "host/export.h"
 #include "host/headless.h"
+#include "host/screenshot.h"
 #include "host/window.h"
 #include "scene/assets.h"
 
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     const scene::Assets assets;
     return host::ExportPictures(assets, *options.exportPictures);
   }
-  if (options.headless) return host::RunHeadless(options);
+  if (options.headless) return host::RunHeadless(options, host::CairoScreenshot);
   std::string noDisplay;
   const int status = host::RunWindow(options, &noDisplay);
   if (status != host::kNoDisplay) return status;

@@ -1,7 +1,6 @@
 #include "host/desktop.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -10,27 +9,10 @@
 
 #include <SDL.h>
 
-#include "host/renderer.h"
 
 extern char** environ;
 
 namespace host {
-
-void Notice::Show(std::string text, double now) {
-  text_ = std::move(text);
-  shownAt_ = now;
-}
-
-double Notice::Alpha(double now) const {
-  const double age = now - shownAt_;
-  if (age < 0.0 || age >= kSeconds) return 0.0;
-  return std::min(1.0, (kSeconds - age) / kFade);
-}
-
-void Notice::Draw(cairo_t* cr, const engine::Screen& screen, double now) {
-  const double alpha = Alpha(now);
-  if (alpha > 0.0) Renderer::DrawNotice(cr, screen, text_, alpha);
-}
 
 void ClipboardShare::Share(const std::string& text, const std::string& url, const std::optional<std::string>&) {
   const std::string line = url.empty() ? text : text + " " + url;
@@ -39,24 +21,6 @@ void ClipboardShare::Share(const std::string& text, const std::string& url, cons
     return;
   }
   notice_.Show(kCopiedNotice, clock_());
-}
-
-bool IsWebAddress(const std::string& url) {
-  std::string lower;
-  for (char c : url.substr(0, 8)) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-  std::size_t hostStart = 0;
-  if (lower.rfind("https://", 0) == 0) {
-    hostStart = 8;
-  } else if (lower.rfind("http://", 0) == 0) {
-    hostStart = 7;
-  } else {
-    return false;
-  }
-  if (hostStart >= url.size() || url[hostStart] == '/') return false;
-  return std::none_of(url.begin(), url.end(), [](char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u <= 0x20 || u == 0x7f;
-  });
 }
 
 DesktopOpener::~DesktopOpener() { Reap(); }

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <system_error>
 
-#include "host/picture_renderer.h"
+#include "draw/picture_layout.h"
 #include "scene/assets.h"
 
 namespace host {
@@ -28,6 +28,17 @@ bool MakeOutputDirectory(const std::string& dir) {
   return true;
 }
 
+std::unique_ptr<CairoImage> RenderPicture(const art::Picture& picture, int width, int height, std::string& error) {
+  // A painter on a one-pixel image makes the picture's image and measures its text.
+  std::unique_ptr<CairoImage> scratch = CairoImage::Create(1, 1);
+  if (!scratch) {
+    error = picture.name + ": cannot draw";
+    return nullptr;
+  }
+  std::unique_ptr<draw::Image> image = draw::RenderPicture(*CairoPainter::For(*scratch), picture, width, height, error);
+  return std::unique_ptr<CairoImage>(static_cast<CairoImage*>(image.release()));
+}
+
 int ExportPictures(const scene::Assets& assets, const std::string& dir) {
   if (!MakeOutputDirectory(dir)) return 1;
   for (const engine::ImageAsset* asset : assets.All()) {
@@ -37,15 +48,14 @@ int ExportPictures(const scene::Assets& assets, const std::string& dir) {
       return 1;
     }
     std::string error;
-    SurfacePtr surface = RenderPicture(*picture, asset->width, asset->height, error);
-    if (!surface) {
+    std::unique_ptr<CairoImage> image = RenderPicture(*picture, asset->width, asset->height, error);
+    if (!image) {
       std::cerr << "tallymora: " << error << "\n";
       return 1;
     }
     const std::string file = (std::filesystem::path(dir) / PictureFileName(asset->name)).string();
-    const cairo_status_t status = cairo_surface_write_to_png(surface.get(), file.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-      std::cerr << "tallymora: cannot write " << file << ": " << cairo_status_to_string(status) << "\n";
+    if (!WritePng(image->surface(), file, error)) {
+      std::cerr << "tallymora: " << error << "\n";
       return 1;
     }
   }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "art/picture.h"
+#include "host/cairo_painter.h"
 
 namespace scene {
 class Assets;
@@ -16,6 +20,10 @@ bool MakeOutputDirectory(const std::string& dir);
 /// becomes lesson_27.png), creating DIR when it is missing. Returns 0 when every picture
 /// was written; otherwise prints one line on standard error and returns 1.
 int ExportPictures(const scene::Assets& assets, const std::string& dir);
+
+/// The picture rendered with Cairo into a new image of width × height pixels; nullptr
+/// with the reason on bad content or sizes.
+std::unique_ptr<CairoImage> RenderPicture(const art::Picture& picture, int width, int height, std::string& error);
 
 /// The file name of an asset's picture: "lesson/27" gives "lesson_27.png".
 std::string PictureFileName(const std::string& assetName);

@@ -11,6 +11,7 @@
 
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "host/shortest.h"
 #include "scene/wiring.h"
 
 namespace host {
@@ -23,12 +24,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 /// A float as its shortest decimal form, so 0.25098041f reads 0.2509804 and not
 /// 0.250980406999588.
-double Short(float value) {
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  (void)ec;
-  return std::stod(std::string(buffer, end));
-}
+double Short(float value) { return ShortestDecimal(value); }
 
 Json ColorJson(const engine::Color& c) { return Json::array({Short(c.r), Short(c.g), Short(c.b), Short(c.a)}); }
 
@@ -129,10 +125,6 @@ HeadlessDriver::HeadlessDriver(const Options& options) {
   app_->SetPlatform(platform);
   if (options.seed) scene.random().Seed(*options.seed);
   app_->Boot();
-  screenshot = [this](engine::Scene& s, const std::string& file, std::string& error) {
-    if (!renderer_) renderer_ = std::make_unique<Renderer>(app_->assets());
-    return renderer_->WritePng(s, file, error);
-  };
 }
 
 HeadlessDriver::~HeadlessDriver() = default;
@@ -360,7 +352,8 @@ int HeadlessDriver::Run(std::istream& in, std::ostream& out) {
   return allOk ? 0 : 1;
 }
 
-int RunHeadless(const Options& options) {
+int RunHeadless(const Options& options,
+                const std::function<HeadlessDriver::Screenshot(HeadlessDriver&)>& screenshots) {
   std::ifstream file;
   std::istream* in = &std::cin;
   if (options.script && *options.script != "-") {
@@ -372,6 +365,7 @@ int RunHeadless(const Options& options) {
     in = &file;
   }
   HeadlessDriver driver(options);
+  if (screenshots) driver.screenshot = screenshots(driver);
   return driver.Run(*in, std::cout);
 }
 

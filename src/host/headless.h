@@ -12,7 +12,6 @@
 #include "engine/ads.h"
 #include "engine/platform.h"
 #include "host/options.h"
-#include "host/renderer.h"
 #include "scene/app.h"
 
 namespace host {
@@ -64,9 +63,14 @@ class HeadlessDriver {
 
   scene::App& app() { return *app_; }
   RecordingPlatform& platform() { return recording_; }
+  /// The advertising stand-in that the scene's ads use (for a host that shows them).
+  engine::LocalAds& ads() { return *ads_; }
 
-  /// Renders the current frame to a PNG (the scene renderer, unless replaced).
-  std::function<bool(engine::Scene&, const std::string& file, std::string& error)> screenshot;
+  /// Renders the current frame to a PNG file; false with a one-line reason.
+  using Screenshot = std::function<bool(engine::Scene&, const std::string& file, std::string& error)>;
+  /// What `screenshot` runs: set by the program that can draw (none: the command
+  /// answers that this build has no renderer).
+  Screenshot screenshot;
 
  private:
   /// Whether something covers the scene so that no pointer event reaches it.
@@ -78,10 +82,11 @@ class HeadlessDriver {
   std::unique_ptr<engine::VirtualClocks> clocks_;
   std::unique_ptr<engine::LocalAds> ads_;  // outlives the scene, whose ads it serves
   std::unique_ptr<scene::App> app_;
-  std::unique_ptr<Renderer> renderer_;  // made at the first screenshot
 };
 
-/// `tallymora --headless`: the driver on the script or standard input.
-int RunHeadless(const Options& options);
+/// `tallymora --headless`: the driver on the script or standard input. `screenshots`, when
+/// given, makes the driver's screenshot function.
+int RunHeadless(const Options& options,
+                const std::function<HeadlessDriver::Screenshot(HeadlessDriver&)>& screenshots = {});
 
 }  // namespace host

@@ -11,12 +11,14 @@
 #include <SDL.h>
 #include <cairo.h>
 
-#include "host/ad_overlay.h"
+#include "draw/ad_overlay.h"
+#include "draw/renderer.h"
+#include "host/cairo_painter.h"
 #include "host/desktop.h"
 #include "host/export.h"
 #include "host/letterbox.h"
 #include "host/pointer.h"
-#include "host/renderer.h"
+#include "host/screenshot.h"
 #include "host/sound.h"
 #include "scene/app.h"
 
@@ -124,8 +126,8 @@ class Window {
     ads_ = std::make_unique<engine::LocalAds>(app_.scene().scheduler(), adSettings);
     platform.ads = ads_.get();
     app_.SetPlatform(platform);
-    banner_ = std::make_unique<BannerOverlay>(*ads_);
-    interstitial_ = std::make_unique<InterstitialOverlay>(*ads_, options.screen);
+    banner_ = std::make_unique<draw::BannerOverlay>(*ads_);
+    interstitial_ = std::make_unique<draw::InterstitialOverlay>(*ads_, options.screen);
     // Drawn in this order; the last takes the pointer first.
     overlays_ = {banner_.get(), &notice_, interstitial_.get()};
     app_.Boot();
@@ -183,7 +185,7 @@ class Window {
   bool Busy() {
     const double now = Seconds();
     if (NeedsFrames(app_.scene())) return true;
-    return std::any_of(overlays_.begin(), overlays_.end(), [now](const Overlay* o) { return o->Animating(now); });
+    return std::any_of(overlays_.begin(), overlays_.end(), [now](const draw::Overlay* o) { return o->Animating(now); });
   }
 
   // The engine's log is read by nobody in the window: error lines go to standard error
@@ -288,17 +290,22 @@ class Window {
     SDL_GetRendererOutputSize(sdl_, &dw, &dh);
     if (!frame_.Fit(sdl_, dw, dh)) return dw <= 0 || dh <= 0;  // minimised: nothing to draw
     cairo_t* cr = cairo_create(frame_.surface());
-    cairo_set_source_rgb(cr, 0.0, 0.0, 0.0);
-    cairo_paint(cr);
-    const Letterbox box = ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
-    if (box.scale > 0.0) {
-      cairo_translate(cr, box.x, box.y);
-      cairo_scale(cr, box.scale, box.scale);
-      cairo_rectangle(cr, 0.0, 0.0, options_.screen.width, options_.screen.height);
-      cairo_clip(cr);
-      renderer_.Draw(cr, app_.scene());
-      const double now = Seconds();
-      for (Overlay* overlay : overlays_) overlay->Draw(cr, app_.scene().screen(), now);
+    {
+      CairoPainter painter(cr);
+      painter.SetColor(draw::Color{0.0, 0.0, 0.0, 1.0});
+      painter.Paint();
+      const Letterbox box = ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
+      if (box.scale > 0.0) {
+        painter.Translate(box.x, box.y);
+        painter.Scale(box.scale, box.scale);
+        painter.BeginPath();
+        painter.Rect(0.0, 0.0, options_.screen.width, options_.screen.height);
+        painter.Clip();
+        painter.BeginPath();
+        renderer_.Draw(painter, app_.scene());
+        const double now = Seconds();
+        for (draw::Overlay* overlay : overlays_) overlay->Draw(painter, app_.scene().screen(), now);
+      }
     }
     cairo_destroy(cr);
     frame_.Upload();
@@ -316,16 +323,16 @@ class Window {
   SDL_Renderer* sdl_;
   SdlAudio audio_;
   engine::SystemClocks clocks_;
-  Notice notice_;
+  draw::Notice notice_;
   std::unique_ptr<engine::LocalAds> ads_;  // outlives the scene, whose ads it serves
   scene::App app_;
-  Renderer renderer_;
+  draw::Renderer renderer_;
   ClipboardShare share_;
   DesktopOpener opener_;
   PointerRouter router_;
-  std::unique_ptr<BannerOverlay> banner_;
-  std::unique_ptr<InterstitialOverlay> interstitial_;
-  std::vector<Overlay*> overlays_;
+  std::unique_ptr<draw::BannerOverlay> banner_;
+  std::unique_ptr<draw::InterstitialOverlay> interstitial_;
+  std::vector<draw::Overlay*> overlays_;
   FrameBuffer frame_;
   bool finger_ = false;
   SDL_FingerID fingerId_ = 0;
@@ -457,10 +464,10 @@ int RenderTour(const Options& options, const std::string& dir) {
       std::cerr << "tallymora: tour: no button led to " << stop.panel << "; showing it directly\n";
       ShowAlone(scene, stop.panel);
     }
-    Renderer renderer(app.assets());
+    draw::Renderer renderer(app.assets());
     std::string error;
     const std::string file = (std::filesystem::path(dir) / (std::string(stop.panel) + ".png")).string();
-    if (!renderer.WritePng(scene, file, error)) {
+    if (!WriteScreenshot(renderer, scene, {}, file, error)) {
       std::cerr << "tallymora: " << error << "\n";
       return 1;
     }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "art/picture.h"
-#include "host/tiles.h"
+#include "draw/tiles.h"
 #include "mahjong/hand.h"
 #include "mahjong/reading.h"
 #include "mahjong/tile.h"
@@ -231,9 +231,9 @@ inline double BlockHeight(const art::Block& block, double width) {
     }
     double operator()(const art::TileRow& r) const {
       double height = 0.0;
-      host::TileRowLayout layout;
+      draw::TileRowLayout layout;
       std::string error;
-      if (host::LayoutTileRow(r, layout, error) && !layout.tiles.empty()) {
+      if (draw::LayoutTileRow(r, layout, error) && !layout.tiles.empty()) {
         const double tile = std::min(kMaxTileWidth, width / layout.width);
         height = (layout.height + kTileShadow) * tile;
       }

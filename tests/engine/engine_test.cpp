@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -149,4 +151,22 @@ TEST(Random, SeededDrawsRepeatAndStayInTheHalfOpenRange) {
     EXPECT_LT(x, 30);
   }
   EXPECT_EQ(a.Range(5, 5), 5);
+}
+
+// The browser build uses another standard library, whose uniform_int_distribution draws
+// other numbers from the same generator; Range must not depend on it.
+TEST(Random, DrawsAsGccsUniformIntDistributionForEveryRange) {
+  struct Case {
+    int min, max;
+  };
+  for (const Case c : {Case{0, 30}, Case{0, 4}, Case{0, 2}, Case{-5, 5}, Case{7, 8}, Case{INT_MIN, INT_MAX},
+                       Case{-1000000007, 1000000007}}) {
+    engine::Random ours;
+    ours.Seed(7);
+    std::mt19937_64 reference(7);
+    std::uniform_int_distribution<int> dist(c.min, c.max - 1);
+    for (int i = 0; i < 2000; ++i) {
+      ASSERT_EQ(ours.Range(c.min, c.max), dist(reference)) << "range [" << c.min << ", " << c.max << ") draw " << i;
+    }
+  }
 }

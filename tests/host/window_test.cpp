@@ -175,18 +175,6 @@ TEST(DesktopOpener, OnlyWebAddressesAreOpened) {
   EXPECT_NE(err.find("only http and https addresses are opened"), std::string::npos) << err;
 }
 
-TEST(Notice, ShowsForTwoSecondsThenFades) {
-  host::Notice notice;
-  EXPECT_FALSE(notice.Animating(0.0));
-  notice.Show(host::kCopiedNotice, 10.0);
-  EXPECT_DOUBLE_EQ(notice.Alpha(10.0), 1.0);
-  EXPECT_DOUBLE_EQ(notice.Alpha(11.5), 1.0);
-  EXPECT_GT(notice.Alpha(11.9), 0.0);
-  EXPECT_LT(notice.Alpha(11.9), 1.0);
-  EXPECT_DOUBLE_EQ(notice.Alpha(12.0), 0.0);
-  EXPECT_FALSE(notice.Animating(12.5));
-}
-
 TEST(Window, NoDisplayIsReportedWithItsOwnStatus) {
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");

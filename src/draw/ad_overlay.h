@@ -1,14 +1,12 @@
 #pragma once
 
-#include <cairo.h>
-
 #include "engine/ads.h"
 #include "engine/services.h"
-#include "host/overlay.h"
+#include "draw/overlay.h"
 
-// The local advertising SDK as the desktop window shows it: the banner in the band at
+// The local advertising SDK as the window (and the browser) shows it: the banner in the band at
 // the top of the safe area, and a shown interstitial as a test card over everything.
-namespace host {
+namespace draw {
 
 /// A rectangle in screen pixels, top-left origin.
 struct AdBox {
@@ -45,7 +43,7 @@ InterstitialLayout LayOutInterstitial(const engine::Screen& screen);
 class BannerOverlay : public Overlay {
  public:
   explicit BannerOverlay(const engine::LocalAds& ads) : ads_(ads) {}
-  void Draw(cairo_t* cr, const engine::Screen& screen, double now) override;
+  void Draw(Painter& p, const engine::Screen& screen, double now) override;
   bool Animating(double) const override { return false; }
 
  private:
@@ -60,7 +58,7 @@ class InterstitialOverlay : public Overlay {
  public:
   /// The close button is hit-tested on `screen`, the one the window shows.
   InterstitialOverlay(engine::LocalAds& ads, const engine::Screen& screen) : ads_(ads), screen_(screen) {}
-  void Draw(cairo_t* cr, const engine::Screen& screen, double now) override;
+  void Draw(Painter& p, const engine::Screen& screen, double now) override;
   bool Animating(double) const override { return false; }
   bool Pointer(bool down, double x, double yFromTop) override;
 
@@ -70,4 +68,4 @@ class InterstitialOverlay : public Overlay {
   bool pressed_ = false;  ///< a press began on the close button and is still held
 };
 
-}  // namespace host
+}  // namespace draw

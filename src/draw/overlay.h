@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cairo.h>
+#include "draw/painter.h"
 
 #include "engine/services.h"
 
-namespace host {
+namespace draw {
 
 /// Something the window draws over the scene, in screen pixels, that may take pointer
 /// input before the scene does: the copy notice, and the place where an advertising
@@ -13,7 +13,7 @@ class Overlay {
  public:
   virtual ~Overlay() = default;
   /// Draws over the scene; `now` is the window's clock in seconds.
-  virtual void Draw(cairo_t* cr, const engine::Screen& screen, double now) = 0;
+  virtual void Draw(Painter& painter, const engine::Screen& screen, double now) = 0;
   /// Whether it changes by itself at `now` (the window keeps drawing frames meanwhile).
   virtual bool Animating(double now) const = 0;
   /// A press (down) or release at a screen point, top-left origin. Returning true takes
@@ -26,4 +26,4 @@ class Overlay {
   }
 };
 
-}  // namespace host
+}  // namespace draw

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cairo.h>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -9,9 +8,9 @@
 
 #include "ads_links/interstitial_ad_mob_script.h"
 #include "engine/ads.h"
-#include "host/ad_overlay.h"
-#include "host/picture_renderer.h"
-#include "host/renderer.h"
+#include "draw/ad_overlay.h"
+#include "draw/renderer.h"
+#include "support/frame.h"
 #include "scene/app.h"
 #include "scene/wiring.h"
 
@@ -26,7 +25,7 @@ TEST(AdOverlay, BannerSitsInTheFreeBandAtTheTopOfTheSafeArea) {
     const char* name;
     engine::Screen screen;
     engine::AdSize size;
-    host::AdBox want;
+    draw::AdBox want;
   };
   const std::vector<Case> cases = {
       {"smart 1080x1920", kPlain, engine::AdSize::SmartBanner, {0, 0, 1080, 100}},
@@ -41,12 +40,12 @@ TEST(AdOverlay, BannerSitsInTheFreeBandAtTheTopOfTheSafeArea) {
       {"IAB 1440x1920", {1440, 1920, {0.0f, 0.0f, 1440.0f, 1920.0f}}, engine::AdSize::IabBanner, {252, 0, 936, 120}},
   };
   for (const Case& c : cases) {
-    const host::AdBox box = host::BannerBox(c.screen, c.size);
+    const draw::AdBox box = draw::BannerBox(c.screen, c.size);
     EXPECT_NEAR(box.x, c.want.x, 1e-6) << c.name;
     EXPECT_NEAR(box.y, c.want.y, 1e-6) << c.name;
     EXPECT_NEAR(box.width, c.want.width, 1e-6) << c.name;
     EXPECT_NEAR(box.height, c.want.height, 1e-6) << c.name;
-    EXPECT_LE(box.height, 170.0 * host::DesignUnit(c.screen) + 1e-9) << c.name;
+    EXPECT_LE(box.height, 170.0 * draw::DesignUnit(c.screen) + 1e-9) << c.name;
   }
 }
 
@@ -65,9 +64,9 @@ struct ShownAd {
 };
 
 TEST(AdOverlay, CloseButtonSitsInTheCardsTopRightCorner) {
-  const host::InterstitialLayout layout = host::LayOutInterstitial(kNotched);
-  const host::AdBox& card = layout.card;
-  const host::AdBox& close = layout.close;
+  const draw::InterstitialLayout layout = draw::LayOutInterstitial(kNotched);
+  const draw::AdBox& card = layout.card;
+  const draw::AdBox& close = layout.close;
   EXPECT_GE(card.y, 100.0);  // below the notch band
   EXPECT_LE(card.y + card.height, 2340.0 - 60.0);
   EXPECT_GE(close.x, card.x + card.width / 2);
@@ -83,8 +82,8 @@ TEST(AdOverlay, CloseButtonSitsInTheCardsTopRightCorner) {
 
 TEST(AdOverlay, TakesThePointerOnlyWhileShownAndClosesOnAClickOfTheCloseButton) {
   ShownAd s;
-  host::InterstitialOverlay overlay(s.ads, kNotched);
-  const host::AdBox close = host::LayOutInterstitial(kNotched).close;
+  draw::InterstitialOverlay overlay(s.ads, kNotched);
+  const draw::AdBox close = draw::LayOutInterstitial(kNotched).close;
   const double cx = close.x + close.width / 2, cy = close.y + close.height / 2;
 
   // Nothing shown: the events go on to the scene.
@@ -115,35 +114,13 @@ TEST(AdOverlay, TakesThePointerOnlyWhileShownAndClosesOnAClickOfTheCloseButton) 
 }
 
 // The window's frame: the scene, then the banner, then a shown interstitial.
-struct Pixel {
-  int r, g, b;
-};
-class Frame {
- public:
-  Frame(host::Renderer& renderer, engine::Scene& scene, const std::vector<host::Overlay*>& overlays)
-      : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, scene.screen().width, scene.screen().height)) {
-    cairo_t* cr = cairo_create(surface_.get());
-    renderer.Draw(cr, scene);
-    for (host::Overlay* o : overlays) o->Draw(cr, scene.screen(), 0.0);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface_.get());
-  }
-  Pixel At(double x, double y) const {
-    const unsigned char* p = cairo_image_surface_get_data(surface_.get()) +
-                             static_cast<int>(y) * cairo_image_surface_get_stride(surface_.get()) +
-                             static_cast<int>(x) * 4;
-    return Pixel{p[2], p[1], p[0]};
-  }
-  // Writes the frame as dir/name.png when TALLYMORA_TEST_SHOTS names a directory.
-  void Keep(const std::string& name) const {
-    const char* dir = std::getenv("TALLYMORA_TEST_SHOTS");
-    if (dir == nullptr || *dir == '\0') return;
-    cairo_surface_write_to_png(surface_.get(), (std::string(dir) + "/" + name + ".png").c_str());
-  }
-
- private:
-  host::SurfacePtr surface_;
-};
+using test_support::Pixel;
+test_support::Frame Frame(draw::Renderer& renderer, engine::Scene& scene, const std::vector<draw::Overlay*>& overlays) {
+  return test_support::Frame(scene.screen().width, scene.screen().height, [&](draw::Painter& p) {
+    renderer.Draw(p, scene);
+    for (draw::Overlay* o : overlays) o->Draw(p, scene.screen(), 0.0);
+  });
+}
 
 bool Light(Pixel p) { return std::min({p.r, p.g, p.b}) > 200; }
 bool Dark(Pixel p) { return std::max({p.r, p.g, p.b}) < 90; }
@@ -159,18 +136,18 @@ TEST(AdOverlay, TheAppsBannerAndInterstitialInTheFrame) {
   platform.ads = &ads;
   app.SetPlatform(platform);
   app.Boot();
-  host::Renderer renderer(app.assets());
-  host::BannerOverlay banner(ads);
-  host::InterstitialOverlay interstitial(ads, kNotched);
-  const std::vector<host::Overlay*> overlays = {&banner, &interstitial};
+  draw::Renderer renderer(app.assets());
+  draw::BannerOverlay banner(ads);
+  draw::InterstitialOverlay interstitial(ads, kNotched);
+  const std::vector<draw::Overlay*> overlays = {&banner, &interstitial};
 
   ASSERT_NE(ads.banner(), nullptr);
-  const host::AdBox band = host::BannerBox(kNotched, ads.banner()->size);
+  const draw::AdBox band = draw::BannerBox(kNotched, ads.banner()->size);
   const double bx = band.x + band.width - 20, by = band.y + band.height / 2;  // right of the label
   EXPECT_TRUE(Dark(Frame(renderer, scene, overlays).At(bx, by))) << "no banner before it loads";
   for (int i = 0; i < 31; ++i) scene.Frame(1.0 / 60.0);
   ASSERT_TRUE(ads.banner()->loaded);
-  const Frame withBanner(renderer, scene, overlays);
+  const test_support::Frame withBanner = Frame(renderer, scene, overlays);
   withBanner.Keep("ad_overlay_banner");
   EXPECT_TRUE(Light(withBanner.At(bx, by)));
   EXPECT_TRUE(Dark(withBanner.At(bx, band.y + band.height + 4))) << "the banner stays in its band";
@@ -180,8 +157,8 @@ TEST(AdOverlay, TheAppsBannerAndInterstitialInTheFrame) {
   for (int i = 0; i < 31; ++i) scene.Frame(1.0 / 60.0);
   script.ShowInterstitialAds();
   ASSERT_TRUE(ads.InterstitialShown());
-  const host::InterstitialLayout layout = host::LayOutInterstitial(kNotched);
-  const Frame shown(renderer, scene, overlays);
+  const draw::InterstitialLayout layout = draw::LayOutInterstitial(kNotched);
+  const test_support::Frame shown = Frame(renderer, scene, overlays);
   shown.Keep("ad_overlay_interstitial");
   EXPECT_TRUE(Light(shown.At(540, layout.card.y + layout.card.height - 30))) << "the white card";
   EXPECT_TRUE(Dark(shown.At(bx, band.y + 20))) << "the banner is dimmed above the card";

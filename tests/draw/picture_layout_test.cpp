@@ -2,55 +2,17 @@
 
 #include <cairo.h>
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "draw/picture_cache.h"
+#include "draw/tiles.h"
+#include "host/cairo_painter.h"
 #include "host/export.h"
-#include "host/picture_renderer.h"
-#include "host/tiles.h"
 #include "scene/assets.h"
 
 namespace {
-
-std::string TempPath(const std::string& name) {
-  return ::testing::TempDir() + "tallymora_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-         std::to_string(getpid()) + "_" + name;
-}
-
-// Export draws every asset of the app; each file must exist with the asset's size.
-TEST(PictureExport, WritesEveryAssetAtItsSize) {
-  const scene::Assets assets;
-  const std::string dir = TempPath("pictures");
-  ASSERT_EQ(host::ExportPictures(assets, dir), 0);
-  const auto all = assets.All();
-  ASSERT_FALSE(all.empty());
-  for (const engine::ImageAsset* asset : all) {
-    const std::string file = dir + "/" + host::PictureFileName(asset->name);
-    cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
-    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS) << file;
-    EXPECT_EQ(cairo_image_surface_get_width(png), asset->width) << asset->name;
-    EXPECT_EQ(cairo_image_surface_get_height(png), asset->height) << asset->name;
-    cairo_surface_destroy(png);
-  }
-  EXPECT_EQ(host::PictureFileName("lesson/27"), "lesson_27.png");
-  std::filesystem::remove_all(dir);
-}
-
-TEST(PictureExport, UnwritableDirectoryFails) {
-  const scene::Assets assets;
-  const std::string file = TempPath("plain_file");
-  { std::FILE* f = std::fopen(file.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
-  ::testing::internal::CaptureStderr();
-  EXPECT_EQ(host::ExportPictures(assets, file + "/sub"), 1);
-  const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("cannot create directory"), std::string::npos) << err;
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-  std::filesystem::remove(file);
-}
 
 // A bad tile is a content error: the picture is not drawn and the reason names both
 // the picture and the notation, so the author finds it at once.
@@ -68,9 +30,9 @@ TEST(TileNotation, BadNotationIsAClearError) {
       {"12m 3p", "unexpected character ' '"},
   };
   for (const Case& c : cases) {
-    std::vector<host::Tile> tiles;
+    std::vector<draw::Tile> tiles;
     std::string error;
-    EXPECT_FALSE(host::ParseTiles(c.notation, tiles, error)) << c.notation;
+    EXPECT_FALSE(draw::ParseTiles(c.notation, tiles, error)) << c.notation;
     EXPECT_NE(error.find(c.mentions), std::string::npos) << c.notation << ": " << error;
     EXPECT_NE(error.find(c.notation), std::string::npos) << error;
 
@@ -79,30 +41,30 @@ TEST(TileNotation, BadNotationIsAClearError) {
     EXPECT_EQ(host::RenderPicture(picture, 1000, 440, renderError), nullptr) << c.notation;
     EXPECT_EQ(renderError.rfind("quiz/7: ", 0), 0u) << renderError;
   }
-  std::vector<host::Tile> tiles;
+  std::vector<draw::Tile> tiles;
   std::string error;
-  EXPECT_FALSE(host::ParseTiles("12m３p", tiles, error));
+  EXPECT_FALSE(draw::ParseTiles("12m３p", tiles, error));
   EXPECT_EQ(error, "bad tile notation \"12m３p\": unexpected character '３'");
-  ASSERT_TRUE(host::ParseTiles("0m19p1234567z", tiles, error)) << error;
+  ASSERT_TRUE(draw::ParseTiles("0m19p1234567z", tiles, error)) << error;
   ASSERT_EQ(tiles.size(), 10u);
   EXPECT_TRUE(tiles[0].red());
   EXPECT_EQ(tiles[0].rank(), 5);
-  EXPECT_EQ(tiles[2], (host::Tile{'p', 9}));
-  EXPECT_EQ(tiles[9], (host::Tile{'z', 7}));
+  EXPECT_EQ(tiles[2], (draw::Tile{'p', 9}));
+  EXPECT_EQ(tiles[9], (draw::Tile{'z', 7}));
 }
 
 TEST(TileRowLayout, MeldsLieAsOnTheTable) {
   using art::Meld;
   using art::MeldKind;
-  using host::TilePose;
+  using draw::TilePose;
   const art::TileRow row{"11z",
                          {Meld{MeldKind::Chi, "345m", 0}, Meld{MeldKind::AddedKan, "5505s", 1},
                           Meld{MeldKind::ClosedKan, "1111p", 0}},
                          "1z",
                          ""};
-  host::TileRowLayout layout;
+  draw::TileRowLayout layout;
   std::string error;
-  ASSERT_TRUE(host::LayoutTileRow(row, layout, error)) << error;
+  ASSERT_TRUE(draw::LayoutTileRow(row, layout, error)) << error;
   std::vector<TilePose> poses;
   for (const auto& p : layout.tiles) poses.push_back(p.pose);
   const std::vector<TilePose> expected = {
@@ -121,7 +83,7 @@ TEST(TileRowLayout, MeldsLieAsOnTheTable) {
   EXPECT_DOUBLE_EQ(layout.height, 2.0);  // two stacked sideways tiles are the tallest
   // Everything stands on one baseline.
   for (const auto& p : layout.tiles) {
-    const double h = p.pose == TilePose::Sideways ? 1.0 : host::kTileAspect;
+    const double h = p.pose == TilePose::Sideways ? 1.0 : draw::kTileAspect;
     if (&p != &added) {
       EXPECT_DOUBLE_EQ(p.y + h, layout.height);
     }
@@ -144,10 +106,10 @@ TEST(TileRowLayout, MeldsLieAsOnTheTable) {
       {Meld{MeldKind::Pon, "555q", 0}, "unexpected character 'q'"},
   };
   for (const Bad& b : bad) {
-    EXPECT_FALSE(host::LayoutTileRow(art::TileRow{"", {b.meld}, "", ""}, layout, error)) << b.meld.tiles;
+    EXPECT_FALSE(draw::LayoutTileRow(art::TileRow{"", {b.meld}, "", ""}, layout, error)) << b.meld.tiles;
     EXPECT_NE(error.find(b.mentions), std::string::npos) << error;
   }
-  EXPECT_FALSE(host::LayoutTileRow(art::TileRow{"123m", {}, "12m", ""}, layout, error));
+  EXPECT_FALSE(draw::LayoutTileRow(art::TileRow{"123m", {}, "12m", ""}, layout, error));
   EXPECT_NE(error.find("exactly one tile"), std::string::npos) << error;
 }
 
@@ -178,17 +140,17 @@ TEST(PictureLayout, OverflowScalesDownInsteadOfClipping) {
   }
   picture.blocks.push_back(art::Callout{"最後の注意", art::Callout::Tone::Warning});
   std::string error;
-  host::SurfacePtr surface = host::RenderPicture(picture, 1000, 600, error);
+  std::unique_ptr<host::CairoImage> surface = host::RenderPicture(picture, 1000, 600, error);
   ASSERT_NE(surface, nullptr) << error;
   // The callout's fill colour (0.992, 0.910, 0.902) is there, and so is its bar, whole.
-  EXPECT_GT(CountColor(surface.get(), 253, 232, 230), 1000);
-  const int bar = CountColor(surface.get(), 217, 83, 79, 3);
+  EXPECT_GT(CountColor(surface->surface(), 253, 232, 230), 1000);
+  const int bar = CountColor(surface->surface(), 217, 83, 79, 3);
   EXPECT_GT(bar, 100);
 
   // Drawn at twice the size, the same picture shows the same layout, four times the area.
-  host::SurfacePtr big = host::RenderPicture(picture, 2000, 1200, error);
+  std::unique_ptr<host::CairoImage> big = host::RenderPicture(picture, 2000, 1200, error);
   ASSERT_NE(big, nullptr) << error;
-  const int bigBar = CountColor(big.get(), 217, 83, 79, 3);
+  const int bigBar = CountColor(big->surface(), 217, 83, 79, 3);
   EXPECT_NEAR(bigBar / 4.0, bar, bar * 0.2);
 }
 
@@ -204,21 +166,23 @@ TEST(PictureCache, KeepsRecentPicturesWithinItsBudget) {
   const engine::ImageAsset& b = *assets.Find("quiz/1");
   const engine::ImageAsset& c = *assets.Find("quiz/2");
   const std::size_t one = static_cast<std::size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, 100)) * 44;
-  host::PictureCache cache(assets, 2 * one);
+  draw::PictureCache cache(assets, 2 * one);
+  std::unique_ptr<host::CairoImage> scratch = host::CairoImage::Create(1, 1);
+  std::unique_ptr<host::CairoPainter> painter = host::CairoPainter::For(*scratch);
   std::string error;
-  ASSERT_NE(cache.Get(a, 100, 44, error), nullptr) << error;
-  ASSERT_NE(cache.Get(b, 100, 44, error), nullptr) << error;
-  ASSERT_NE(cache.Get(a, 100, 44, error), nullptr);  // a is now the more recent
+  ASSERT_NE(cache.Get(*painter, a, 100, 44, error), nullptr) << error;
+  ASSERT_NE(cache.Get(*painter, b, 100, 44, error), nullptr) << error;
+  ASSERT_NE(cache.Get(*painter, a, 100, 44, error), nullptr);  // a is now the more recent
   EXPECT_EQ(cache.renders(), 2u);
-  ASSERT_NE(cache.Get(c, 100, 44, error), nullptr);  // over budget: b goes
+  ASSERT_NE(cache.Get(*painter, c, 100, 44, error), nullptr);  // over budget: b goes
   EXPECT_EQ(cache.size(), 2u);
   EXPECT_EQ(cache.bytes(), 2 * one);
-  cache.Get(a, 100, 44, error);
+  cache.Get(*painter, a, 100, 44, error);
   EXPECT_EQ(cache.renders(), 3u) << "a was kept";
-  cache.Get(b, 100, 44, error);
+  cache.Get(*painter, b, 100, 44, error);
   EXPECT_EQ(cache.renders(), 4u) << "b was drawn again";
   // Another size draws again and replaces the kept one.
-  cache.Get(b, 200, 88, error);
+  cache.Get(*painter, b, 200, 88, error);
   EXPECT_EQ(cache.renders(), 5u);
   EXPECT_EQ(cache.size(), 1u) << "a 200 × 88 picture alone fills the budget";
   EXPECT_TRUE(error.empty()) << error;

@@ -1,14 +1,14 @@
-#include "host/ad_overlay.h"
+#include "draw/ad_overlay.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "host/shapes.h"
-#include "host/text.h"
+#include "draw/shapes.h"
+#include "draw/text.h"
 #include "scene/ui_kit.h"
 
-namespace host {
+namespace draw {
 
 namespace {
 
@@ -28,26 +28,22 @@ constexpr char kAdBadge[] = "広告";
 constexpr char kTestAd[] = "テスト広告";
 constexpr char kClose[] = "× 閉じる";
 
-LayoutPtr BadgeLayout(cairo_t* cr, double unit) { return MakeTextLayout(cr, kAdBadge, TextStyle{36.0 * unit, true}); }
+TextLayout BadgeLayout(Painter& p, double unit) { return LayOutText(p, kAdBadge, TextStyle{36.0 * unit, true}); }
 
-double BadgeWidth(cairo_t* cr, double unit) {
-  double w = 0.0, h = 0.0;
-  LayoutSize(BadgeLayout(cr, unit).get(), w, h);
-  return w + 24.0 * unit;
+double BadgeWidth(Painter& p, double unit) {
+  return BadgeLayout(p, unit).width + 24.0 * unit;
 }
 
 // The ad badge, a label in a rounded amber box, with its top-left corner at (x, y);
 // returns its width.
-double DrawBadge(cairo_t* cr, double x, double y, double height, double unit) {
-  LayoutPtr layout = BadgeLayout(cr, unit);
-  double w = 0.0, h = 0.0;
-  LayoutSize(layout.get(), w, h);
-  const double bw = w + 24.0 * unit;
-  RoundedRect(cr, x, y, bw, height, 8.0 * unit);
-  cairo_set_source_rgb(cr, 0.98, 0.74, 0.18);
-  cairo_fill(cr);
-  cairo_set_source_rgb(cr, 0.20, 0.16, 0.05);
-  ShowLayout(cr, layout.get(), x + 12.0 * unit, y + (height - h) / 2.0);
+double DrawBadge(Painter& p, double x, double y, double height, double unit) {
+  const TextLayout layout = BadgeLayout(p, unit);
+  const double bw = layout.width + 24.0 * unit;
+  RoundedRect(p, x, y, bw, height, 8.0 * unit);
+  p.SetColor({0.98, 0.74, 0.18});
+  FillPath(p);
+  p.SetColor({0.20, 0.16, 0.05});
+  DrawText(p, layout, x + 12.0 * unit, y + (height - layout.height) / 2.0);
   return bw;
 }
 
@@ -98,86 +94,82 @@ InterstitialLayout LayOutInterstitial(const engine::Screen& screen) {
   return out;
 }
 
-void BannerOverlay::Draw(cairo_t* cr, const engine::Screen& screen, double) {
+void BannerOverlay::Draw(Painter& p, const engine::Screen& screen, double) {
   const engine::LocalAds::BannerRecord* banner = ads_.banner();
   if (banner == nullptr || !banner->loaded) return;
   const AdBox box = BannerBox(screen, banner->size);
   if (box.width <= 0.0 || box.height <= 0.0) return;
   const double unit = DesignUnit(screen);
   const double dp = AdDp(screen);
-  cairo_save(cr);
-  cairo_rectangle(cr, box.x, box.y, box.width, box.height);
-  cairo_clip(cr);
-  cairo_rectangle(cr, box.x, box.y, box.width, box.height);
-  cairo_set_source_rgb(cr, 0.95, 0.95, 0.93);
-  cairo_fill_preserve(cr);
-  cairo_set_source_rgb(cr, 0.72, 0.72, 0.70);
-  cairo_set_line_width(cr, std::max(1.0, 2.0 * unit));
-  cairo_stroke(cr);
+  p.Save();
+  RectPath(p, box.x, box.y, box.width, box.height);
+  ClipPath(p);
+  RectPath(p, box.x, box.y, box.width, box.height);
+  p.SetColor({0.95, 0.95, 0.93});
+  p.Fill();
+  p.SetColor({0.72, 0.72, 0.70});
+  p.SetLineWidth(std::max(1.0, 2.0 * unit));
+  StrokePath(p);
 
   // The badge and the label, centred together.
   const bool smart = banner->size == engine::AdSize::SmartBanner;
   const long widthDp = smart ? std::lround(box.width / dp) : static_cast<long>(kIabWidthDp);
   const long heightDp = static_cast<long>(smart ? kSmartBannerHeightDp : kIabHeightDp);
   const std::string text = std::string(kTestAd) + "　" + std::to_string(widthDp) + " × " + std::to_string(heightDp);
-  LayoutPtr layout = MakeTextLayout(cr, text, TextStyle{40.0 * unit});
-  double w = 0.0, h = 0.0;
-  LayoutSize(layout.get(), w, h);
+  const TextLayout layout = LayOutText(p, text, TextStyle{40.0 * unit});
+  const double w = layout.width, h = layout.height;
   const double badgeH = std::min(box.height - 16.0 * unit, 56.0 * unit);
   const double gap = 20.0 * unit;
-  const double left = box.x + std::max(gap, (box.width - (BadgeWidth(cr, unit) + gap + w)) / 2.0);
-  const double badgeW = DrawBadge(cr, left, box.y + (box.height - badgeH) / 2.0, badgeH, unit);
-  cairo_set_source_rgb(cr, 0.25, 0.25, 0.25);
-  ShowLayout(cr, layout.get(), left + badgeW + gap, box.y + (box.height - h) / 2.0);
-  cairo_restore(cr);
+  const double left = box.x + std::max(gap, (box.width - (BadgeWidth(p, unit) + gap + w)) / 2.0);
+  const double badgeW = DrawBadge(p, left, box.y + (box.height - badgeH) / 2.0, badgeH, unit);
+  p.SetColor({0.25, 0.25, 0.25});
+  DrawText(p, layout, left + badgeW + gap, box.y + (box.height - h) / 2.0);
+  p.Restore();
 }
 
-void InterstitialOverlay::Draw(cairo_t* cr, const engine::Screen& screen, double) {
+void InterstitialOverlay::Draw(Painter& p, const engine::Screen& screen, double) {
   const engine::LocalAds::InterstitialRecord* shown = ShownInterstitial(ads_);
   if (shown == nullptr) return;
   const double unit = DesignUnit(screen);
   const InterstitialLayout layout = LayOutInterstitial(screen);
   const AdBox& card = layout.card;
-  cairo_save(cr);
-  cairo_rectangle(cr, 0.0, 0.0, screen.width, screen.height);
-  cairo_set_source_rgba(cr, 0.0, 0.0, 0.0, 0.72);
-  cairo_fill(cr);
+  p.Save();
+  RectPath(p, 0.0, 0.0, screen.width, screen.height);
+  p.SetColor({0.0, 0.0, 0.0, 0.72});
+  FillPath(p);
 
-  RoundedRect(cr, card.x, card.y, card.width, card.height, 28.0 * unit);
-  cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
-  cairo_fill(cr);
+  RoundedRect(p, card.x, card.y, card.width, card.height, 28.0 * unit);
+  p.SetColor({1.0, 1.0, 1.0});
+  FillPath(p);
 
-  DrawBadge(cr, card.x + 30.0 * unit, layout.close.y + (layout.close.height - 56.0 * unit) / 2.0, 56.0 * unit,
+  DrawBadge(p, card.x + 30.0 * unit, layout.close.y + (layout.close.height - 56.0 * unit) / 2.0, 56.0 * unit,
             unit);
 
   const AdBox& close = layout.close;
-  RoundedRect(cr, close.x, close.y, close.width, close.height, close.height / 2.0);
+  RoundedRect(p, close.x, close.y, close.width, close.height, close.height / 2.0);
   if (pressed_) {
-    cairo_set_source_rgb(cr, 0.45, 0.45, 0.45);
+    p.SetColor({0.45, 0.45, 0.45});
   } else {
-    cairo_set_source_rgb(cr, 0.22, 0.22, 0.22);
+    p.SetColor({0.22, 0.22, 0.22});
   }
-  cairo_fill(cr);
-  LayoutPtr closeText = MakeTextLayout(cr, kClose, TextStyle{44.0 * unit, true});
-  double w = 0.0, h = 0.0;
-  LayoutSize(closeText.get(), w, h);
-  cairo_set_source_rgb(cr, 1.0, 1.0, 1.0);
-  ShowLayout(cr, closeText.get(), close.x + (close.width - w) / 2.0, close.y + (close.height - h) / 2.0);
+  FillPath(p);
+  const TextLayout closeText = LayOutText(p, kClose, TextStyle{44.0 * unit, true});
+  const double w = closeText.width, h = closeText.height;
+  p.SetColor({1.0, 1.0, 1.0});
+  DrawText(p, closeText, close.x + (close.width - w) / 2.0, close.y + (close.height - h) / 2.0);
 
   const double textWidth = std::max(0.0, card.width - 80.0 * unit);
-  LayoutPtr title = MakeTextLayout(cr, kTestAd, TextStyle{88.0 * unit, true, PANGO_ALIGN_CENTER, textWidth});
-  LayoutPtr unitId = MakeTextLayout(cr, shown->unit, TextStyle{36.0 * unit, false, PANGO_ALIGN_CENTER, textWidth});
-  double tw = 0.0, th = 0.0, uw = 0.0, uh = 0.0;
-  LayoutSize(title.get(), tw, th);
-  LayoutSize(unitId.get(), uw, uh);
+  const TextLayout title = LayOutText(p, kTestAd, TextStyle{88.0 * unit, true, Align::Center, textWidth});
+  const TextLayout unitId = LayOutText(p, shown->unit, TextStyle{36.0 * unit, false, Align::Center, textWidth});
+  const double th = title.height, uh = unitId.height;
   const double gap = 32.0 * unit;
   const double top = card.y + (card.height - (th + gap + uh)) / 2.0;
   const double left = card.x + 40.0 * unit;
-  cairo_set_source_rgb(cr, 0.13, 0.13, 0.13);
-  ShowLayout(cr, title.get(), left, top);
-  cairo_set_source_rgb(cr, 0.45, 0.45, 0.45);
-  ShowLayout(cr, unitId.get(), left, top + th + gap);
-  cairo_restore(cr);
+  p.SetColor({0.13, 0.13, 0.13});
+  DrawText(p, title, left, top);
+  p.SetColor({0.45, 0.45, 0.45});
+  DrawText(p, unitId, left, top + th + gap);
+  p.Restore();
 }
 
 bool InterstitialOverlay::Pointer(bool down, double x, double yFromTop) {
@@ -195,4 +187,4 @@ bool InterstitialOverlay::Pointer(bool down, double x, double yFromTop) {
   return true;
 }
 
-}  // namespace host
+}  // namespace draw

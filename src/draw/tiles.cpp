@@ -1,16 +1,13 @@
-#include "host/tiles.h"
+#include "draw/tiles.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include <pango/pangocairo.h>
-
-#include "host/shapes.h"
-#include "host/text.h"
+#include "draw/shapes.h"
 #include "mahjong/tile.h"
 
-namespace host {
+namespace draw {
 
 namespace {
 
@@ -27,41 +24,24 @@ constexpr Rgb kGreen{0.118, 0.478, 0.235};
 constexpr Rgb kBlue{0.122, 0.306, 0.612};
 constexpr Rgb kFrameBlue{0.184, 0.365, 0.667};
 
-constexpr char kTileFont[] = "Noto Serif CJK JP";
-
-LayoutPtr GlyphLayout(cairo_t* cr, const char* text, double size) {
-  LayoutPtr layout = NewLayout(cr);
-  PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family(font, kTileFont);
-  pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
-  pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
-  pango_layout_set_font_description(layout.get(), font);
-  pango_font_description_free(font);
-  pango_layout_set_text(layout.get(), text, -1);
-  return layout;
-}
-
-// Draws a glyph with its ink centred on (cx, cy). With fit set, the glyph is scaled so
-// that its ink fills maxW × maxH; otherwise it is drawn at `size` as it is.
-void DrawGlyph(cairo_t* cr, const char* text, double size, double cx, double cy, const Rgb& color,
+// Draws a glyph of the tile font with its ink centred on (cx, cy). With fit set, the
+// glyph is scaled so that its ink fills maxW × maxH; otherwise it is drawn at `size`.
+void DrawGlyph(Painter& p, const char* text, double size, double cx, double cy, const Rgb& color,
                double maxW = 0.0, double maxH = 0.0) {
   constexpr double kReference = 100.0;
-  LayoutPtr layout = GlyphLayout(cr, text, kReference);
-  PangoRectangle ink;
-  pango_layout_get_extents(layout.get(), &ink, nullptr);
-  const double inkX = ink.x / double(PANGO_SCALE), inkY = ink.y / double(PANGO_SCALE);
-  const double inkW = ink.width / double(PANGO_SCALE), inkH = ink.height / double(PANGO_SCALE);
+  const Font font{kReference, true, Typeface::Serif};
+  const TextExtents ink = p.Measure(text, font);
+  const double inkW = ink.inkRight - ink.inkLeft, inkH = ink.inkBottom - ink.inkTop;
   if (inkW <= 0.0 || inkH <= 0.0) return;
   double scale = size / kReference;
   if (maxW > 0.0 && maxH > 0.0) scale = std::min(maxW / inkW, maxH / inkH);
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, scale, scale);
-  cairo_translate(cr, -(inkX + inkW / 2.0), -(inkY + inkH / 2.0));
-  SetRgb(cr, color);
-  pango_cairo_update_layout(cr, layout.get());
-  pango_cairo_show_layout(cr, layout.get());
-  cairo_restore(cr);
+  p.Save();
+  p.Translate(cx, cy);
+  p.Scale(scale, scale);
+  p.Translate(-(ink.inkLeft + inkW / 2.0), -(ink.inkTop + inkH / 2.0));
+  SetRgb(p, color);
+  p.FillText(text, font, 0.0, 0.0);
+  p.Restore();
 }
 
 // --- pinzu -------------------------------------------------------------------------
@@ -71,64 +51,64 @@ struct Dot {
   Rgb color;
 };
 
-void DrawCircle(cairo_t* cr, double cx, double cy, double r, const Rgb& color) {
-  SetRgb(cr, color);
-  cairo_arc(cr, cx, cy, r, 0.0, 2.0 * kPi);
-  cairo_fill(cr);
-  SetRgb(cr, kFaceTop);
-  cairo_arc(cr, cx, cy, r * 0.76, 0.0, 2.0 * kPi);
-  cairo_fill(cr);
-  SetRgb(cr, color);
-  cairo_arc(cr, cx, cy, r * 0.60, 0.0, 2.0 * kPi);
-  cairo_fill(cr);
-  SetRgb(cr, kFaceTop);
-  cairo_arc(cr, cx, cy, r * 0.36, 0.0, 2.0 * kPi);
-  cairo_fill(cr);
-  SetRgb(cr, color);
-  cairo_arc(cr, cx, cy, r * 0.2, 0.0, 2.0 * kPi);
-  cairo_fill(cr);
+void DrawCircle(Painter& p, double cx, double cy, double r, const Rgb& color) {
+  SetRgb(p, color);
+  p.Arc(cx, cy, r, 0.0, 2.0 * kPi);
+  FillPath(p);
+  SetRgb(p, kFaceTop);
+  p.Arc(cx, cy, r * 0.76, 0.0, 2.0 * kPi);
+  FillPath(p);
+  SetRgb(p, color);
+  p.Arc(cx, cy, r * 0.60, 0.0, 2.0 * kPi);
+  FillPath(p);
+  SetRgb(p, kFaceTop);
+  p.Arc(cx, cy, r * 0.36, 0.0, 2.0 * kPi);
+  FillPath(p);
+  SetRgb(p, color);
+  p.Arc(cx, cy, r * 0.2, 0.0, 2.0 * kPi);
+  FillPath(p);
 }
 
-void DrawOnePin(cairo_t* cr, double bx, double by, double bw, double bh, bool red) {
+void DrawOnePin(Painter& p, double bx, double by, double bw, double bh, bool red) {
   const double cx = bx + bw / 2.0, cy = by + bh / 2.0;
   const double r = std::min(bw, bh) * 0.47;
   const Rgb outer = red ? kRed : kGreen;
-  SetRgb(cr, outer);
-  cairo_arc(cr, cx, cy, r, 0.0, 2.0 * kPi);
-  cairo_fill(cr);
-  SetRgb(cr, kFaceTop);
-  cairo_arc(cr, cx, cy, r * 0.86, 0.0, 2.0 * kPi);
-  cairo_fill(cr);
+  SetRgb(p, outer);
+  p.Arc(cx, cy, r, 0.0, 2.0 * kPi);
+  FillPath(p);
+  SetRgb(p, kFaceTop);
+  p.Arc(cx, cy, r * 0.86, 0.0, 2.0 * kPi);
+  FillPath(p);
   // A ring of small beads between the rims, as on the real tile.
-  SetRgb(cr, red ? kRed : kBlue);
+  SetRgb(p, red ? kRed : kBlue);
   for (int i = 0; i < 12; ++i) {
     const double a = i * 2.0 * kPi / 12.0;
-    cairo_arc(cr, cx + std::cos(a) * r * 0.72, cy + std::sin(a) * r * 0.72, r * 0.09, 0.0, 2.0 * kPi);
-    cairo_fill(cr);
+    p.Arc(cx + std::cos(a) * r * 0.72, cy + std::sin(a) * r * 0.72, r * 0.09, 0.0, 2.0 * kPi);
+    FillPath(p);
   }
-  SetRgb(cr, kRed);
-  cairo_arc(cr, cx, cy, r * 0.55, 0.0, 2.0 * kPi);
-  cairo_fill(cr);
-  SetRgb(cr, kFaceTop);
-  cairo_arc(cr, cx, cy, r * 0.40, 0.0, 2.0 * kPi);
-  cairo_fill(cr);
-  SetRgb(cr, kRed);
+  SetRgb(p, kRed);
+  p.Arc(cx, cy, r * 0.55, 0.0, 2.0 * kPi);
+  FillPath(p);
+  SetRgb(p, kFaceTop);
+  p.Arc(cx, cy, r * 0.40, 0.0, 2.0 * kPi);
+  FillPath(p);
+  SetRgb(p, kRed);
   for (int i = 0; i < 8; ++i) {
     const double a = i * 2.0 * kPi / 8.0 + kPi / 8.0;
-    cairo_move_to(cr, cx, cy);
-    cairo_arc(cr, cx, cy, r * 0.36, a - 0.18, a + 0.18);
-    cairo_close_path(cr);
-    cairo_fill(cr);
+    p.MoveTo(cx, cy);
+    p.Arc(cx, cy, r * 0.36, a - 0.18, a + 0.18);
+    p.ClosePath();
+    FillPath(p);
   }
-  SetRgb(cr, red ? kRed : kGreen);
-  cairo_arc(cr, cx, cy, r * 0.14, 0.0, 2.0 * kPi);
-  cairo_fill(cr);
+  SetRgb(p, red ? kRed : kGreen);
+  p.Arc(cx, cy, r * 0.14, 0.0, 2.0 * kPi);
+  FillPath(p);
 }
 
-void DrawPinzu(cairo_t* cr, double bx, double by, double bw, double bh, const Tile& tile) {
+void DrawPinzu(Painter& p, double bx, double by, double bw, double bh, const Tile& tile) {
   const int n = tile.rank();
   if (n == 1) {
-    DrawOnePin(cr, bx, by, bw, bh, false);
+    DrawOnePin(p, bx, by, bw, bh, false);
     return;
   }
   std::vector<Dot> dots;
@@ -167,7 +147,7 @@ void DrawPinzu(cairo_t* cr, double bx, double by, double bw, double bh, const Ti
       break;
   }
   for (const Dot& d : dots) {
-    DrawCircle(cr, bx + d.x * bw, by + d.y * bh, r * bw, tile.red() ? kRed : d.color);
+    DrawCircle(p, bx + d.x * bw, by + d.y * bh, r * bw, tile.red() ? kRed : d.color);
   }
 }
 
@@ -179,32 +159,32 @@ struct Stick {
   bool red;
 };
 
-void DrawStick(cairo_t* cr, double cx, double cy, double length, double thick, double angleDeg, const Rgb& color) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, angleDeg * kPi / 180.0);
+void DrawStick(Painter& p, double cx, double cy, double length, double thick, double angleDeg, const Rgb& color) {
+  p.Save();
+  p.Translate(cx, cy);
+  p.Rotate(angleDeg * kPi / 180.0);
   const double x = -thick / 2.0, y = -length / 2.0;
-  SetRgb(cr, color);
-  RoundedRect(cr, x, y, thick, length, thick * 0.45);
-  cairo_fill(cr);
+  SetRgb(p, color);
+  RoundedRect(p, x, y, thick, length, thick * 0.45);
+  FillPath(p);
   // A light line down the middle, and the joints at the ends and the middle.
-  SetRgb(cr, kFaceTop, 0.85);
-  cairo_set_line_width(cr, thick * 0.16);
-  cairo_move_to(cr, 0.0, y + length * 0.12);
-  cairo_line_to(cr, 0.0, y + length * 0.42);
-  cairo_move_to(cr, 0.0, y + length * 0.58);
-  cairo_line_to(cr, 0.0, y + length * 0.88);
-  cairo_stroke(cr);
-  SetRgb(cr, color);
+  SetRgb(p, kFaceTop, 0.85);
+  p.SetLineWidth(thick * 0.16);
+  p.MoveTo(0.0, y + length * 0.12);
+  p.LineTo(0.0, y + length * 0.42);
+  p.MoveTo(0.0, y + length * 0.58);
+  p.LineTo(0.0, y + length * 0.88);
+  StrokePath(p);
+  SetRgb(p, color);
   for (double f : {0.0, 0.5, 1.0}) {
     const double jy = y + length * f;
-    RoundedRect(cr, x - thick * 0.12, jy - thick * 0.16, thick * 1.24, thick * 0.32, thick * 0.14);
-    cairo_fill(cr);
+    RoundedRect(p, x - thick * 0.12, jy - thick * 0.16, thick * 1.24, thick * 0.32, thick * 0.14);
+    FillPath(p);
   }
-  cairo_restore(cr);
+  p.Restore();
 }
 
-void DrawBird(cairo_t* cr, double bx, double by, double bw, double bh, bool red) {
+void DrawBird(Painter& p, double bx, double by, double bw, double bh, bool red) {
   auto X = [&](double f) { return bx + f * bw; };
   auto Y = [&](double f) { return by + f * bh; };
   const double u = bw;  // lengths scale with the box width
@@ -214,75 +194,75 @@ void DrawBird(cairo_t* cr, double bx, double by, double bw, double bh, bool red)
   const double angles[] = {-135.0, -112.0, -90.0};
   const Rgb tips[] = {kBlue, kRed, kBlue};
   for (int i = 0; i < 3; ++i) {
-    cairo_save(cr);
-    cairo_translate(cr, baseX, baseY);
-    cairo_rotate(cr, angles[i] * kPi / 180.0);
-    SetRgb(cr, body);
-    cairo_save(cr);
-    cairo_translate(cr, u * 0.26, 0.0);
-    cairo_scale(cr, u * 0.27, u * 0.085);
-    cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * kPi);
-    cairo_restore(cr);
-    cairo_fill(cr);
-    SetRgb(cr, tips[i]);
-    cairo_arc(cr, u * 0.46, 0.0, u * 0.065, 0.0, 2.0 * kPi);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    p.Save();
+    p.Translate(baseX, baseY);
+    p.Rotate(angles[i] * kPi / 180.0);
+    SetRgb(p, body);
+    p.Save();
+    p.Translate(u * 0.26, 0.0);
+    p.Scale(u * 0.27, u * 0.085);
+    p.Arc(0.0, 0.0, 1.0, 0.0, 2.0 * kPi);
+    p.Restore();
+    FillPath(p);
+    SetRgb(p, tips[i]);
+    p.Arc(u * 0.46, 0.0, u * 0.065, 0.0, 2.0 * kPi);
+    FillPath(p);
+    p.Restore();
   }
   // Body and wing.
-  SetRgb(cr, body);
-  cairo_save(cr);
-  cairo_translate(cr, X(0.56), Y(0.64));
-  cairo_rotate(cr, -0.35);
-  cairo_scale(cr, u * 0.27, u * 0.2);
-  cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * kPi);
-  cairo_restore(cr);
-  cairo_fill(cr);
-  SetRgb(cr, red ? kDarkRed : kBackDark);
-  cairo_save(cr);
-  cairo_translate(cr, X(0.52), Y(0.64));
-  cairo_rotate(cr, -0.55);
-  cairo_scale(cr, u * 0.17, u * 0.09);
-  cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * kPi);
-  cairo_restore(cr);
-  cairo_fill(cr);
+  SetRgb(p, body);
+  p.Save();
+  p.Translate(X(0.56), Y(0.64));
+  p.Rotate(-0.35);
+  p.Scale(u * 0.27, u * 0.2);
+  p.Arc(0.0, 0.0, 1.0, 0.0, 2.0 * kPi);
+  p.Restore();
+  FillPath(p);
+  SetRgb(p, red ? kDarkRed : kBackDark);
+  p.Save();
+  p.Translate(X(0.52), Y(0.64));
+  p.Rotate(-0.55);
+  p.Scale(u * 0.17, u * 0.09);
+  p.Arc(0.0, 0.0, 1.0, 0.0, 2.0 * kPi);
+  p.Restore();
+  FillPath(p);
   // Head with a red crest, an eye and a beak pointing right.
-  SetRgb(cr, kRed);
-  cairo_move_to(cr, X(0.70), Y(0.33));
-  cairo_line_to(cr, X(0.74), Y(0.21));
-  cairo_line_to(cr, X(0.80), Y(0.32));
-  cairo_close_path(cr);
-  cairo_fill(cr);
-  SetRgb(cr, body);
-  cairo_arc(cr, X(0.74), Y(0.40), u * 0.13, 0.0, 2.0 * kPi);
-  cairo_fill(cr);
-  SetRgb(cr, kDarkRed);
-  cairo_move_to(cr, X(0.84), Y(0.37));
-  cairo_line_to(cr, X(0.98), Y(0.41));
-  cairo_line_to(cr, X(0.84), Y(0.45));
-  cairo_close_path(cr);
-  cairo_fill(cr);
-  SetRgb(cr, kFaceTop);
-  cairo_arc(cr, X(0.77), Y(0.385), u * 0.045, 0.0, 2.0 * kPi);
-  cairo_fill(cr);
-  SetRgb(cr, kInk);
-  cairo_arc(cr, X(0.775), Y(0.385), u * 0.022, 0.0, 2.0 * kPi);
-  cairo_fill(cr);
+  SetRgb(p, kRed);
+  p.MoveTo(X(0.70), Y(0.33));
+  p.LineTo(X(0.74), Y(0.21));
+  p.LineTo(X(0.80), Y(0.32));
+  p.ClosePath();
+  FillPath(p);
+  SetRgb(p, body);
+  p.Arc(X(0.74), Y(0.40), u * 0.13, 0.0, 2.0 * kPi);
+  FillPath(p);
+  SetRgb(p, kDarkRed);
+  p.MoveTo(X(0.84), Y(0.37));
+  p.LineTo(X(0.98), Y(0.41));
+  p.LineTo(X(0.84), Y(0.45));
+  p.ClosePath();
+  FillPath(p);
+  SetRgb(p, kFaceTop);
+  p.Arc(X(0.77), Y(0.385), u * 0.045, 0.0, 2.0 * kPi);
+  FillPath(p);
+  SetRgb(p, kInk);
+  p.Arc(X(0.775), Y(0.385), u * 0.022, 0.0, 2.0 * kPi);
+  FillPath(p);
   // Legs.
-  SetRgb(cr, kDarkRed);
-  cairo_set_line_width(cr, u * 0.035);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, X(0.52), Y(0.78));
-  cairo_line_to(cr, X(0.48), Y(0.93));
-  cairo_move_to(cr, X(0.62), Y(0.77));
-  cairo_line_to(cr, X(0.62), Y(0.93));
-  cairo_stroke(cr);
+  SetRgb(p, kDarkRed);
+  p.SetLineWidth(u * 0.035);
+  p.SetLineCap(LineCap::Round);
+  p.MoveTo(X(0.52), Y(0.78));
+  p.LineTo(X(0.48), Y(0.93));
+  p.MoveTo(X(0.62), Y(0.77));
+  p.LineTo(X(0.62), Y(0.93));
+  StrokePath(p);
 }
 
-void DrawSouzu(cairo_t* cr, double bx, double by, double bw, double bh, const Tile& tile) {
+void DrawSouzu(Painter& p, double bx, double by, double bw, double bh, const Tile& tile) {
   const int n = tile.rank();
   if (n == 1) {
-    DrawBird(cr, bx, by, bw, bh, tile.red());
+    DrawBird(p, bx, by, bw, bh, tile.red());
     return;
   }
   std::vector<Stick> sticks;
@@ -326,51 +306,51 @@ void DrawSouzu(cairo_t* cr, double bx, double by, double bw, double bh, const Ti
   }
   for (const Stick& s : sticks) {
     const Rgb color = tile.red() || s.red ? kRed : kGreen;
-    DrawStick(cr, bx + s.x * bw, by + s.y * bh, length * bh, thick * bw, s.angle, color);
+    DrawStick(p, bx + s.x * bw, by + s.y * bh, length * bh, thick * bw, s.angle, color);
   }
 }
 
 // --- manzu and honours ---------------------------------------------------------------
 
-void DrawManzu(cairo_t* cr, double bx, double by, double bw, double bh, const Tile& tile) {
+void DrawManzu(Painter& p, double bx, double by, double bw, double bh, const Tile& tile) {
   static const char* const kNumerals[] = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
   const double cx = bx + bw / 2.0;
   // The numerals share one size, small enough that the tallest (五, 九) keeps clear of 萬.
-  DrawGlyph(cr, kNumerals[tile.rank()], std::min(bw * 0.72, bh * 0.5), cx, by + bh * 0.22, tile.red() ? kRed : kInk);
-  DrawGlyph(cr, "萬", 0.0, cx, by + bh * 0.72, tile.red() ? kRed : kDarkRed, bw * 0.84, bh * 0.46);
+  DrawGlyph(p, kNumerals[tile.rank()], std::min(bw * 0.72, bh * 0.5), cx, by + bh * 0.22, tile.red() ? kRed : kInk);
+  DrawGlyph(p, "萬", 0.0, cx, by + bh * 0.72, tile.red() ? kRed : kDarkRed, bw * 0.84, bh * 0.46);
 }
 
-void DrawHonour(cairo_t* cr, double bx, double by, double bw, double bh, const Tile& tile) {
+void DrawHonour(Painter& p, double bx, double by, double bw, double bh, const Tile& tile) {
   const double cx = bx + bw / 2.0, cy = by + bh / 2.0;
   switch (tile.number) {
     case 5: {  // 白: an empty blue frame
       const double inset = bw * 0.12;
-      SetRgb(cr, kFrameBlue);
-      cairo_set_line_width(cr, bw * 0.07);
-      RoundedRect(cr, bx + inset, by + inset, bw - 2 * inset, bh - 2 * inset, bw * 0.06);
-      cairo_stroke(cr);
-      cairo_set_line_width(cr, bw * 0.025);
+      SetRgb(p, kFrameBlue);
+      p.SetLineWidth(bw * 0.07);
+      RoundedRect(p, bx + inset, by + inset, bw - 2 * inset, bh - 2 * inset, bw * 0.06);
+      StrokePath(p);
+      p.SetLineWidth(bw * 0.025);
       const double inner = inset + bw * 0.09;
-      RoundedRect(cr, bx + inner, by + inner, bw - 2 * inner, bh - 2 * inner, bw * 0.03);
-      cairo_stroke(cr);
+      RoundedRect(p, bx + inner, by + inner, bw - 2 * inner, bh - 2 * inner, bw * 0.03);
+      StrokePath(p);
       return;
     }
-    case 6: DrawGlyph(cr, "發", 0.0, cx, cy, kGreen, bw * 0.9, bh * 0.72); return;
-    case 7: DrawGlyph(cr, "中", 0.0, cx, cy, kRed, bw * 0.9, bh * 0.8); return;
+    case 6: DrawGlyph(p, "發", 0.0, cx, cy, kGreen, bw * 0.9, bh * 0.72); return;
+    case 7: DrawGlyph(p, "中", 0.0, cx, cy, kRed, bw * 0.9, bh * 0.8); return;
     default: {
       static const char* const kWinds[] = {"", "東", "南", "西", "北"};
-      DrawGlyph(cr, kWinds[tile.number], 0.0, cx, cy, kInk, bw * 0.88, bh * 0.7);
+      DrawGlyph(p, kWinds[tile.number], 0.0, cx, cy, kInk, bw * 0.88, bh * 0.7);
       return;
     }
   }
 }
 
-void DrawFace(cairo_t* cr, double bx, double by, double bw, double bh, const Tile& tile) {
+void DrawFace(Painter& p, double bx, double by, double bw, double bh, const Tile& tile) {
   switch (tile.suit) {
-    case 'm': DrawManzu(cr, bx, by, bw, bh, tile); break;
-    case 'p': DrawPinzu(cr, bx, by, bw, bh, tile); break;
-    case 's': DrawSouzu(cr, bx, by, bw, bh, tile); break;
-    default: DrawHonour(cr, bx, by, bw, bh, tile); break;
+    case 'm': DrawManzu(p, bx, by, bw, bh, tile); break;
+    case 'p': DrawPinzu(p, bx, by, bw, bh, tile); break;
+    case 's': DrawSouzu(p, bx, by, bw, bh, tile); break;
+    default: DrawHonour(p, bx, by, bw, bh, tile); break;
   }
 }
 
@@ -402,62 +382,58 @@ bool ParseTiles(std::string_view notation, std::vector<Tile>& out, std::string& 
   return true;
 }
 
-void DrawTile(cairo_t* cr, double x, double y, double width, const Tile& tile, TilePose pose) {
+void DrawTile(Painter& p, double x, double y, double width, const Tile& tile, TilePose pose) {
   const bool sideways = pose == TilePose::Sideways;
   const double w = sideways ? width * kTileAspect : width;
   const double h = sideways ? width : width * kTileAspect;
   const double radius = width * 0.12;
   const double thickness = width * 0.13;  // the back showing under the face
 
-  cairo_save(cr);
+  p.Save();
   // Soft shadow: a few widening, faint layers down and to the right.
   for (int i = 3; i >= 1; --i) {
     const double spread = width * 0.02 * i;
-    cairo_set_source_rgba(cr, 0.0, 0.0, 0.0, 0.07);
-    RoundedRect(cr, x + width * 0.04 - spread / 2, y + width * 0.06 - spread / 2, w + spread, h + spread,
+    p.SetColor({0.0, 0.0, 0.0, 0.07});
+    RoundedRect(p, x + width * 0.04 - spread / 2, y + width * 0.06 - spread / 2, w + spread, h + spread,
                 radius + spread / 2);
-    cairo_fill(cr);
+    FillPath(p);
   }
 
   const bool down = pose == TilePose::FaceDown;
   // The body: the back's colour for an upright tile, ivory under a face-down one.
   if (down) {
-    SetRgb(cr, kFaceBottom);
+    SetRgb(p, kFaceBottom);
   } else {
-    SetRgb(cr, kBack);
+    SetRgb(p, kBack);
   }
-  RoundedRect(cr, x, y, w, h, radius);
-  cairo_fill(cr);
+  RoundedRect(p, x, y, w, h, radius);
+  FillPath(p);
 
   const double fh = h - thickness;
-  cairo_pattern_t* grad = cairo_pattern_create_linear(0.0, y, 0.0, y + fh);
   const Rgb top = down ? Rgb{0.247, 0.639, 0.502} : kFaceTop;
   const Rgb bottom = down ? kBack : kFaceBottom;
-  cairo_pattern_add_color_stop_rgb(grad, 0.0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(grad, 1.0, bottom.r, bottom.g, bottom.b);
-  RoundedRect(cr, x, y, w, fh, radius);
-  cairo_set_source(cr, grad);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(grad);
-  SetRgb(cr, down ? kBackDark : kFaceEdge, 0.9);
-  cairo_set_line_width(cr, width * 0.025);
-  cairo_stroke(cr);
+  RoundedRect(p, x, y, w, fh, radius);
+  p.SetLinearGradient(0.0, y, 0.0, y + fh, {{0.0, WithAlpha(top)}, {1.0, WithAlpha(bottom)}});
+  p.Fill();
+  SetRgb(p, down ? kBackDark : kFaceEdge, 0.9);
+  p.SetLineWidth(width * 0.025);
+  StrokePath(p);
   // Outline of the whole tile, so that neighbours stay apart.
-  SetRgb(cr, down ? kFaceEdge : kBackDark, 0.8);
-  cairo_set_line_width(cr, width * 0.02);
-  RoundedRect(cr, x, y, w, h, radius);
-  cairo_stroke(cr);
+  SetRgb(p, down ? kFaceEdge : kBackDark, 0.8);
+  p.SetLineWidth(width * 0.02);
+  RoundedRect(p, x, y, w, h, radius);
+  StrokePath(p);
 
   if (!down) {
     // The face's content, drawn upright in its own frame and turned for a sideways tile.
     const double margin = width * 0.1;
     const double cw = (sideways ? fh : w) - 2 * margin;
     const double ch = (sideways ? w : fh) - 2 * margin;
-    cairo_translate(cr, x + w / 2.0, y + fh / 2.0);
-    if (sideways) cairo_rotate(cr, -kPi / 2.0);
-    DrawFace(cr, -cw / 2.0, -ch / 2.0, cw, ch, tile);
+    p.Translate(x + w / 2.0, y + fh / 2.0);
+    if (sideways) p.Rotate(-kPi / 2.0);
+    DrawFace(p, -cw / 2.0, -ch / 2.0, cw, ch, tile);
   }
-  cairo_restore(cr);
+  p.Restore();
 }
 
 bool LayoutTileRow(const art::TileRow& row, TileRowLayout& out, std::string& error) {
@@ -534,10 +510,10 @@ bool LayoutTileRow(const art::TileRow& row, TileRowLayout& out, std::string& err
   return true;
 }
 
-void DrawTileRow(cairo_t* cr, double x, double y, double tileWidth, const TileRowLayout& layout) {
-  for (const auto& p : layout.tiles) {
-    DrawTile(cr, x + p.x * tileWidth, y + p.y * tileWidth, tileWidth, p.tile, p.pose);
+void DrawTileRow(Painter& p, double x, double y, double tileWidth, const TileRowLayout& layout) {
+  for (const auto& t : layout.tiles) {
+    DrawTile(p, x + t.x * tileWidth, y + t.y * tileWidth, tileWidth, t.tile, t.pose);
   }
 }
 
-}  // namespace host
+}  // namespace draw

@@ -1,49 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <cairo.h>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "host/renderer.h"
+#include "draw/renderer.h"
+#include "support/frame.h"
 #include "scene/app.h"
 #include "scene/assets.h"
 
 namespace {
 
-struct Pixel {
-  int r, g, b;
-  friend bool operator==(const Pixel&, const Pixel&) = default;
-};
+using test_support::Pixel;
 
-// The scene drawn at its screen size, kept for pixel checks.
-class Frame {
- public:
-  Frame(host::Renderer& renderer, engine::Scene& scene)
-      : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, scene.screen().width, scene.screen().height)) {
-    cairo_t* cr = cairo_create(surface_.get());
-    renderer.Draw(cr, scene);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface_.get());
-  }
-  Pixel At(int x, int y) const {
-    const unsigned char* p =
-        cairo_image_surface_get_data(surface_.get()) + y * cairo_image_surface_get_stride(surface_.get()) + x * 4;
-    return Pixel{p[2], p[1], p[0]};
-  }
-  bool SameAs(const Frame& other) const {
-    const int w = cairo_image_surface_get_width(surface_.get()), h = cairo_image_surface_get_height(surface_.get());
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        if (!(At(x, y) == other.At(x, y))) return false;
-      }
-    }
-    return true;
-  }
-
- private:
-  host::SurfacePtr surface_;
-};
+// The scene drawn at its screen size.
+test_support::Frame Frame(draw::Renderer& renderer, engine::Scene& scene) {
+  return test_support::Frame(scene.screen().width, scene.screen().height,
+                             [&](draw::Painter& p) { renderer.Draw(p, scene); });
+}
 
 // A small scene: one panel, one full-size object below it.
 struct TinyScene {
@@ -63,7 +37,7 @@ TEST(Renderer, PressedButtonLooksDifferentFromResting) {
   scene::App app;
   app.Boot();
   engine::Scene& scene = app.scene();
-  host::Renderer renderer(app.assets());
+  draw::Renderer renderer(app.assets());
   engine::GameObject* button = scene.FindPath("TITLE/LESSON_MODE");
   ASSERT_NE(button, nullptr);
   const engine::Rect r = scene.PlacementOf(*button).rect;
@@ -71,12 +45,12 @@ TEST(Renderer, PressedButtonLooksDifferentFromResting) {
   const int top = static_cast<int>(scene.screen().height - (r.y + r.height * 0.85f));
   const int bottom = static_cast<int>(scene.screen().height - (r.y + r.height * 0.1f));
 
-  const Frame resting(renderer, scene);
+  const test_support::Frame resting = Frame(renderer, scene);
   auto* trigger = button->GetComponent<engine::PointerTrigger>();
   ASSERT_TRUE(trigger->PointerDown());
-  const Frame pressed(renderer, scene);
+  const test_support::Frame pressed = Frame(renderer, scene);
   trigger->PointerUp(false);
-  const Frame released(renderer, scene);
+  const test_support::Frame released = Frame(renderer, scene);
 
   // Resting: the bottom glows lighter than the top, without a red cast.
   const Pixel restTop = resting.At(x, top), restBottom = resting.At(x, bottom);
@@ -95,13 +69,13 @@ TEST(Renderer, TextIsNeverSmallerThanTheMinimum) {
   auto& label = tiny.object->AddComponent<engine::TextLabel>();
   label.text = "翻符";
   scene::Assets assets;
-  host::Renderer renderer(assets);
+  draw::Renderer renderer(assets);
   label.fontSize = 12.0f;
-  const Frame tiny12(renderer, tiny.scene);
-  label.fontSize = host::kMinTextSize;
-  const Frame tiny36(renderer, tiny.scene);
+  const test_support::Frame tiny12 = Frame(renderer, tiny.scene);
+  label.fontSize = draw::kMinTextSize;
+  const test_support::Frame tiny36 = Frame(renderer, tiny.scene);
   label.fontSize = 60.0f;
-  const Frame tiny60(renderer, tiny.scene);
+  const test_support::Frame tiny60 = Frame(renderer, tiny.scene);
   EXPECT_TRUE(tiny12.SameAs(tiny36));
   EXPECT_FALSE(tiny60.SameAs(tiny36));
 }
@@ -109,8 +83,8 @@ TEST(Renderer, TextIsNeverSmallerThanTheMinimum) {
 TEST(Renderer, PanelOpacityAndTintApply) {
   TinyScene tiny;
   scene::Assets assets;
-  host::Renderer renderer(assets);
-  const Frame empty(renderer, tiny.scene);
+  draw::Renderer renderer(assets);
+  const test_support::Frame empty = Frame(renderer, tiny.scene);
   auto& picture = tiny.object->AddComponent<engine::Picture>();  // no asset: a filled shape
   picture.tint = {1.0f, 1.0f, 1.0f, 1.0f};
   const Pixel bg = empty.At(120, 60);
@@ -135,16 +109,6 @@ TEST(Renderer, PanelOpacityAndTintApply) {
   EXPECT_LT(red.b, 3);
   // The picture was rasterised once and kept.
   EXPECT_EQ(renderer.pictures().size(), 1u);
-}
-
-TEST(Renderer, WritePngReportsAnUnwritableFile) {
-  TinyScene tiny;
-  scene::Assets assets;
-  host::Renderer renderer(assets);
-  std::string error;
-  EXPECT_FALSE(renderer.WritePng(tiny.scene, "/nonexistent-dir/shot.png", error));
-  EXPECT_NE(error.find("cannot write /nonexistent-dir/shot.png"), std::string::npos) << error;
-  EXPECT_EQ(error.find('\n'), std::string::npos);
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include <cairo.h>
 
 #include "art/picture.h"
+#include "draw/painter.h"
 
-// Mahjong tiles drawn with Cairo: the tile notation as the pictures write it, single
+// Mahjong tiles drawn with the painter: the tile notation as the pictures write it, single
 // tiles in any pose, and whole tile rows with their called melds and the winning tile.
-namespace host {
+namespace draw {
 
 /// One tile of the notation: a suit letter and a number. 'm', 'p', 's' take 1 to 9, with
 /// 0 for the red five; 'z' takes 1 to 7 (東南西北白發中).
@@ -43,7 +43,7 @@ inline constexpr double kTileAspect = 1.36;
 
 /// Draws one tile with its top-left corner at (x, y). `width` is the upright tile's
 /// width; a sideways tile takes kTileAspect × width across and width down.
-void DrawTile(cairo_t* cr, double x, double y, double width, const Tile& tile, TilePose pose);
+void DrawTile(Painter& p, double x, double y, double width, const Tile& tile, TilePose pose);
 
 /// A laid-out tile row: every tile with its place, in row units of one tile width.
 struct TileRowLayout {
@@ -65,6 +65,6 @@ struct TileRowLayout {
 bool LayoutTileRow(const art::TileRow& row, TileRowLayout& out, std::string& error);
 
 /// Draws a laid-out row with its top-left at (x, y), tiles `tileWidth` wide.
-void DrawTileRow(cairo_t* cr, double x, double y, double tileWidth, const TileRowLayout& layout);
+void DrawTileRow(Painter& p, double x, double y, double tileWidth, const TileRowLayout& layout);
 
-}  // namespace host
+}  // namespace draw

@@ -1,0 +1,25 @@
+#include "draw/notice.h"
+
+#include <algorithm>
+
+#include "draw/renderer.h"
+
+namespace draw {
+
+void Notice::Show(std::string text, double now) {
+  text_ = std::move(text);
+  shownAt_ = now;
+}
+
+double Notice::Alpha(double now) const {
+  const double age = now - shownAt_;
+  if (age < 0.0 || age >= kSeconds) return 0.0;
+  return std::min(1.0, (kSeconds - age) / kFade);
+}
+
+void Notice::Draw(Painter& painter, const engine::Screen& screen, double now) {
+  const double alpha = Alpha(now);
+  if (alpha > 0.0) Renderer::DrawNotice(painter, screen, text_, alpha);
+}
+
+}  // namespace draw

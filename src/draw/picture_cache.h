@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "draw/painter.h"
+#include "engine/ui.h"
+
+namespace scene {
+class Assets;
+}
+
+namespace draw {
+
+/// Rendered pictures of the scene's assets, drawn the first time they are shown and kept.
+/// A picture asked for at another pixel size (the window was resized) is drawn again at
+/// that size and replaces the kept one. The pictures kept are bounded by a byte budget:
+/// past it, the pictures shown longest ago are let go, to be drawn again if they come
+/// back (a few milliseconds), so a long session does not hold every page in memory.
+class PictureCache {
+ public:
+  /// About 30 full-screen pages at the design size.
+  static constexpr std::size_t kDefaultBudget = 160u << 20;
+
+  explicit PictureCache(const scene::Assets& assets, std::size_t byteBudget = kDefaultBudget)
+      : assets_(assets), budget_(byteBudget) {}
+
+  /// The asset's picture at width × height pixels, made by `host`, or nullptr with the
+  /// reason when the asset has no description or its content is bad. A failure is
+  /// remembered, so a bad picture costs one attempt and one error, not one per frame.
+  /// The image stays valid until the next call.
+  const Image* Get(Painter& host, const engine::ImageAsset& asset, int width, int height, std::string& error);
+
+  /// Number of pictures kept.
+  std::size_t size() const;
+  /// Bytes of pixels kept.
+  std::size_t bytes() const { return bytes_; }
+  /// How many times a picture was rasterised.
+  std::size_t renders() const { return renders_; }
+
+ private:
+  struct Entry {
+    std::unique_ptr<Image> image;
+    int width = 0;
+    int height = 0;
+    std::string error;
+    unsigned long long lastUse = 0;
+  };
+  void Trim(const engine::ImageAsset* keep);
+
+  const scene::Assets& assets_;
+  std::size_t budget_;
+  std::map<const engine::ImageAsset*, Entry> entries_;
+  std::size_t bytes_ = 0;
+  std::size_t renders_ = 0;
+  unsigned long long clock_ = 0;
+};
+
+}  // namespace draw

@@ -1,0 +1,364 @@
+#include "draw/picture_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+#include "draw/shapes.h"
+#include "draw/text.h"
+#include "draw/tiles.h"
+
+namespace draw {
+
+namespace {
+
+// The card and its text.
+constexpr Rgb kCard{1.000, 0.984, 0.945};
+constexpr Rgb kCardEdge{0.878, 0.843, 0.765};
+constexpr Rgb kInk{0.169, 0.153, 0.141};
+constexpr Rgb kMuted{0.420, 0.384, 0.353};
+constexpr Rgb kHeadingInk{0.114, 0.290, 0.227};
+constexpr Rgb kAccent{0.184, 0.541, 0.420};
+constexpr Rgb kRule{0.820, 0.780, 0.700};
+constexpr Rgb kHeaderFill{0.890, 0.937, 0.910};
+constexpr Rgb kStripe{0.980, 0.957, 0.910};
+
+struct Tone {
+  Rgb fill, bar;
+};
+constexpr Tone kInfoTone{{0.910, 0.945, 0.980}, {0.416, 0.608, 0.820}};
+constexpr Tone kPointTone{{1.000, 0.957, 0.839}, {0.878, 0.627, 0.188}};
+constexpr Tone kWarningTone{{0.992, 0.910, 0.902}, {0.851, 0.325, 0.310}};
+
+// Sizes in design pixels.
+constexpr double kPad = 44.0;
+constexpr double kBlockGap = 30.0;
+constexpr double kCardRadius = 36.0;
+constexpr double kHeadingSize = 58.0;
+constexpr double kBodySize = 42.0;
+constexpr double kTableSize = 38.0;
+constexpr double kCaptionSize = 36.0;
+constexpr double kTotalSize = 46.0;
+constexpr double kMaxTileWidth = 76.0;
+constexpr double kFuTileWidth = 40.0;
+
+std::string FuText(int fu) { return std::to_string(fu) + "符"; }
+
+// Measures one block at a width and, when `draw` is set, draws it with its top-left at
+// the origin. Each call returns the block's height.
+class BlockPainter {
+ public:
+  BlockPainter(Painter& painter, double width, bool draw) : p(painter), width_(width), draw_(draw) {}
+
+  std::string error;  ///< the first bad content met
+
+  double operator()(const art::Heading& b) {
+    TextStyle style{kHeadingSize, true, Align::Left, width_};
+    const TextLayout layout = LayOutText(p, b.text, style);
+    const double h = layout.height;
+    if (draw_) {
+      SetRgb(p, kHeadingInk);
+      DrawText(p, layout, 0.0, 0.0);
+      SetRgb(p, kAccent);
+      RoundedRect(p, 0.0, h + 8.0, 140.0, 7.0, 3.5);
+      FillPath(p);
+    }
+    return h + 15.0;
+  }
+
+  double operator()(const art::Paragraph& b) {
+    return Text(b.text, TextStyle{kBodySize, false, Align::Left, width_}, kInk, 0.0, 0.0);
+  }
+
+  double operator()(const art::TileRow& b) {
+    TileRowLayout row;
+    if (!LayoutTileRow(b, row, error)) return 0.0;
+    double height = 0.0;
+    if (!row.tiles.empty()) {
+      const double tileWidth = std::min(kMaxTileWidth, width_ / row.width);
+      if (draw_) DrawTileRow(p, (width_ - row.width * tileWidth) / 2.0, 0.0, tileWidth, row);
+      height = row.height * tileWidth + tileWidth * 0.12;  // room for the shadow
+    }
+    if (!b.caption.empty()) {
+      if (height > 0.0) height += 12.0;
+      height += Text(b.caption, TextStyle{kCaptionSize, false, Align::Center, width_}, kMuted, 0.0, height);
+    }
+    return height;
+  }
+
+  double operator()(const art::Table& b) {
+    std::size_t columns = 0;
+    for (const auto& row : b.rows) columns = std::max(columns, row.size());
+    if (columns == 0) return 0.0;
+    constexpr double kPadX = 18.0, kPadY = 12.0;
+    // Natural column widths, then stretched or shrunk to the block's width.
+    std::vector<double> widths(columns, 2 * kPadX);
+    for (std::size_t r = 0; r < b.rows.size(); ++r) {
+      for (std::size_t c = 0; c < b.rows[r].size(); ++c) {
+        const TextLayout cell = LayOutText(p, b.rows[r][c], CellStyle(r, b.header, -1.0));
+        widths[c] = std::max(widths[c], cell.width + 2 * kPadX);
+      }
+    }
+    double natural = 0.0;
+    for (double w : widths) natural += w;
+    for (double& w : widths) w *= width_ / natural;
+
+    double y = 0.0;
+    std::vector<double> rowTops, rowHeights;
+    std::vector<std::vector<TextLayout>> cells(b.rows.size());
+    for (std::size_t r = 0; r < b.rows.size(); ++r) {
+      double rowHeight = 0.0;
+      for (std::size_t c = 0; c < b.rows[r].size(); ++c) {
+        cells[r].push_back(LayOutText(p, b.rows[r][c], CellStyle(r, b.header, widths[c] - 2 * kPadX)));
+        rowHeight = std::max(rowHeight, cells[r].back().height);
+      }
+      rowTops.push_back(y);
+      rowHeights.push_back(rowHeight + 2 * kPadY);
+      y += rowHeight + 2 * kPadY;
+    }
+    if (!draw_) return y;
+
+    p.Save();
+    RoundedRect(p, 0.0, 0.0, width_, y, 14.0);
+    ClipPath(p);
+    for (std::size_t r = 0; r < b.rows.size(); ++r) {
+      const bool header = b.header && r == 0;
+      if (header || r % 2 == 0) {
+        SetRgb(p, header ? kHeaderFill : kStripe);
+        p.Rect(0.0, rowTops[r], width_, rowHeights[r]);
+        FillPath(p);
+      }
+      double x = 0.0;
+      for (std::size_t c = 0; c < cells[r].size(); ++c) {
+        SetRgb(p, header ? kHeadingInk : kInk);
+        DrawText(p, cells[r][c], x + kPadX, rowTops[r] + (rowHeights[r] - cells[r][c].height) / 2.0);
+        x += widths[c];
+      }
+    }
+    p.Restore();
+    // Grid: row rules, column rules and the outline.
+    SetRgb(p, kRule);
+    p.SetLineWidth(2.0);
+    for (std::size_t r = 1; r < rowTops.size(); ++r) {
+      p.MoveTo(0.0, rowTops[r]);
+      p.LineTo(width_, rowTops[r]);
+    }
+    double x = 0.0;
+    for (std::size_t c = 0; c + 1 < columns; ++c) {
+      x += widths[c];
+      p.MoveTo(x, 0.0);
+      p.LineTo(x, y);
+    }
+    StrokePath(p);
+    RoundedRect(p, 1.0, 1.0, width_ - 2.0, y - 2.0, 14.0);
+    StrokePath(p);
+    return y;
+  }
+
+  double operator()(const art::Callout& b) {
+    const Tone& tone = b.tone == art::Callout::Tone::Info    ? kInfoTone
+                       : b.tone == art::Callout::Tone::Point ? kPointTone
+                                                             : kWarningTone;
+    constexpr double kInner = 26.0, kBar = 10.0;
+    const double textWidth = width_ - kBar - 2 * kInner;
+    const TextLayout layout = LayOutText(p, b.text, TextStyle{kBodySize - 2.0, false, Align::Left, textWidth});
+    const double h = layout.height;
+    const double height = h + 2 * kInner;
+    if (draw_) {
+      SetRgb(p, tone.fill);
+      RoundedRect(p, 0.0, 0.0, width_, height, 16.0);
+      FillPath(p);
+      p.Save();
+      RoundedRect(p, 0.0, 0.0, width_, height, 16.0);
+      ClipPath(p);
+      SetRgb(p, tone.bar);
+      p.Rect(0.0, 0.0, kBar, height);
+      FillPath(p);
+      p.Restore();
+      SetRgb(p, kInk);
+      DrawText(p, layout, kBar + kInner, kInner);
+    }
+    return height;
+  }
+
+  double operator()(const art::FuBreakdown& b) {
+    if (b.lines.empty()) {
+      // A limit hand: the note says why the fu does not count.
+      return Text(b.note, TextStyle{kBodySize + 2.0, true, Align::Center, width_}, kHeadingInk, 0.0, 0.0);
+    }
+    double y = 0.0;
+    for (const art::FuLine& line : b.lines) {
+      std::vector<Tile> tiles;
+      if (!ParseTiles(line.tiles, tiles, error)) return 0.0;
+      const TextLayout fu = LayOutText(p, FuText(line.fu), TextStyle{kBodySize, false, Align::Left});
+      const double fuW = fu.width, fuH = fu.height;
+      const double tilesW = tiles.empty() ? 0.0 : tiles.size() * kFuTileWidth + 16.0;
+      const double labelWidth = std::max(width_ * 0.3, width_ - fuW - tilesW - 40.0);
+      const TextLayout label = LayOutText(p, line.label, TextStyle{kBodySize, false, Align::Left, labelWidth});
+      const double labelW = label.width, labelH = label.height;
+      const double tilesH = tiles.empty() ? 0.0 : kFuTileWidth * kTileAspect;
+      const double rowH = std::max({labelH, tilesH, fuH});
+      if (draw_) {
+        SetRgb(p, kInk);
+        DrawText(p, label, 0.0, y + (rowH - labelH) / 2.0);
+        double x = labelW + 16.0;
+        for (const Tile& t : tiles) {
+          DrawTile(p, x, y + (rowH - tilesH) / 2.0, kFuTileWidth, t, TilePose::Upright);
+          x += kFuTileWidth;
+        }
+        // A dotted leader from the label to the fu.
+        const double from = x + 12.0, to = width_ - fuW - 12.0;
+        if (to > from) {
+          SetRgb(p, kRule);
+          p.SetLineWidth(3.0);
+          p.SetLineCap(LineCap::Round);
+          p.SetDash({0.1, 12.0}, 0.0);
+          p.MoveTo(from, y + rowH * 0.62);
+          p.LineTo(to, y + rowH * 0.62);
+          StrokePath(p);
+          p.SetDash({}, 0.0);
+          p.SetLineCap(LineCap::Butt);
+        }
+        SetRgb(p, kInk);
+        DrawText(p, fu, width_ - fuW, y + (rowH - fuH) / 2.0);
+      }
+      y += rowH + 14.0;
+    }
+    y += 6.0;
+    if (draw_) {
+      SetRgb(p, kInk);
+      p.SetLineWidth(3.0);
+      p.MoveTo(0.0, y);
+      p.LineTo(width_, y);
+      StrokePath(p);
+    }
+    y += 14.0;
+    std::string total = "合計 " + FuText(b.total);
+    if (b.rounded != 0 && b.rounded != b.total) total += " → " + FuText(b.rounded);
+    y += Text(total, TextStyle{kTotalSize, true, Align::Right, width_}, kHeadingInk, 0.0, y);
+    if (!b.note.empty()) {
+      y += 10.0;
+      y += Text(b.note, TextStyle{kCaptionSize, false, Align::Left, width_}, kMuted, 0.0, y);
+    }
+    return y;
+  }
+
+ private:
+  double Text(const std::string& text, const TextStyle& style, const Rgb& color, double x, double y) {
+    const TextLayout layout = LayOutText(p, text, style);
+    if (draw_) {
+      SetRgb(p, color);
+      DrawText(p, layout, x, y);
+    }
+    return layout.height;
+  }
+
+  static TextStyle CellStyle(std::size_t row, bool header, double width) {
+    return TextStyle{kTableSize, header && row == 0, Align::Center, width};
+  }
+
+  Painter& p;
+  double width_;
+  bool draw_;
+};
+
+// Height of the blocks laid out at a width, with the gaps between them; false on bad
+// content.
+bool MeasureBlocks(Painter& p, const art::Picture& picture, double width, double& height, std::string& error) {
+  BlockPainter painter(p, width, false);
+  height = 0.0;
+  for (std::size_t i = 0; i < picture.blocks.size(); ++i) {
+    if (i > 0) height += kBlockGap;
+    height += std::visit(painter, picture.blocks[i]);
+    if (!painter.error.empty()) {
+      error = painter.error;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool DrawPicture(Painter& p, const art::Picture& picture, std::string& error) {
+  if (picture.width <= 0 || picture.height <= 0) {
+    error = picture.name + ": picture size " + std::to_string(picture.width) + "x" + std::to_string(picture.height) +
+            " is empty";
+    return false;
+  }
+  const double width = picture.width - 2 * kPad;
+  const double available = picture.height - 2 * kPad;
+
+  // Scale the block layout down until it fits. A smaller scale lays the blocks out at a
+  // wider logical width, where text wraps into fewer lines, so the largest scale that
+  // fits is searched for: available / height fits for certain, 1.0 did not.
+  double scale = 1.0, height = 0.0;
+  std::string reason;
+  auto measure = [&](double s, double& h) {
+    if (MeasureBlocks(p, picture, width / s, h, reason)) return true;
+    error = picture.name + ": " + reason;
+    return false;
+  };
+  if (!measure(1.0, height)) return false;
+  if (height > available) {
+    double fits = available / height, tooBig = 1.0;
+    if (!measure(fits, height)) return false;
+    for (int step = 0; step < 10; ++step) {
+      const double mid = (fits + tooBig) / 2.0;
+      double h = 0.0;
+      if (!measure(mid, h)) return false;
+      if (h * mid <= available) {
+        fits = mid;
+        height = h;
+      } else {
+        tooBig = mid;
+      }
+    }
+    scale = fits;
+  }
+
+  p.Save();
+  RoundedRect(p, 1.0, 1.0, picture.width - 2.0, picture.height - 2.0, kCardRadius);
+  SetRgb(p, kCard);
+  p.Fill();
+  SetRgb(p, kCardEdge);
+  p.SetLineWidth(2.0);
+  StrokePath(p);
+
+  // The blocks sit in the middle of the card's height.
+  p.Translate(kPad, kPad + std::max(0.0, (available - height * scale) / 2.0));
+  p.Scale(scale, scale);
+  BlockPainter painter(p, width / scale, true);
+  for (std::size_t i = 0; i < picture.blocks.size(); ++i) {
+    const double h = std::visit(painter, picture.blocks[i]);
+    p.Translate(0.0, h + kBlockGap);
+  }
+  p.Restore();
+  return true;
+}
+
+std::unique_ptr<Image> RenderPicture(Painter& host, const art::Picture& picture, int width, int height,
+                                     std::string& error) {
+  if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
+    error = picture.name + ": cannot render at " + std::to_string(width) + "x" + std::to_string(height) + " pixels";
+    return nullptr;
+  }
+  std::unique_ptr<Image> image = host.NewImage(width, height);
+  if (!image) {
+    error = picture.name + ": cannot make an image of " + std::to_string(width) + "x" + std::to_string(height) +
+            " pixels";
+    return nullptr;
+  }
+  bool ok = false;
+  {
+    std::unique_ptr<Painter> p = host.PainterFor(*image);
+    if (picture.width > 0 && picture.height > 0) {
+      p->Scale(static_cast<double>(width) / picture.width, static_cast<double>(height) / picture.height);
+    }
+    ok = DrawPicture(*p, picture, error);
+  }
+  if (!ok) return nullptr;
+  return image;
+}
+
+}  // namespace draw

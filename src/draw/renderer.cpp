@@ -1,0 +1,186 @@
+#include "draw/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "draw/shapes.h"
+#include "draw/text.h"
+#include "scene/assets.h"
+
+namespace draw {
+
+namespace {
+
+// Rectangle in screen pixels with a top-left origin.
+struct Box {
+  double x, y, w, h;
+};
+
+Box ScreenBox(const engine::Scene& scene, const engine::Rect& r) {
+  return Box{r.x, scene.screen().height - (r.y + r.height), r.width, r.height};
+}
+
+Color ToColor(const engine::Color& c) { return Color{c.r, c.g, c.b, c.a}; }
+
+void DrawBackground(Painter& p, const engine::Screen& screen) {
+  // A dark table green, a little lighter at the top.
+  RectPath(p, 0.0, 0.0, screen.width, screen.height);
+  p.SetLinearGradient(0.0, 0.0, 0.0, screen.height,
+                      {{0.0, Color{0.063, 0.235, 0.176, 1.0}}, {1.0, Color{0.035, 0.149, 0.110, 1.0}}});
+  FillPath(p);
+}
+
+// The corner radius that a layer shares with the plate it lies on: its own picture's,
+// else the nearest parent picture's.
+double LayerCornerRadius(const engine::GameObject& object) {
+  for (const engine::GameObject* o = &object; o != nullptr; o = o->parent()) {
+    if (const auto* p = o->GetComponent<engine::Picture>(); p != nullptr && p->cornerRadius > 0.0f) {
+      return p->cornerRadius;
+    }
+  }
+  return 0.0;
+}
+
+void DrawGradient(Painter& p, const Box& box, double radius, const engine::GradientEffect& g) {
+  if (box.w <= 0.0 || box.h <= 0.0) return;
+  // A vertical blend from color1 (top) to color2 (bottom) as tall as the layer, starting
+  // `offset` of the height down (its midpoint moves with the offset): at 0.0 it fills
+  // the layer (black to red when pressed); at 0.7 the first colour covers the upper
+  // part and the second rises to 30% along the bottom, a soft glow.
+  const double offset = std::clamp(static_cast<double>(g.offset), 0.0, 1.0);
+  const double y0 = box.y + offset * box.h;
+  engine::Color c1 = g.color1, c2 = g.color2;
+  // A transparent end takes the other end's hue, so the blend fades without greying.
+  if (c1.a <= 0.0f) c1 = {c2.r, c2.g, c2.b, 0.0f};
+  if (c2.a <= 0.0f) c2 = {c1.r, c1.g, c1.b, 0.0f};
+  if (c1.a <= 0.0f && c2.a <= 0.0f) return;
+  RoundedRect(p, box.x, box.y, box.w, box.h, radius);
+  p.SetLinearGradient(0.0, y0, 0.0, y0 + box.h, {{0.0, ToColor(c1)}, {1.0, ToColor(c2)}});
+  FillPath(p);
+}
+
+void DrawLabel(Painter& p, const Box& box, float unitScale, const engine::TextLabel& label) {
+  if (!label.drawn || label.text.empty() || label.color.a <= 0.0f) return;
+  const Align align = label.align == engine::TextAlign::Left    ? Align::Left
+                      : label.align == engine::TextAlign::Right ? Align::Right
+                                                                : Align::Center;
+  const double minSize = kMinTextSize * unitScale;
+  double size = std::max(label.fontSize, kMinTextSize) * unitScale;
+  const double width = box.w > 0.0 ? box.w : -1.0;
+  TextLayout layout = LayOutText(p, label.text, TextStyle{size, label.bold, align, width});
+  // Text taller than its box shrinks, but never below the smallest size. One line fits
+  // when its ink does: the font's line height has room above and below the glyphs.
+  auto fits = [&]() {
+    if (layout.height <= box.h) return true;
+    if (layout.lines.size() != 1) return false;
+    const TextExtents ink = p.Measure(layout.lines[0].text, layout.font);
+    return ink.inkBottom - ink.inkTop <= box.h;
+  };
+  while (!fits() && size > minSize) {
+    size = std::max(minSize, size * 0.92);
+    layout = LayOutText(p, label.text, TextStyle{size, label.bold, align, width});
+  }
+  const double y = label.verticalCenter ? box.y + (box.h - layout.height) / 2.0 : box.y;
+  p.SetColor(ToColor(label.color));
+  DrawText(p, layout, box.x, y);
+}
+
+// Where a picture of natural size aw × ah sits in its box: as large as fits, centred.
+Box FitBox(const Box& box, double aw, double ah) {
+  if (aw <= 0.0 || ah <= 0.0) return box;
+  const double scale = std::min(box.w / aw, box.h / ah);
+  const double w = aw * scale, h = ah * scale;
+  return Box{box.x + (box.w - w) / 2.0, box.y + (box.h - h) / 2.0, w, h};
+}
+
+}  // namespace
+
+Renderer::Renderer(const scene::Assets& assets) : pictures_(assets) {}
+
+void Renderer::Draw(Painter& p, engine::Scene& scene) {
+  p.Save();
+  DrawBackground(p, scene.screen());
+  for (const auto& root : scene.roots()) DrawObject(p, scene, *root);
+  p.Restore();
+}
+
+void Renderer::DrawObject(Painter& p, engine::Scene& scene, const engine::GameObject& object) {
+  if (!object.activeSelf()) return;
+  const auto* panel = object.GetComponent<engine::ScreenPanel>();
+  const double opacity = panel == nullptr ? 1.0 : std::clamp(static_cast<double>(panel->opacity), 0.0, 1.0);
+  if (opacity <= 0.0) return;
+  const bool group = opacity < 1.0;
+  if (group) p.BeginGroup();
+
+  const engine::Placement placement = scene.PlacementOf(object);
+  const Box box = ScreenBox(scene, placement.rect);
+  for (const auto& component : object.components()) {
+    if (component->destroyed()) continue;
+    if (const auto* picture = dynamic_cast<const engine::Picture*>(component.get())) {
+      DrawPicture(p, scene, object, *picture);
+    } else if (const auto* gradient = dynamic_cast<const engine::GradientEffect*>(component.get())) {
+      DrawGradient(p, box, LayerCornerRadius(object) * placement.unitScale, *gradient);
+    } else if (const auto* label = dynamic_cast<const engine::TextLabel*>(component.get())) {
+      DrawLabel(p, box, placement.unitScale, *label);
+    }
+  }
+  for (const auto& child : object.children()) DrawObject(p, scene, *child);
+
+  if (group) p.EndGroup(opacity);
+}
+
+void Renderer::DrawPicture(Painter& p, engine::Scene& scene, const engine::GameObject& object,
+                           const engine::Picture& picture) {
+  if (!picture.drawn || picture.tint.a <= 0.0f) return;
+  const engine::Placement placement = scene.PlacementOf(object);
+  const Box box = ScreenBox(scene, placement.rect);
+  if (box.w <= 0.0 || box.h <= 0.0) return;
+  if (picture.asset == nullptr) {
+    RoundedRect(p, box.x, box.y, box.w, box.h, picture.cornerRadius * placement.unitScale);
+    p.SetColor(ToColor(picture.tint));
+    FillPath(p);
+    return;
+  }
+  const Box fit = FitBox(box, picture.asset->width, picture.asset->height);
+  // Rasterise at the output's pixel size, so the picture is sharp at any window size.
+  double pw = fit.w, ph = fit.h;
+  p.UserToDeviceDistance(pw, ph);
+  const int width = std::max(1, static_cast<int>(std::lround(std::fabs(pw))));
+  const int height = std::max(1, static_cast<int>(std::lround(std::fabs(ph))));
+  std::string error;
+  const Image* image = pictures_.Get(p, *picture.asset, width, height, error);
+  if (!error.empty()) scene.log().Error("picture " + error);
+  if (image == nullptr) {
+    // An empty card keeps the screen's layout whole.
+    RoundedRect(p, fit.x, fit.y, fit.w, fit.h, 36.0 * fit.w / std::max(1, picture.asset->width));
+    p.SetColor(Color{1.0, 0.984, 0.945, picture.tint.a});
+    FillPath(p);
+    return;
+  }
+  const engine::Color& tint = picture.tint;
+  if (tint.r >= 1.0f && tint.g >= 1.0f && tint.b >= 1.0f) {
+    p.DrawImage(*image, fit.x, fit.y, fit.w, fit.h, tint.a);
+  } else {
+    // The tint multiplies the picture's colours, inside the picture's own shape.
+    p.DrawImageTinted(*image, fit.x, fit.y, fit.w, fit.h, ToColor(tint));
+  }
+}
+
+void Renderer::DrawNotice(Painter& p, const engine::Screen& screen, const std::string& text, double alpha) {
+  if (alpha <= 0.0) return;
+  const double unit = screen.width / 1080.0;
+  const TextLayout layout = LayOutText(p, text, TextStyle{40.0 * unit, false, Align::Center});
+  const double padX = 44.0 * unit, padY = 26.0 * unit;
+  const double bw = layout.width + 2 * padX, bh = layout.height + 2 * padY;
+  const double x = (screen.width - bw) / 2.0;
+  const double y = screen.height - bh - 320.0 * unit;
+  p.Save();
+  RoundedRect(p, x, y, bw, bh, bh / 2.0);
+  p.SetColor(Color{0.08, 0.08, 0.08, 0.88 * alpha});
+  FillPath(p);
+  p.SetColor(Color{1.0, 1.0, 1.0, alpha});
+  DrawText(p, layout, x + padX, y + padY);
+  p.Restore();
+}
+
+}  // namespace draw

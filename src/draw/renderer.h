@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "draw/painter.h"
+#include "draw/picture_cache.h"
+#include "engine/scene.h"
+
+namespace scene {
+class Assets;
+}
+
+namespace draw {
+
+/// The smallest text size on screen, in design pixels: smaller labels are drawn at this.
+inline constexpr float kMinTextSize = 36.0f;
+
+/// Draws the scene: the background, then every visible panel with its opacity and
+/// everything below it, depth-first, parents before children.
+class Renderer {
+ public:
+  explicit Renderer(const scene::Assets& assets);
+
+  /// Draws the scene in screen pixels (top-left origin) with the painter's current
+  /// transform; the caller scales it to the output. Pictures are rasterised at the
+  /// output's pixel size the first time they are shown and kept. A picture that cannot
+  /// be drawn is shown as an empty card, and its reason written once to the scene's error
+  /// log.
+  void Draw(Painter& painter, engine::Scene& scene);
+
+  /// A short message in a dark rounded box near the bottom of the screen, at `alpha`.
+  static void DrawNotice(Painter& painter, const engine::Screen& screen, const std::string& text, double alpha);
+
+  /// The kept pictures.
+  const PictureCache& pictures() const { return pictures_; }
+
+ private:
+  void DrawObject(Painter& painter, engine::Scene& scene, const engine::GameObject& object);
+  void DrawPicture(Painter& painter, engine::Scene& scene, const engine::GameObject& object,
+                   const engine::Picture& picture);
+
+  PictureCache pictures_;
+};
+
+}  // namespace draw

@@ -1,0 +1,193 @@
+#include "draw/text.h"
+
+#include <algorithm>
+
+namespace draw {
+
+namespace {
+
+// One character of the text: its code point and where its bytes start.
+struct Char {
+  char32_t code;
+  std::size_t at;
+};
+
+// Decodes UTF-8; a malformed byte stands for itself (U+FFFD), so no text is refused.
+std::vector<Char> Decode(std::string_view text) {
+  std::vector<Char> out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t extra = 0;
+    char32_t code = lead;
+    if (lead >= 0xF0 && lead < 0xF8) {
+      extra = 3, code = lead & 0x07;
+    } else if (lead >= 0xE0) {
+      extra = 2, code = lead & 0x0F;
+    } else if (lead >= 0xC0) {
+      extra = 1, code = lead & 0x1F;
+    }
+    bool ok = lead < 0x80 || (lead >= 0xC0 && lead < 0xF8);
+    for (std::size_t k = 1; ok && k <= extra; ++k) {
+      if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+        ok = false;
+      } else {
+        code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+      }
+    }
+    if (!ok) {
+      out.push_back({U'\uFFFD', i});
+      ++i;
+      continue;
+    }
+    out.push_back({code, i});
+    i += 1 + extra;
+  }
+  return out;
+}
+
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+
+// A character of an ASCII word: a run of these is not broken unless it alone is wider
+// than the line.
+bool IsAsciiWord(char32_t c) { return c > 0x20 && c < 0x7F; }
+
+// Characters that never start a line: closing brackets, punctuation, the prolonged
+// sound mark, iteration marks and small kana.
+bool IsClosing(char32_t c) {
+  static constexpr std::u32string_view kClosing =
+      U"、。，．）」』】〕〉》〙〗〟’”］｝｠・ーｰ…‥：；！？%％"
+      U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+      U"ゝゞヽヾ々〻"
+      U")]},.;:!?'\"";
+  return kClosing.find(c) != std::u32string_view::npos;
+}
+
+// Characters that never end a line: opening brackets.
+bool IsOpening(char32_t c) {
+  static constexpr std::u32string_view kOpening = U"（「『【〔〈《〘〖〝‘“［｛｟([{";
+  return kOpening.find(c) != std::u32string_view::npos;
+}
+
+// Whether a line may break before chars[i] (0 < i < size).
+bool BreakBefore(const std::vector<Char>& chars, std::size_t i) {
+  const char32_t prev = chars[i - 1].code, cur = chars[i].code;
+  if (IsSpace(cur)) return false;  // the break comes after the white space
+  if (IsClosing(cur)) return false;
+  if (IsSpace(prev)) return true;
+  if (IsOpening(prev)) return false;
+  if (IsAsciiWord(prev) && IsAsciiWord(cur)) return false;
+  return true;
+}
+
+// The part of the text from `from` to `to`, without the white space at its end.
+std::string_view Trimmed(std::string_view text, const std::vector<Char>& chars, std::size_t from, std::size_t to) {
+  std::size_t end = to;
+  while (end > from && IsSpace(chars[end - 1].code)) --end;
+  const std::size_t a = chars[from].at;
+  const std::size_t b = end < chars.size() ? chars[end].at : text.size();
+  return text.substr(a, b - a);
+}
+
+// Breaks one paragraph (no "\n" in it) into lines.
+void BreakParagraph(Painter& painter, std::string_view text, const Font& font, double width,
+                    std::vector<std::string>& out) {
+  const std::vector<Char> chars = Decode(text);
+  if (chars.empty() || width < 0.0) {
+    out.emplace_back(text);
+    return;
+  }
+  std::vector<std::size_t> breaks;  // character indices a line may end before
+  for (std::size_t i = 1; i < chars.size(); ++i) {
+    if (BreakBefore(chars, i)) breaks.push_back(i);
+  }
+  breaks.push_back(chars.size());
+  auto fits = [&](std::size_t from, std::size_t to) {
+    return painter.Measure(Trimmed(text, chars, from, to), font).advance <= width;
+  };
+
+  std::size_t start = 0;
+  while (start < chars.size()) {
+    auto first = std::upper_bound(breaks.begin(), breaks.end(), start);
+    std::size_t end = 0;
+    if (fits(start, breaks.back())) {
+      end = breaks.back();
+    } else if (fits(start, *first)) {
+      // The widest run of whole pieces that fits: widths only grow along a line.
+      auto lo = first, hi = breaks.end() - 1;  // lo fits, hi does not
+      while (hi - lo > 1) {
+        auto mid = lo + (hi - lo) / 2;
+        (fits(start, *mid) ? lo : hi) = mid;
+      }
+      end = *lo;
+    } else {
+      // One piece alone is wider than the line: it breaks between characters, at least
+      // one on each line.
+      end = start + 1;
+      while (end < *first && fits(start, end + 1)) ++end;
+    }
+    out.emplace_back(Trimmed(text, chars, start, end));
+    // The white space at a break belongs to neither line.
+    start = end;
+    while (start < chars.size() && IsSpace(chars[start].code)) ++start;
+  }
+}
+
+}  // namespace
+
+std::string NormalizeLineBreaks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      out.push_back('\n');
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      out.push_back(text[i]);
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> BreakLines(Painter& painter, std::string_view text, const Font& font, double width) {
+  const std::string normal = NormalizeLineBreaks(text);
+  std::vector<std::string> lines;
+  std::string_view rest = normal;
+  for (;;) {
+    const std::size_t nl = rest.find('\n');
+    BreakParagraph(painter, rest.substr(0, nl), font, width, lines);
+    if (nl == std::string_view::npos) break;
+    rest.remove_prefix(nl + 1);
+  }
+  return lines;
+}
+
+TextLayout LayOutText(Painter& painter, std::string_view text, const TextStyle& style) {
+  TextLayout layout;
+  layout.font = Font{style.size, style.bold, style.face};
+  const FontMetrics metrics = painter.Metrics(layout.font);
+  const double lineHeight = metrics.ascent + metrics.descent;
+  const double pitch = style.lineSpacing > 0.0 ? style.lineSpacing * lineHeight : lineHeight;
+  for (std::string& line : BreakLines(painter, text, layout.font, style.width)) {
+    TextLine l;
+    l.width = line.empty() ? 0.0 : painter.Measure(line, layout.font).advance;
+    l.baseline = static_cast<double>(layout.lines.size()) * pitch + metrics.ascent;
+    l.text = std::move(line);
+    layout.width = std::max(layout.width, l.width);
+    layout.lines.push_back(std::move(l));
+  }
+  layout.height = static_cast<double>(layout.lines.size()) * pitch;
+  const double box = style.width >= 0.0 ? style.width : layout.width;
+  for (TextLine& l : layout.lines) {
+    l.x = style.align == Align::Left ? 0.0 : style.align == Align::Center ? (box - l.width) / 2.0 : box - l.width;
+  }
+  return layout;
+}
+
+void DrawText(Painter& painter, const TextLayout& layout, double x, double y) {
+  for (const TextLine& line : layout.lines) {
+    if (!line.text.empty()) painter.FillText(line.text, layout.font, x + line.x, y + line.baseline);
+  }
+}
+
+}  // namespace draw

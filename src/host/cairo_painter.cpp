@@ -1,0 +1,287 @@
+#include "host/cairo_painter.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <tuple>
+
+#include <pango/pangocairo.h>
+
+namespace host {
+
+namespace {
+
+constexpr char kSansFamily[] = "Noto Sans CJK JP";
+constexpr char kSerifFamily[] = "Noto Serif CJK JP";
+
+struct LayoutDeleter {
+  void operator()(PangoLayout* layout) const { g_object_unref(layout); }
+};
+using LayoutPtr = std::unique_ptr<PangoLayout, LayoutDeleter>;
+
+// The font map of this thread, created on first use and kept: fonts and fontconfig
+// patterns are cached in it. Pango's font maps are not to be shared between threads.
+PangoFontMap* FontMap() {
+  static thread_local PangoFontMap* const fontMap = pango_cairo_font_map_new();
+  return fontMap;
+}
+
+// A one-line layout of `text` for drawing on `cr`, with the current transform.
+LayoutPtr MakeLayout(cairo_t* cr, std::string_view text, const draw::Font& font) {
+  PangoContext* context = pango_font_map_create_context(FontMap());
+  pango_cairo_update_context(cr, context);
+  LayoutPtr layout(pango_layout_new(context));
+  g_object_unref(context);  // the layout holds its own reference
+  context = pango_layout_get_context(layout.get());
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+  pango_context_set_language(context, pango_language_from_string("ja"));
+  pango_layout_context_changed(layout.get());
+
+  PangoFontDescription* description = pango_font_description_new();
+  pango_font_description_set_family(description, font.face == draw::Typeface::Serif ? kSerifFamily : kSansFamily);
+  pango_font_description_set_weight(description, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_absolute_size(description, font.size * PANGO_SCALE);
+  pango_layout_set_font_description(layout.get(), description);
+  pango_font_description_free(description);
+  pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+  return layout;
+}
+
+// Measures repeat: the same words are measured while lines are broken and again while a
+// picture's layout is scaled to fit. The ink of a glyph can depend on the scale it is
+// drawn at, so the key holds the transform's linear part.
+struct MeasureKey {
+  std::string text;
+  double size;
+  bool bold;
+  draw::Typeface face;
+  double xx, yx, xy, yy;
+  bool operator<(const MeasureKey& o) const {
+    return std::tie(size, bold, face, xx, yx, xy, yy, text) <
+           std::tie(o.size, o.bold, o.face, o.xx, o.yx, o.xy, o.yy, o.text);
+  }
+};
+
+std::map<MeasureKey, draw::TextExtents>& MeasureCache() {
+  static thread_local std::map<MeasureKey, draw::TextExtents> cache;
+  return cache;
+}
+constexpr std::size_t kMeasureCacheLimit = 20000;
+
+double Units(int pango) { return pango / static_cast<double>(PANGO_SCALE); }
+
+}  // namespace
+
+std::unique_ptr<CairoImage> CairoImage::Create(int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+  return std::unique_ptr<CairoImage>(new CairoImage(std::move(surface)));
+}
+
+CairoPainter::~CairoPainter() {
+  if (target_ != nullptr) {
+    cairo_destroy(cr_);
+    cairo_surface_flush(target_);
+  }
+}
+
+std::unique_ptr<CairoPainter> CairoPainter::For(CairoImage& image) {
+  return std::unique_ptr<CairoPainter>(new CairoPainter(cairo_create(image.surface()), image.surface()));
+}
+
+void CairoPainter::Save() { cairo_save(cr_); }
+void CairoPainter::Restore() { cairo_restore(cr_); }
+void CairoPainter::Translate(double x, double y) { cairo_translate(cr_, x, y); }
+void CairoPainter::Scale(double sx, double sy) { cairo_scale(cr_, sx, sy); }
+void CairoPainter::Rotate(double radians) { cairo_rotate(cr_, radians); }
+
+void CairoPainter::UserToDeviceDistance(double& dx, double& dy) const {
+  cairo_user_to_device_distance(cr_, &dx, &dy);
+  dx = std::fabs(dx);
+  dy = std::fabs(dy);
+}
+
+void CairoPainter::BeginPath() { cairo_new_path(cr_); }
+void CairoPainter::MoveTo(double x, double y) { cairo_move_to(cr_, x, y); }
+void CairoPainter::LineTo(double x, double y) { cairo_line_to(cr_, x, y); }
+void CairoPainter::Arc(double cx, double cy, double radius, double a0, double a1) {
+  cairo_arc(cr_, cx, cy, radius, a0, a1);
+}
+void CairoPainter::NewSubPath() { cairo_new_sub_path(cr_); }
+void CairoPainter::ClosePath() { cairo_close_path(cr_); }
+void CairoPainter::Rect(double x, double y, double w, double h) { cairo_rectangle(cr_, x, y, w, h); }
+
+void CairoPainter::SetColor(const draw::Color& c) { cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a); }
+
+void CairoPainter::SetLinearGradient(double x0, double y0, double x1, double y1,
+                                     const std::vector<draw::GradientStop>& stops) {
+  cairo_pattern_t* pattern = cairo_pattern_create_linear(x0, y0, x1, y1);
+  for (const draw::GradientStop& s : stops) {
+    cairo_pattern_add_color_stop_rgba(pattern, s.offset, s.color.r, s.color.g, s.color.b, s.color.a);
+  }
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  cairo_set_source(cr_, pattern);
+  cairo_pattern_destroy(pattern);
+}
+
+void CairoPainter::SetLineWidth(double width) { cairo_set_line_width(cr_, width); }
+
+void CairoPainter::SetLineCap(draw::LineCap cap) {
+  cairo_set_line_cap(cr_, cap == draw::LineCap::Round    ? CAIRO_LINE_CAP_ROUND
+                          : cap == draw::LineCap::Square ? CAIRO_LINE_CAP_SQUARE
+                                                         : CAIRO_LINE_CAP_BUTT);
+}
+
+void CairoPainter::SetDash(const std::vector<double>& dashes, double offset) {
+  cairo_set_dash(cr_, dashes.data(), static_cast<int>(dashes.size()), offset);
+}
+
+void CairoPainter::Fill() { cairo_fill_preserve(cr_); }
+void CairoPainter::Stroke() { cairo_stroke_preserve(cr_); }
+void CairoPainter::Clip() { cairo_clip_preserve(cr_); }
+void CairoPainter::Paint() { cairo_paint(cr_); }
+
+void CairoPainter::BeginGroup() { cairo_push_group(cr_); }
+
+void CairoPainter::EndGroup(double alpha) {
+  cairo_pattern_t* group = cairo_pop_group(cr_);
+  cairo_save(cr_);
+  cairo_set_source(cr_, group);
+  cairo_paint_with_alpha(cr_, alpha);
+  cairo_restore(cr_);
+  cairo_pattern_destroy(group);
+}
+
+std::unique_ptr<draw::Image> CairoPainter::NewImage(int width, int height) { return CairoImage::Create(width, height); }
+
+std::unique_ptr<draw::Painter> CairoPainter::PainterFor(draw::Image& image) {
+  return For(static_cast<CairoImage&>(image));
+}
+
+void CairoPainter::DrawImage(const draw::Image& image, double x, double y, double w, double h, double alpha) {
+  cairo_surface_t* surface = static_cast<const CairoImage&>(image).surface();
+  cairo_save(cr_);
+  cairo_translate(cr_, x, y);
+  cairo_scale(cr_, w / image.width(), h / image.height());
+  cairo_set_source_surface(cr_, surface, 0.0, 0.0);
+  cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
+  cairo_paint_with_alpha(cr_, alpha);
+  cairo_restore(cr_);
+}
+
+void CairoPainter::DrawImageTinted(const draw::Image& image, double x, double y, double w, double h,
+                                   const draw::Color& tint) {
+  cairo_surface_t* surface = static_cast<const CairoImage&>(image).surface();
+  cairo_save(cr_);
+  cairo_translate(cr_, x, y);
+  cairo_scale(cr_, w / image.width(), h / image.height());
+  cairo_push_group(cr_);
+  cairo_set_source_surface(cr_, surface, 0.0, 0.0);
+  cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
+  cairo_paint(cr_);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_MULTIPLY);
+  cairo_set_source_rgb(cr_, tint.r, tint.g, tint.b);
+  cairo_mask_surface(cr_, surface, 0.0, 0.0);
+  cairo_pop_group_to_source(cr_);
+  cairo_paint_with_alpha(cr_, tint.a);
+  cairo_restore(cr_);
+}
+
+draw::FontMetrics CairoPainter::Metrics(const draw::Font& font) {
+  // The line box of a character of the font itself: what Pango gives a line of text.
+  // Metrics are not hinted, so they do not depend on the transform.
+  static thread_local std::map<std::tuple<double, bool, draw::Typeface>, draw::FontMetrics> cache;
+  const auto key = std::make_tuple(font.size, font.bold, font.face);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  LayoutPtr layout = MakeLayout(cr_, "あ", font);
+  PangoRectangle logical;
+  pango_layout_get_extents(layout.get(), nullptr, &logical);
+  const int baseline = pango_layout_get_baseline(layout.get());
+  const draw::FontMetrics metrics{Units(baseline), Units(logical.height - baseline)};
+  if (cache.size() >= kMeasureCacheLimit) cache.clear();
+  cache.emplace(key, metrics);
+  return metrics;
+}
+
+draw::TextExtents CairoPainter::Measure(std::string_view utf8, const draw::Font& font) {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  MeasureKey key{std::string(utf8), font.size, font.bold, font.face, m.xx, m.yx, m.xy, m.yy};
+  auto& cache = MeasureCache();
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  LayoutPtr layout = MakeLayout(cr_, utf8, font);
+  PangoRectangle ink, logical;
+  pango_layout_get_extents(layout.get(), &ink, &logical);
+  const int baseline = pango_layout_get_baseline(layout.get());
+  draw::TextExtents e;
+  e.advance = Units(logical.width);
+  e.inkLeft = Units(ink.x);
+  e.inkRight = Units(ink.x + ink.width);
+  e.inkTop = Units(ink.y - baseline);
+  e.inkBottom = Units(ink.y + ink.height - baseline);
+  if (cache.size() >= kMeasureCacheLimit) cache.clear();
+  cache.emplace(std::move(key), e);
+  return e;
+}
+
+void CairoPainter::FillText(std::string_view utf8, const draw::Font& font, double x, double baseline) {
+  if (utf8.empty()) return;
+  LayoutPtr layout = MakeLayout(cr_, utf8, font);
+  // Showing text moves the current point; the path being built is kept as it was.
+  cairo_path_t* path = cairo_has_current_point(cr_) ? cairo_copy_path(cr_) : nullptr;
+  cairo_new_path(cr_);
+  cairo_move_to(cr_, x, baseline);
+  pango_cairo_update_layout(cr_, layout.get());
+  pango_cairo_show_layout_line(cr_, pango_layout_get_line_readonly(layout.get(), 0));
+  cairo_new_path(cr_);
+  if (path != nullptr) {
+    cairo_append_path(cr_, path);
+    cairo_path_destroy(path);
+  }
+}
+
+namespace {
+
+cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
+  return std::fwrite(data, 1, length, static_cast<std::FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
+                                                                                  : CAIRO_STATUS_WRITE_ERROR;
+}
+
+}  // namespace
+
+bool WritePng(cairo_surface_t* surface, const std::string& file, std::string& error) {
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (out == nullptr) {
+    error = "cannot write " + file + ": " + std::strerror(errno);
+    return false;
+  }
+  const cairo_status_t status = cairo_surface_write_to_png_stream(surface, WriteToFile, out);
+  const bool closed = std::fclose(out) == 0;
+  if (status != CAIRO_STATUS_SUCCESS || !closed) {
+    error = "cannot write " + file + ": " +
+            (status != CAIRO_STATUS_SUCCESS ? cairo_status_to_string(status) : std::strerror(errno));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace host
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig and Pango keep font patterns in process-wide caches that they never free,
+// and SDL's D-Bus connection in the window keeps a buffer, so LeakSanitizer would fail
+// every sanitised program that draws text when it exits.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libpangoft2-1.0.so\nleak:libdbus-1.so\n";
+}
+// Without this, every sanitised run ends with a table of the suppressions used on
+// standard error, which would break the one-line messages the programs promise.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
