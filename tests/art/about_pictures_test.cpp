@@ -24,7 +24,7 @@ TEST(AboutPictures, AreTheFiveAboutPicturesInOrder) {
 
 TEST(AboutPictures, FitTheirLayoutBudgetAndShowValidHands) {
   for (const art::Picture& picture : art::AboutPictures()) {
-    for (const std::string& problem : picture_checks::LayoutProblems(picture, picture_checks::kLessonBudget)) {
+    for (const std::string& problem : picture_checks::LayoutProblems(picture)) {
       ADD_FAILURE() << problem;
     }
   }

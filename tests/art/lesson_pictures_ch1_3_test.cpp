@@ -8,7 +8,6 @@
 
 namespace {
 
-using picture_checks::kLessonBudget;
 using picture_checks::LayoutProblems;
 
 std::string Amount(int n) {
@@ -143,7 +142,7 @@ TEST(LessonPicturesCh1To3, AreTheTwentyFourLessonPicturesInOrder) {
 
 TEST(LessonPicturesCh1To3, FitTheirLayoutBudgetAndShowValidHands) {
   for (const art::Picture& picture : art::LessonPicturesChapters1To3()) {
-    for (const std::string& problem : LayoutProblems(picture, kLessonBudget)) ADD_FAILURE() << problem;
+    for (const std::string& problem : LayoutProblems(picture)) ADD_FAILURE() << problem;
   }
 }
 

@@ -38,7 +38,7 @@ TEST(LessonPicturesCh4To5, AreTheThirtySixPagesInOrder) {
 
 TEST(LessonPicturesCh4To5, FitTheLayoutBudgetWithSoundTilesAndText) {
   for (const auto& p : Pictures()) {
-    for (const auto& problem : picture_checks::LayoutProblems(p, picture_checks::kLessonBudget, picture_checks::kChapters4To5Limits)) {
+    for (const auto& problem : picture_checks::LayoutProblems(p, picture_checks::kChapters4To5Limits)) {
       ADD_FAILURE() << problem;
     }
   }

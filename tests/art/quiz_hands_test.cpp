@@ -325,7 +325,7 @@ TEST_F(QuizHands, QuizPictureShowsTheScoredHandAndItsSituation) {
     EXPECT_EQ(picture.name, "quiz/" + std::to_string(k));
     EXPECT_EQ(picture.width, art::kQuizWidth);
     EXPECT_EQ(picture.height, art::kQuizHeight);
-    for (const std::string& p : picture_checks::LayoutProblems(picture, art::kQuizHeight - 80)) ADD_FAILURE() << p;
+    for (const std::string& p : picture_checks::LayoutProblems(picture)) ADD_FAILURE() << p;
 
     const mahjong::Hand hand = art::ToEngineHand(art::QuizHands()[static_cast<std::size_t>(k)]);
     const art::TileRow* row = Find<art::TileRow>(picture);
@@ -384,7 +384,7 @@ TEST_F(QuizHands, FuPictureExplainsTheScoredFuAndMatchesTheAnswer) {
     EXPECT_EQ(picture.name, "fu/" + std::to_string(k));
     EXPECT_EQ(picture.width, art::kFuWidth);
     EXPECT_EQ(picture.height, art::kFuHeight);
-    for (const std::string& p : picture_checks::LayoutProblems(picture, art::kFuHeight - 80)) ADD_FAILURE() << p;
+    for (const std::string& p : picture_checks::LayoutProblems(picture)) ADD_FAILURE() << p;
 
     const mahjong::Hand hand = art::ToEngineHand(art::QuizHands()[static_cast<std::size_t>(k)]);
     const mahjong::Score score = mahjong::Calculate(hand);
@@ -392,7 +392,7 @@ TEST_F(QuizHands, FuPictureExplainsTheScoredFuAndMatchesTheAnswer) {
     const art::FuBreakdown* fu = Find<art::FuBreakdown>(picture);
     ASSERT_NE(fu, nullptr);
     if (!fu->note.empty()) {
-      EXPECT_EQ(picture_checks::CheckLines("note", fu->note, picture_checks::Limits{}.line), "");
+      EXPECT_EQ(picture_checks::CheckLines("note", fu->note, 44), "");
     }
 
     if (score.yakuman > 0 || score.han >= 5) {
