@@ -60,14 +60,17 @@ void DrawGradient(Painter& p, const Box& box, double radius, const engine::Gradi
 }
 
 void DrawLabel(Painter& p, const Box& box, float unitScale, const engine::TextLabel& label) {
-  if (!label.drawn || label.text.empty() || label.color.a <= 0.0f) return;
+  // A text that ends in a line break (a score-table cell without a name) is laid out
+  // without it, so it sits where the same text without the break would.
+  const std::string_view text = WithoutTrailingBreaks(label.text);
+  if (!label.drawn || text.empty() || label.color.a <= 0.0f) return;
   const Align align = label.align == engine::TextAlign::Left    ? Align::Left
                       : label.align == engine::TextAlign::Right ? Align::Right
                                                                 : Align::Center;
   const double minSize = kMinTextSize * unitScale;
   double size = std::max(label.fontSize, kMinTextSize) * unitScale;
   const double width = box.w > 0.0 ? box.w : -1.0;
-  TextLayout layout = LayOutText(p, label.text, TextStyle{size, label.bold, align, width});
+  TextLayout layout = LayOutText(p, text, TextStyle{size, label.bold, align, width});
   // Text taller than its box shrinks, but never below the smallest size. One line fits
   // when its ink does: the font's line height has room above and below the glyphs.
   auto fits = [&]() {
@@ -78,7 +81,7 @@ void DrawLabel(Painter& p, const Box& box, float unitScale, const engine::TextLa
   };
   while (!fits() && size > minSize) {
     size = std::max(minSize, size * 0.92);
-    layout = LayOutText(p, label.text, TextStyle{size, label.bold, align, width});
+    layout = LayOutText(p, text, TextStyle{size, label.bold, align, width});
   }
   const double y = label.verticalCenter ? box.y + (box.h - layout.height) / 2.0 : box.y;
   p.SetColor(ToColor(label.color));

@@ -135,6 +135,11 @@ void BreakParagraph(Painter& painter, std::string_view text, const Font& font, d
 
 }  // namespace
 
+std::string_view WithoutTrailingBreaks(std::string_view text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+  return text;
+}
+
 std::string NormalizeLineBreaks(std::string_view text) {
   std::string out;
   out.reserve(text.size());

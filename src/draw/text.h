@@ -43,6 +43,10 @@ struct TextLayout {
 /// "\r\n" and lone "\r" as "\n".
 std::string NormalizeLineBreaks(std::string_view text);
 
+/// The text without the line breaks ("\n", "\r\n", "\r") at its end, which would only add
+/// empty lines below it.
+std::string_view WithoutTrailingBreaks(std::string_view text);
+
 /// The text broken into lines no wider than `width` (negative: only at "\n" breaks).
 /// Lines fill greedily; a break may come after white space, between two characters of
 /// Japanese text, or where a run of ASCII meets other text, but never before a closing
