@@ -181,9 +181,11 @@ double SetLine(Painter& painter, std::string_view line, const Font& font, std::v
       case Mark::Closing:  // ink in the left half
         if (i + 1 == chars.size() || IsPunctuation(after)) advance = em / 2.0;
         break;
-      case Mark::Middle:  // ink in the middle
-        if (IsPunctuation(before) || IsPunctuation(after)) drawAt = x - em / 4.0, advance = em / 2.0;
+      case Mark::Middle: {  // ink in the middle; narrow digits beside it leave gaps too
+        const bool tight = IsPunctuation(before) || IsPunctuation(after) || before == Mark::Digit || after == Mark::Digit;
+        if (tight) drawAt = x - em / 4.0, advance = em / 2.0;
         break;
+      }
       case Mark::Digit: {
         const TextExtents ink = painter.Measure(glyph, font);
         const double inkWidth = ink.inkRight - ink.inkLeft;

@@ -58,11 +58,12 @@ std::string_view WithoutTrailingBreaks(std::string_view text);
 /// Sets one line as it is drawn and returns its width. A Japanese font centres full-width
 /// digits and puts the ink of brackets and punctuation in one half of the em box, which
 /// leaves gaps; as a typesetter's proportional alternates and punctuation compression do,
-/// full-width digits take their ink's width (never less than half an em, never more than
-/// one), an opening bracket at the start of the line or after another mark takes half an
-/// em, a closing bracket, comma or full stop before another mark or at the end of the line
-/// takes half an em, and a middle dot, colon or semicolon next to another mark takes half
-/// an em. Everything else is set as the font sets it. With `runs`, the pieces to draw.
+/// a full-width digit takes its ink's width and a quarter em of room (at least 0.55 em,
+/// at most its box), an opening bracket at the start of the line or after another mark
+/// takes half an em, a closing bracket, comma or full stop before another mark or at the
+/// end of the line takes half an em, and a middle dot, colon or semicolon next to another
+/// mark or a full-width digit takes half an em. Everything else is set as the font sets
+/// it. With `runs`, the pieces to draw.
 double SetLine(Painter& painter, std::string_view line, const Font& font, std::vector<TextRun>* runs = nullptr);
 
 /// The text broken into lines no wider than `width` (negative: only at "\n" breaks).

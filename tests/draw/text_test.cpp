@@ -152,6 +152,7 @@ TEST(TextLayout, CompressesMarksAndDigits) {
       {"例：三", 3.0},           // a colon between characters keeps its box
       {"」・「", 1.5},           // three marks side by side
       {"１翻", 1.74},           // the digit: its ink (0.5) and 0.24 of room
+      {"６・７翻", 2.98},        // a middle dot between digits takes half its box
       {"10翻", 2.0},            // ASCII digits as the font sets them
       {"符の計算", 4.0},
   };
