@@ -172,6 +172,9 @@ double SetLine(Painter& painter, std::string_view line, const Font& font, std::v
     runStart = i + 1;
     const Mark before = i > 0 ? MarkOf(chars[i - 1].code) : Mark::None;
     const Mark after = i + 1 < chars.size() ? MarkOf(chars[i + 1].code) : Mark::None;
+    auto isDigit = [&](std::size_t k) {
+      return k < chars.size() && (MarkOf(chars[k].code) == Mark::Digit || (chars[k].code >= U'0' && chars[k].code <= U'9'));
+    };
     const std::string_view glyph = line.substr(chars[i].at, byteAt(i + 1) - chars[i].at);
     double drawAt = x, advance = em;
     switch (mark) {
@@ -182,7 +185,7 @@ double SetLine(Painter& painter, std::string_view line, const Font& font, std::v
         if (i + 1 == chars.size() || IsPunctuation(after)) advance = em / 2.0;
         break;
       case Mark::Middle: {  // ink in the middle; narrow digits beside it leave gaps too
-        const bool tight = IsPunctuation(before) || IsPunctuation(after) || before == Mark::Digit || after == Mark::Digit;
+        const bool tight = IsPunctuation(before) || IsPunctuation(after) || (i > 0 && isDigit(i - 1)) || isDigit(i + 1);
         if (tight) drawAt = x - em / 4.0, advance = em / 2.0;
         break;
       }

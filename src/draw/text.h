@@ -62,7 +62,7 @@ std::string_view WithoutTrailingBreaks(std::string_view text);
 /// at most its box), an opening bracket at the start of the line or after another mark
 /// takes half an em, a closing bracket, comma or full stop before another mark or at the
 /// end of the line takes half an em, and a middle dot, colon or semicolon next to another
-/// mark or a full-width digit takes half an em. Everything else is set as the font sets
+/// mark or a digit takes half an em. Everything else is set as the font sets
 /// it. With `runs`, the pieces to draw.
 double SetLine(Painter& painter, std::string_view line, const Font& font, std::vector<TextRun>* runs = nullptr);
 

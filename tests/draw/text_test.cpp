@@ -153,6 +153,8 @@ TEST(TextLayout, CompressesMarksAndDigits) {
       {"」・「", 1.5},           // three marks side by side
       {"１翻", 1.74},           // the digit: its ink (0.5) and 0.24 of room
       {"６・７翻", 2.98},        // a middle dot between digits takes half its box
+      {"11・12翻", 3.5},
+      {"立直・平和", 5.0},
       {"10翻", 2.0},            // ASCII digits as the font sets them
       {"符の計算", 4.0},
   };
