@@ -185,7 +185,10 @@ double SetLine(Painter& painter, std::string_view line, const Font& font, std::v
         if (i + 1 == chars.size() || IsPunctuation(after)) advance = em / 2.0;
         break;
       case Mark::Middle: {  // ink in the middle; narrow digits beside it leave gaps too
-        const bool tight = IsPunctuation(before) || IsPunctuation(after) || (i > 0 && isDigit(i - 1)) || isDigit(i + 1);
+        // A colon or semicolon always; a middle dot beside another mark or a digit.
+        const bool colon = chars[i].code != U'・';
+        const bool tight = colon || IsPunctuation(before) || IsPunctuation(after) || (i > 0 && isDigit(i - 1)) ||
+                           isDigit(i + 1);
         if (tight) drawAt = x - em / 4.0, advance = em / 2.0;
         break;
       }

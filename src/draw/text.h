@@ -61,8 +61,8 @@ std::string_view WithoutTrailingBreaks(std::string_view text);
 /// a full-width digit takes its ink's width and a quarter em of room (at least 0.55 em,
 /// at most its box), an opening bracket at the start of the line or after another mark
 /// takes half an em, a closing bracket, comma or full stop before another mark or at the
-/// end of the line takes half an em, and a middle dot, colon or semicolon next to another
-/// mark or a digit takes half an em. Everything else is set as the font sets
+/// end of the line takes half an em, a colon or semicolon takes half an em, and so does a
+/// middle dot next to another mark or a digit. Everything else is set as the font sets
 /// it. With `runs`, the pieces to draw.
 double SetLine(Painter& painter, std::string_view line, const Font& font, std::vector<TextRun>* runs = nullptr);
 

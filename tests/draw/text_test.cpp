@@ -149,7 +149,8 @@ TEST(TextLayout, CompressesMarksAndDigits) {
       {"役", 1.0},
       {"「役」", 2.0},           // opening at the start, closing at the end
       {"点（役）、次", 5.5},      // 点 （ 役 ）½ 、 次
-      {"例：三", 3.0},           // a colon between characters keeps its box
+      {"例：三", 2.5},           // a colon is always set narrow
+      {"例・三", 3.0},           // a middle dot between characters keeps its box
       {"」・「", 1.5},           // three marks side by side
       {"１翻", 1.74},           // the digit: its ink (0.5) and 0.24 of room
       {"６・７翻", 2.98},        // a middle dot between digits takes half its box
