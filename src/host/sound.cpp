@@ -10,10 +10,6 @@
 namespace host {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-}  // namespace
-
-namespace {
 
 // Standard error pointed at /dev/null for as long as it lives. Without a sound card the
 // audio libraries below SDL write their complaints straight to standard error; the app
@@ -73,7 +69,14 @@ SdlAudio::SdlAudio() : clips_(SynthesizeClips()) {
   want.callback = &SdlAudio::Callback;
   want.userdata = this;
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-  if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+  if (device_ != 0) {
+    SDL_PauseAudioDevice(device_, 0);
+    return;
+  }
+  // No device: the subsystem goes, and with it the driver's thread that looks for new
+  // devices many times a second (ALSA's probes every card's control file).
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  subsystem_ = false;
 }
 
 SdlAudio::~SdlAudio() {

@@ -35,7 +35,8 @@ class Mixer {
 };
 
 /// Sound output through the default SDL audio device. Without an audio device (or
-/// without an audio driver) it stays silent and reports nothing.
+/// without an audio driver) it stays silent, reports nothing and shuts the audio
+/// subsystem down again, so that nothing of it runs while the app is idle.
 class SdlAudio : public engine::AudioOut {
  public:
   SdlAudio();

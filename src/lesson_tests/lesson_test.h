@@ -22,6 +22,11 @@ namespace LessonTest {
 /// the following button's caption.
 class LessonTestDisplayer : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("currentTestManager", currentTestManager).Need("testContentsManager", testContentsManager)
+        .Need("titleText", titleText).Need("followingButtonText", followingButtonText)
+        .Need("testImage", testImage);
+  }
   Util::CurrentTestManager* currentTestManager = nullptr;  ///< wired with the scene
   TestContentsManager* testContentsManager = nullptr;      ///< wired with the scene
   engine::TextLabel* titleText = nullptr;                  ///< the question's title
@@ -43,6 +48,15 @@ class LessonTestDisplayer : public engine::Component {
 /// the screen's three buttons.
 class LessonTestFacade : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("canvasSwitcher", canvasSwitcher).Need("currentTestManager", currentTestManager)
+        .Need("testDisplayer", testDisplayer).Need("testContentsManager", testContentsManager)
+        .Need("selectParagraphCanvasGetter", selectParagraphCanvasGetter)
+        .Need("lessonContentFacade", lessonContentFacade).Need("currentLessonManager", currentLessonManager)
+        .Need("currentChapterManager", currentChapterManager)
+        .NeedEach("allButtonEventTrigger", allButtonEventTrigger)
+        .NeedEach("transitTextComponents", transitTextComponents);
+  }
   using GameEnum = Util::GameEnum;
 
   Util::CanvasSwitcher* canvasSwitcher = nullptr;                            ///< wired with the scene
@@ -84,6 +98,9 @@ namespace LessonTest {
 /// Forwards an answer button's click, with the button's own object, to the facade.
 class TestAnswerButtonEvent : public engine::Component, public IButtonEvent {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("lessonTestFacade", lessonTestFacade);
+  }
   LessonTestFacade* lessonTestFacade = nullptr;  ///< wired with the scene
   GameEnum::AnswerButton lessonTestAnswerButton = GameEnum::AnswerButton::ANSWER1;
 
@@ -95,6 +112,9 @@ class TestAnswerButtonEvent : public engine::Component, public IButtonEvent {
 /// Forwards a screen button's click to the facade.
 class LessonTestButtonEvent : public engine::Component, public IButtonEvent {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("lessonTestFacade", lessonTestFacade);
+  }
   LessonTestFacade* lessonTestFacade = nullptr;  ///< wired with the scene
   GameEnum::LessonTestSceneButton lessonTestSceneButton = GameEnum::LessonTestSceneButton::PREVIOUS;
 

@@ -17,7 +17,7 @@
 // a new sub-path does not join the next arc, lines are 2 units wide at first).
 namespace web {
 
-/// Pixels in a canvas of the page (an OffscreenCanvas where the browser has one).
+/// Pixels in a canvas element of the page, out of sight.
 class CanvasImage : public draw::Image {
  public:
   CanvasImage(int id, int width, int height) : id_(id), width_(width), height_(height) {}

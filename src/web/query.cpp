@@ -77,6 +77,7 @@ std::variant<PageOptions, host::OptionsError> ParseQuery(std::string_view search
     }
     if (value.empty()) return Refuse(name + ": needs a value, as in " + name + "=...");
     if (name == "safe-area") page.safeAreaGiven = true;
+    if (name == "screen") page.screenGiven = true;
     args.push_back("--" + name + "=" + value);  // one word, so "-1" is read as a value
   }
   std::vector<const char*> argv;

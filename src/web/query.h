@@ -12,6 +12,7 @@ namespace web {
 struct PageOptions {
   host::Options options;   ///< as the desktop's command line gives them
   bool automation = false;  ///< the virtual clock and window.tallymora.run
+  bool screenGiven = false;    ///< screen was in the address (else the viewport's shape counts)
   bool safeAreaGiven = false;  ///< safe-area was in the address (else the browser's insets count)
 };
 

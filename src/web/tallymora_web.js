@@ -9,7 +9,7 @@ mergeInto(LibraryManager.library, {
     // Drawing targets by id. Each has the context drawn on now (`cur`: the innermost
     // open group's layer, or the base context) and the stack of open groups.
     targets: [null],
-    // Images by id: canvases holding pixels (OffscreenCanvas where there is one).
+    // Images by id: canvases holding pixels.
     images: [null],
     freeImages: [],
     // Scratch canvases for tinted images, reused.
@@ -24,11 +24,23 @@ mergeInto(LibraryManager.library, {
     init: function() {
       window.tallymoraStats = TM.stats;
     },
+    holder: null,
+    // Text is set as the desktop sets it: the font's kerning on, no hinting, and no
+    // trimming of the space between full-width punctuation (Chromium's text-spacing-trim,
+    // which Pango does not do; a context takes it from its canvas element's style, so
+    // every canvas drawn on is an element in the page, out of sight).
     newCanvas: function(w, h) {
-      if (typeof OffscreenCanvas !== 'undefined') return new OffscreenCanvas(w, h);
+      if (!TM.holder) {
+        TM.holder = document.createElement('div');
+        TM.holder.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;overflow:hidden;' +
+          'visibility:hidden;pointer-events:none;text-spacing-trim:space-all';
+        TM.holder.setAttribute('aria-hidden', 'true');
+        document.body.appendChild(TM.holder);
+      }
       var c = document.createElement('canvas');
       c.width = w;
       c.height = h;
+      TM.holder.appendChild(c);
       return c;
     },
     // Cairo's defaults where Canvas's differ: a line 2 units wide.
@@ -37,6 +49,7 @@ mergeInto(LibraryManager.library, {
       ctx.imageSmoothingEnabled = true;
       ctx.imageSmoothingQuality = 'high';
       if ('fontKerning' in ctx) ctx.fontKerning = 'normal';
+      if ('textRendering' in ctx) ctx.textRendering = 'geometricPrecision';
       ctx.textBaseline = 'alphabetic';
       ctx.textAlign = 'left';
       return ctx;
@@ -78,6 +91,7 @@ mergeInto(LibraryManager.library, {
     if (!canvas) return 0;
     TM.canvas = canvas;
     canvas.style.touchAction = 'none';
+    canvas.style.textSpacingTrim = 'space-all';
     return TM.addTarget(TM.prepare(canvas.getContext('2d')));
   },
 
@@ -241,6 +255,7 @@ mergeInto(LibraryManager.library, {
     if (image.target) TM.targets[image.target] = null;
     // Zero-sized, the canvas gives its memory back at once.
     image.canvas.width = image.canvas.height = 0;
+    image.canvas.remove();
     TM.images[id] = null;
     TM.freeImages.push(id);
   },
@@ -431,11 +446,40 @@ mergeInto(LibraryManager.library, {
     });
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
     window.addEventListener('blur', function() {
+      _tm_key(2, 0);
       if (pointer === null) return;
       pointer = null;
       _tm_pointer(2, 0, 0);
     });
+    // The app's keys by KeyboardEvent.key, as scene::Key values; shortcuts with Ctrl,
+    // Alt or Meta and keys an input method is composing stay the browser's.
+    var keys = {'Escape': 0, 'Esc': 0, 'Backspace': 1, 'ArrowLeft': 2, 'Left': 2, 'ArrowRight': 3, 'Right': 3,
+                'Enter': 4, ' ': 5, 'Spacebar': 5, '1': 6, '2': 7, '3': 8, '4': 9};
+    var onKey = function(kind) {
+      return function(e) {
+        if (e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
+        var key = keys[e.key];
+        if (key === undefined) return;
+        e.preventDefault();  // no scrolling on Space, no going back on Backspace
+        if (kind === 0 && e.repeat) return;  // a held key presses its button once
+        _tm_key(kind, key);
+      };
+    };
+    window.addEventListener('keydown', onKey(0));
+    window.addEventListener('keyup', onKey(1));
     window.addEventListener('resize', function() { _tm_resize(); });
+    // A zoom or a move to another display changes the pixel ratio, not always the size.
+    var watchRatio = function() {
+      if (!window.matchMedia) return;
+      var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+      var changed = function() {
+        query.removeEventListener('change', changed);
+        _tm_resize();
+        watchRatio();
+      };
+      query.addEventListener('change', changed);
+    };
+    watchRatio();
     // Sound may start only in a gesture; the first one makes and resumes the context.
     var unlock = function() {
       var Context = window.AudioContext || window.webkitAudioContext;
@@ -471,6 +515,15 @@ mergeInto(LibraryManager.library, {
     var size = lengthBytesUTF8(query) + 1;
     var p = _malloc(size);
     stringToUTF8(query, p, size);
+    return p;
+  },
+
+  tm_page_file_url__deps: ['malloc'],
+  tm_page_file_url: function(name) {
+    var url = new URL(UTF8ToString(name), document.baseURI).href;
+    var size = lengthBytesUTF8(url) + 1;
+    var p = _malloc(size);
+    stringToUTF8(url, p, size);
     return p;
   },
 

@@ -5,6 +5,15 @@
 
 namespace web {
 
+void ScreenFor(const Viewport& v, int& width, int& height) {
+  constexpr int kWidth = 1080, kHeight = 1920, kTallest = 2880;
+  width = kWidth;
+  height = kHeight;
+  if (v.width <= 0.0 || v.height <= 0.0) return;
+  const double tall = std::round(kWidth * v.height / v.width);
+  height = static_cast<int>(std::clamp(tall, static_cast<double>(kHeight), static_cast<double>(kTallest)));
+}
+
 engine::Rect SafeAreaIn(const Viewport& v, int screenWidth, int screenHeight) {
   const engine::Rect whole{0.0f, 0.0f, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
   if (v.width <= 0.0 || v.height <= 0.0 || screenWidth <= 0 || screenHeight <= 0) return whole;

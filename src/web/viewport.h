@@ -12,6 +12,13 @@ struct Viewport {
   double insetTop = 0.0, insetRight = 0.0, insetBottom = 0.0, insetLeft = 0.0;
 };
 
+/// The screen a page without `screen=` shows: the design's width (1080) and the
+/// viewport's portrait shape, so that a phone's display is filled edge to edge (the scene
+/// lays itself out on taller screens). A viewport wider than the design's 9:16 (a
+/// tablet, a desktop window, landscape) gets the design's 1080 × 1920, letterboxed; a
+/// viewport taller than 9:24 gets 1080 × 2880, letterboxed.
+void ScreenFor(const Viewport& viewport, int& width, int& height);
+
 /// The safe area of a screen of screenWidth × screenHeight pixels letterboxed into the
 /// viewport (as large as fits, centred): the part of the screen that the insets leave
 /// free, in screen pixels with the lower-left origin, as `--safe-area` gives it. The

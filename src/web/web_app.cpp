@@ -6,6 +6,8 @@
 
 #include "engine/scene.h"
 #include "host/letterbox.h"
+#include "host/shipped.h"
+#include "scene/wiring.h"
 #include "web/frame.h"
 #include "web/js.h"
 
@@ -24,13 +26,16 @@ engine::UtcTime UtcOf(engine::LocalTime local) {
 }  // namespace
 
 WebApp::WebApp(const PageOptions& page, int target) : page_(page), painter_(target) {
-  engine::Screen screen = page_.options.screen;
   Fit();
-  if (!page_.automation && !page_.safeAreaGiven) {
-    // As a phone reports it: the part of the screen that the display's cut-outs leave.
-    screen.safeArea = SafeAreaIn(viewport_, screen.width, screen.height);
-    page_.options.screen = screen;
+  engine::Screen& screen = page_.options.screen;
+  // On the real clock the page is the phone: without options its screen takes the
+  // viewport's shape, and its safe area is what the display's cut-outs leave. Automation
+  // keeps the driver's defaults.
+  if (!page_.automation && !page_.screenGiven && !page_.safeAreaGiven) {
+    ScreenFor(viewport_, screen.width, screen.height);
+    screen.safeArea = engine::Rect{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
   }
+  if (!page_.automation && !page_.safeAreaGiven) screen.safeArea = SafeAreaIn(viewport_, screen.width, screen.height);
   if (page_.automation) {
     driver_ = std::make_unique<host::HeadlessDriver>(page_.options);
     driver_->screenshot = [](engine::Scene&, const std::string&, std::string& error) {
@@ -41,7 +46,7 @@ WebApp::WebApp(const PageOptions& page, int target) : page_(page), painter_(targ
     audio_ = std::make_unique<WebAudio>();
     share_ = std::make_unique<WebShare>([this] { OnCopied(); });
     opener_ = std::make_unique<WebOpener>();
-    app_ = std::make_unique<scene::App>(screen);
+    app_ = std::make_unique<scene::App>(screen, scene::ShippedFiles{host::ShippedPrivacyPolicyUrl()});
     engine::Scene& s = app_->scene();
     if (page_.options.now) {
       clocks_ = std::make_unique<engine::VirtualClocks>(s.clock(), *page_.options.now, UtcOf(*page_.options.now));
@@ -64,6 +69,8 @@ WebApp::WebApp(const PageOptions& page, int target) : page_(page), painter_(targ
   }
   frame_ = std::make_unique<Frame>(assets(), ads(), scene().screen());
   router_ = std::make_unique<host::PointerRouter>(scene());
+  const scene::Wiring& wiring = driver_ ? driver_->app().wiring() : app_->wiring();
+  keys_ = std::make_unique<scene::KeyPresser>(*wiring.framework.activeCanvasManager);
 }
 
 WebApp::~WebApp() = default;
@@ -127,6 +134,27 @@ void WebApp::OnPointer(int kind, double ox, double oy) {
       }
       break;
     default: router_->Cancel(); break;
+  }
+  RequestFrame();
+}
+
+void WebApp::OnKey(int kind, int value) {
+  Advance(tm_now());
+  if (kind == 2) {
+    keys_->Cancel();
+    return;
+  }
+  if (value < static_cast<int>(scene::Key::Escape) || value > static_cast<int>(scene::Key::Digit4)) return;
+  const auto key = static_cast<scene::Key>(value);
+  if (kind == 0) {
+    if (ads().InterstitialShown()) {
+      // The interstitial covers the screen and takes the keys; Escape closes it.
+      if (key == scene::Key::Escape) ads().CloseShown();
+    } else {
+      keys_->Down(key);
+    }
+  } else {
+    keys_->Up(key);
   }
   RequestFrame();
 }

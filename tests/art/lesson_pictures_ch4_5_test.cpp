@@ -264,13 +264,14 @@ TEST(LessonPicturesCh4To5, WorkedExamplesScoreAsTheyTeach) {
       EXPECT_EQ(fu->rounded, score.fu);
       // The lines are the engine's items in the engine's order (副底, the way of winning,
       // the sets, the pair, the wait). The open hand's 30-fu rule is no item of the
-      // picture: it shows as the rounding of 20 fu to 30.
-      std::vector<int> shown, counted;
-      for (const auto& line : fu->lines) shown.push_back(line.fu);
+      // picture: it shows as the rounding of 20 fu to 30. The lines are named as the engine names them, so a lesson and a fu picture say
+      // the same thing the same way.
+      std::vector<std::pair<std::string, int>> shown, counted;
+      for (const auto& line : fu->lines) shown.emplace_back(line.label, line.fu);
       int countedTotal = 0;
       for (const auto& item : score.fu_items) {
         if (item.fu == 0 || item.reason.find("平和形") != std::string::npos) continue;
-        counted.push_back(item.fu);
+        counted.emplace_back(std::string(item.reason), item.fu);
         countedTotal += item.fu;
       }
       EXPECT_EQ(shown, counted);

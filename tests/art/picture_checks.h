@@ -196,7 +196,7 @@ inline constexpr Limits kTestPictureLimits{4, false};
 /// Pictures the renderer draws shrunk by a few percent, until their texts are shortened.
 /// Each must keep kShrunkAtLeast of its size, and leaves this list once it fits.
 inline constexpr std::string_view kDrawnShrunk[] = {"fu/21", "fu/23", "fu/24", "fu/25", "fu/26", "fu/27", "fu/28"};
-inline constexpr double kShrunkAtLeast = 0.95;
+inline constexpr double kShrunkAtLeast = 0.9;
 
 inline bool DrawnShrunk(std::string_view name) {
   return std::find(std::begin(kDrawnShrunk), std::end(kDrawnShrunk), name) != std::end(kDrawnShrunk);

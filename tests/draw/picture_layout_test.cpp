@@ -183,11 +183,12 @@ TEST(PictureLayout, BlocksHangFromTheTopOfTheCard) {
   EXPECT_EQ(FirstRowWith(two->surface(), 29, 74, 58, 20), top);
 }
 
-// Content taller than the card is scaled down, not cut off: the last block, a warning
-// callout, still shows in full. The layout says so.
+// A picture whose blocks run a little past its card is shrunk to fit (its texts kept at
+// the smallest size or above), not cut off: the last block, a warning callout, still
+// shows in full. The layout says so; the art checks keep every real picture at full size.
 TEST(PictureLayout, OverflowScalesDownInsteadOfClipping) {
   const art::Block paragraph = art::Paragraph{"符はアガリの形から計算します。副底の20符にメンツや待ちの符を足します。"};
-  art::Picture picture{"lesson/0", 1000, 600, std::vector<art::Block>(9, paragraph)};
+  art::Picture picture{"lesson/0", 1000, 600, std::vector<art::Block>(3, paragraph)};
   picture.blocks.front() = art::Heading{"見出し"};
   picture.blocks.push_back(art::Callout{"最後の注意", art::Callout::Tone::Warning});
   std::string error;

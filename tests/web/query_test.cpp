@@ -27,6 +27,7 @@ TEST(PageQuery, ReadsTheDriversOptionsWithoutTheirDashes) {
   EXPECT_FLOAT_EQ(all.options.screen.safeArea.y, 40.0f);
   EXPECT_FLOAT_EQ(all.options.screen.safeArea.height, 1200.0f);
   EXPECT_TRUE(all.safeAreaGiven);
+  EXPECT_TRUE(all.screenGiven);
   EXPECT_EQ(all.options.seed, 7u);
   ASSERT_TRUE(all.options.now.has_value());
   EXPECT_TRUE(all.options.adsFail);
@@ -39,6 +40,7 @@ TEST(PageQuery, ReadsTheDriversOptionsWithoutTheirDashes) {
     EXPECT_EQ(none.options.screen.width, 1080) << empty;
     EXPECT_FLOAT_EQ(none.options.screen.safeArea.height, 1920.0f) << empty;
     EXPECT_FALSE(none.safeAreaGiven) << empty;
+    EXPECT_FALSE(none.screenGiven) << empty;
     EXPECT_FALSE(none.options.seed.has_value()) << empty;
     EXPECT_DOUBLE_EQ(none.options.adLoadSeconds, 0.5) << empty;
   }

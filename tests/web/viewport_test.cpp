@@ -33,4 +33,26 @@ TEST(Viewport, InsetsBecomeTheSafeAreaOfTheLetterboxedScreen) {
   }
 }
 
+TEST(Viewport, APagesScreenTakesThePortraitShapeOfItsViewport) {
+  struct Case {
+    const char* what;
+    web::Viewport viewport;
+    int height;
+  };
+  const Case cases[] = {
+      {"the design's shape", {540, 960}, 1920},
+      {"a tall phone", {390, 844}, 2337},
+      {"a tablet", {768, 1024}, 1920},
+      {"landscape", {1280, 720}, 1920},
+      {"a strip", {100, 2000}, 2880},
+      {"no viewport", {0, 0}, 1920},
+  };
+  for (const Case& c : cases) {
+    int w = 0, h = 0;
+    web::ScreenFor(c.viewport, w, h);
+    EXPECT_EQ(w, 1080) << c.what;
+    EXPECT_EQ(h, c.height) << c.what;
+  }
+}
+
 }  // namespace
