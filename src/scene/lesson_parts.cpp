@@ -189,15 +189,16 @@ void LessonParts::BuildTest(BuildContext& context, FrameworkParts& framework) {
 
 void LessonParts::BuildCoach(BuildContext& context, engine::GameObject& testImage) {
   // The hint and the first-try count hang just under the picture, so they go wherever
-  // the screen's layout puts the picture.
-  constexpr float kLineHeight = 60.0f;
-  constexpr float kLineSize = 40.0f;
-  const float top = static_cast<float>(art::kTestHeight) + 12.0f;
+  // the screen's layout puts the picture. Both lines fit the room left above the answers
+  // on the shortest safe area.
+  constexpr float kLineHeight = 48.0f;
+  constexpr float kLineSize = 38.0f;
+  const float top = static_cast<float>(art::kTestHeight) + 4.0f;
   const float width = static_cast<float>(art::kTestWidth);
   auto& hint = AddLabel(testImage, "hintText", "", Box{0, top, width, kLineHeight}, Edge::Top, kLineSize);
   hint.color = look::kBadge;
   auto& firstTry =
-      AddLabel(testImage, "firstTryText", "", Box{0, top + kLineHeight + 8.0f, width, kLineHeight}, Edge::Top, kLineSize);
+      AddLabel(testImage, "firstTryText", "", Box{0, top + kLineHeight + 2.0f, width, kLineHeight}, Edge::Top, kLineSize);
   firstTry.bold = true;
   lessonTestCoach = &context.systems.AddComponent<LessonTest::LessonTestCoach>();
   lessonTestCoach->currentTestManager = currentTestManager;
