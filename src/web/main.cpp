@@ -42,7 +42,8 @@ EMSCRIPTEN_KEEPALIVE void tm_copied() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tm_run(const char* line, std::size_t length) {
-  return app ? app->Run(std::string_view(line, length)) : nullptr;
+  if (!app) return nullptr;
+  return app->Run(line == nullptr ? std::string_view{} : std::string_view(line, length), length);
 }
 
 }  // extern "C"

@@ -534,6 +534,8 @@ mergeInto(LibraryManager.library, {
       run: function(line) {
         line = String(line);
         var size = lengthBytesUTF8(line) + 1;
+        // A line past the driver's limit is answered without being copied into the app.
+        if (size - 1 > 1048576) return UTF8ToString(_tm_run(0, size - 1));
         var p = _malloc(size);
         stringToUTF8(line, p, size);
         var answer = _tm_run(p, size - 1);
