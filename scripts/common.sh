@@ -12,6 +12,10 @@ PACKAGES=(
   fonts-noto-cjk hyperfine desktop-file-utils
 )
 
+# What scripts/web adds for the browser build: the compiler, and fonttools with Brotli to
+# cut the fonts into WOFF2 subsets. The browser tests add chromium (see .ci/run).
+WEB_PACKAGES=(emscripten fonttools python3-brotli)
+
 install_missing_packages() {
   local missing=()
   for pkg in "${PACKAGES[@]}"; do
