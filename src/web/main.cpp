@@ -59,7 +59,7 @@ int main() {
   }
   const int target = tm_screen_target();
   if (target == 0) {
-    Fail("the page has no canvas with the id \"screen\" to draw on");
+    Fail("the page has no canvas with the id \"screen\" that can draw in 2D");
     return 0;
   }
   try {

@@ -98,7 +98,9 @@ mergeInto(LibraryManager.library, {
     TM.canvas = canvas;
     canvas.style.touchAction = 'none';
     canvas.style.textSpacingTrim = 'space-all';
-    return TM.addTarget(TM.prepare(canvas.getContext('2d')));
+    var ctx = canvas.getContext('2d');
+    if (!ctx) return 0;  // a canvas already used for something else
+    return TM.addTarget(TM.prepare(ctx));
   },
 
   // --- State and transform ---
@@ -509,7 +511,13 @@ mergeInto(LibraryManager.library, {
       TM.framePending = false;
       TM.stats.frames++;
       var start = performance.now();
-      var more = _tm_frame(time);
+      var more = 0;
+      try {
+        more = _tm_frame(time);
+      } catch (e) {
+        // The page goes on: the next input asks for a frame again.
+        console.error('tallymora: a frame failed: ' + e);
+      }
       // The main thread's time for the frame: the scene's step and the drawing calls.
       TM.stats.lastFrameMs = performance.now() - start;
       if (more) _tm_request_frame();
