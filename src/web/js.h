@@ -80,6 +80,9 @@ void tm_started();
 void tm_failed(const char* message);
 /// The page's query string (location.search); the caller frees it.
 char* tm_query();
+/// The absolute address of a file beside the page (resolved against document.baseURI);
+/// the caller frees it.
+char* tm_page_file_url(const char* name);
 /// Milliseconds on the page's monotonic clock (performance.now).
 double tm_now();
 }
@@ -91,6 +94,9 @@ extern "C" {
 int tm_frame(double milliseconds);
 /// Pointer events: kind 0 press, 1 release, 2 cancel; x, y in backing-store pixels.
 void tm_pointer(int kind, double x, double y);
+/// Key events: kind 0 down, 1 up, 2 the page lost the keyboard; `key` is a scene::Key
+/// by its value (Escape 0 … Digit4 9).
+void tm_key(int kind, int key);
 /// The viewport changed size or pixel ratio.
 void tm_resize();
 /// The clipboard took the shared text.

@@ -29,6 +29,10 @@ EMSCRIPTEN_KEEPALIVE void tm_pointer(int kind, double x, double y) {
   if (app) app->OnPointer(kind, x, y);
 }
 
+EMSCRIPTEN_KEEPALIVE void tm_key(int kind, int key) {
+  if (app) app->OnKey(kind, key);
+}
+
 EMSCRIPTEN_KEEPALIVE void tm_resize() {
   if (app) app->OnResize();
 }

@@ -446,10 +446,27 @@ mergeInto(LibraryManager.library, {
     });
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
     window.addEventListener('blur', function() {
+      _tm_key(2, 0);
       if (pointer === null) return;
       pointer = null;
       _tm_pointer(2, 0, 0);
     });
+    // The app's keys by KeyboardEvent.key, as scene::Key values; shortcuts with Ctrl,
+    // Alt or Meta and keys an input method is composing stay the browser's.
+    var keys = {'Escape': 0, 'Esc': 0, 'Backspace': 1, 'ArrowLeft': 2, 'Left': 2, 'ArrowRight': 3, 'Right': 3,
+                'Enter': 4, ' ': 5, 'Spacebar': 5, '1': 6, '2': 7, '3': 8, '4': 9};
+    var onKey = function(kind) {
+      return function(e) {
+        if (e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;
+        var key = keys[e.key];
+        if (key === undefined) return;
+        e.preventDefault();  // no scrolling on Space, no going back on Backspace
+        if (kind === 0 && e.repeat) return;  // a held key presses its button once
+        _tm_key(kind, key);
+      };
+    };
+    window.addEventListener('keydown', onKey(0));
+    window.addEventListener('keyup', onKey(1));
     window.addEventListener('resize', function() { _tm_resize(); });
     // A zoom or a move to another display changes the pixel ratio, not always the size.
     var watchRatio = function() {
@@ -498,6 +515,15 @@ mergeInto(LibraryManager.library, {
     var size = lengthBytesUTF8(query) + 1;
     var p = _malloc(size);
     stringToUTF8(query, p, size);
+    return p;
+  },
+
+  tm_page_file_url__deps: ['malloc'],
+  tm_page_file_url: function(name) {
+    var url = new URL(UTF8ToString(name), document.baseURI).href;
+    var size = lengthBytesUTF8(url) + 1;
+    var p = _malloc(size);
+    stringToUTF8(url, p, size);
     return p;
   },
 

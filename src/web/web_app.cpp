@@ -6,6 +6,8 @@
 
 #include "engine/scene.h"
 #include "host/letterbox.h"
+#include "host/shipped.h"
+#include "scene/wiring.h"
 #include "web/frame.h"
 #include "web/js.h"
 
@@ -44,7 +46,7 @@ WebApp::WebApp(const PageOptions& page, int target) : page_(page), painter_(targ
     audio_ = std::make_unique<WebAudio>();
     share_ = std::make_unique<WebShare>([this] { OnCopied(); });
     opener_ = std::make_unique<WebOpener>();
-    app_ = std::make_unique<scene::App>(screen);
+    app_ = std::make_unique<scene::App>(screen, scene::ShippedFiles{host::ShippedPrivacyPolicyUrl()});
     engine::Scene& s = app_->scene();
     if (page_.options.now) {
       clocks_ = std::make_unique<engine::VirtualClocks>(s.clock(), *page_.options.now, UtcOf(*page_.options.now));
@@ -67,6 +69,8 @@ WebApp::WebApp(const PageOptions& page, int target) : page_(page), painter_(targ
   }
   frame_ = std::make_unique<Frame>(assets(), ads(), scene().screen());
   router_ = std::make_unique<host::PointerRouter>(scene());
+  const scene::Wiring& wiring = driver_ ? driver_->app().wiring() : app_->wiring();
+  keys_ = std::make_unique<scene::KeyPresser>(*wiring.framework.activeCanvasManager);
 }
 
 WebApp::~WebApp() = default;
@@ -130,6 +134,27 @@ void WebApp::OnPointer(int kind, double ox, double oy) {
       }
       break;
     default: router_->Cancel(); break;
+  }
+  RequestFrame();
+}
+
+void WebApp::OnKey(int kind, int value) {
+  Advance(tm_now());
+  if (kind == 2) {
+    keys_->Cancel();
+    return;
+  }
+  if (value < static_cast<int>(scene::Key::Escape) || value > static_cast<int>(scene::Key::Digit4)) return;
+  const auto key = static_cast<scene::Key>(value);
+  if (kind == 0) {
+    if (ads().InterstitialShown()) {
+      // The interstitial covers the screen and takes the keys; Escape closes it.
+      if (key == scene::Key::Escape) ads().CloseShown();
+    } else {
+      keys_->Down(key);
+    }
+  } else {
+    keys_->Up(key);
   }
   RequestFrame();
 }

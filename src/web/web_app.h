@@ -9,6 +9,7 @@
 #include "host/headless.h"
 #include "host/pointer.h"
 #include "scene/app.h"
+#include "scene/keys.h"
 #include "web/canvas_painter.h"
 #include "web/query.h"
 #include "web/services.h"
@@ -40,6 +41,8 @@ class WebApp {
   bool OnFrame(double ms);
   /// kind 0 press, 1 release, 2 cancel, at a point in backing-store pixels.
   void OnPointer(int kind, double x, double y);
+  /// kind 0 down, 1 up, 2 the page lost the keyboard; `key` a scene::Key by value.
+  void OnKey(int kind, int key);
   void OnResize();
   void OnCopied();
   /// One driver command line (automation only); null for a skipped line.
@@ -72,6 +75,7 @@ class WebApp {
   std::unique_ptr<scene::App> app_;
   std::unique_ptr<Frame> frame_;  // what is drawn: the scene and its overlays
   std::unique_ptr<host::PointerRouter> router_;
+  std::unique_ptr<scene::KeyPresser> keys_;
   int backingWidth_ = 0;
   int backingHeight_ = 0;
   Viewport viewport_;
