@@ -111,7 +111,8 @@ std::vector<Picture> FuPictures() {
   const std::vector<QuizHand>& hands = QuizHands();
   for (std::size_t k = 0; k < hands.size(); ++k) {
     const mahjong::Hand hand = ToEngineHand(hands[k]);
-    out.push_back(Picture{"fu/" + std::to_string(k), kFuWidth, kFuHeight, FuPictureBlocks(hand, mahjong::Calculate(hand))});
+    const mahjong::Score score = mahjong::Calculate(hand);
+    out.push_back(Picture{"fu/" + std::to_string(k), kFuWidth, kFuHeight, FuPictureBlocks(hand, score)});
   }
   return out;
 }

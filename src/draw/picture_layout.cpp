@@ -24,12 +24,14 @@ constexpr Rgb kRule{0.820, 0.780, 0.700};
 constexpr Rgb kHeaderFill{0.890, 0.937, 0.910};
 constexpr Rgb kStripe{0.980, 0.957, 0.910};
 
+// A callout's tone: its fill, its bar and the badge that names it (white text on the
+// badge, at least 5 : 1).
 struct Tone {
-  Rgb fill, bar;
+  Rgb fill, bar, badge;
 };
-constexpr Tone kInfoTone{{0.910, 0.945, 0.980}, {0.416, 0.608, 0.820}};
-constexpr Tone kPointTone{{1.000, 0.957, 0.839}, {0.878, 0.627, 0.188}};
-constexpr Tone kWarningTone{{0.992, 0.910, 0.902}, {0.851, 0.325, 0.310}};
+constexpr Tone kInfoTone{{0.910, 0.945, 0.980}, {0.416, 0.608, 0.820}, {0.160, 0.360, 0.620}};
+constexpr Tone kPointTone{{1.000, 0.957, 0.839}, {0.878, 0.627, 0.188}, {0.600, 0.380, 0.000}};
+constexpr Tone kWarningTone{{0.992, 0.910, 0.902}, {0.851, 0.325, 0.310}, {0.700, 0.160, 0.150}};
 
 // Sizes in design pixels.
 constexpr double kPad = 44.0;
@@ -41,7 +43,13 @@ constexpr double kTableSize = 38.0;
 constexpr double kCaptionSize = 36.0;
 constexpr double kTotalSize = 46.0;
 constexpr double kMaxTileWidth = 76.0;
-constexpr double kFuTileWidth = 40.0;
+constexpr double kFuTileWidth = 56.0;  // wide enough to count the sticks of a 9 of bamboo
+constexpr double kBadgeSize = 36.0;
+// The smallest text in a picture as drawn: a picture shrunk to fit its card sets its
+// smaller texts larger, so that none falls below it.
+constexpr double kMinPictureText = 36.0;
+// The smallest scale a picture is shrunk to when its blocks run past its card.
+constexpr double kMinPictureScale = 0.8;
 
 // Single-digit fu in full-width digits (「２符」), like every other text.
 std::string FuText(int fu) { return art::FuText(fu); }
@@ -50,12 +58,14 @@ std::string FuText(int fu) { return art::FuText(fu); }
 // the origin. Each call returns the block's height.
 class BlockPainter {
  public:
-  BlockPainter(Painter& painter, double width, bool draw) : p(painter), width_(width), draw_(draw) {}
+  /// `scale` is the one the picture is drawn at: text sizes keep kMinPictureText at it.
+  BlockPainter(Painter& painter, double width, bool draw, double scale = 1.0)
+      : p(painter), width_(width), draw_(draw), minSize_(kMinPictureText / scale) {}
 
   std::string error;  ///< the first bad content met
 
   double operator()(const art::Heading& b) {
-    TextStyle style{kHeadingSize, true, Align::Left, width_};
+    TextStyle style{Size(kHeadingSize), true, Align::Left, width_};
     const TextLayout layout = LayOutText(p, b.text, style);
     const double h = layout.height;
     if (draw_) {
@@ -69,7 +79,7 @@ class BlockPainter {
   }
 
   double operator()(const art::Paragraph& b) {
-    return Text(b.text, TextStyle{kBodySize, false, Align::Left, width_}, kInk, 0.0, 0.0);
+    return Text(b.text, TextStyle{Size(kBodySize), false, Align::Left, width_}, kInk, 0.0, 0.0);
   }
 
   double operator()(const art::TileRow& b) {
@@ -83,7 +93,7 @@ class BlockPainter {
     }
     if (!b.caption.empty()) {
       if (height > 0.0) height += 12.0;
-      height += Text(b.caption, TextStyle{kCaptionSize, false, Align::Center, width_}, kMuted, 0.0, height);
+      height += Text(b.caption, TextStyle{Size(kCaptionSize), false, Align::Center, width_}, kMuted, 0.0, height);
     }
     return height;
   }
@@ -163,7 +173,7 @@ class BlockPainter {
                                                              : kWarningTone;
     constexpr double kInner = 26.0, kBar = 10.0;
     const double textWidth = width_ - kBar - 2 * kInner;
-    const TextLayout layout = LayOutText(p, b.text, TextStyle{kBodySize - 2.0, false, Align::Left, textWidth});
+    const TextLayout layout = LayOutText(p, b.text, TextStyle{Size(kBodySize - 2.0), false, Align::Left, textWidth});
     const double h = layout.height;
     const double height = h + 2 * kInner;
     if (draw_) {
@@ -179,6 +189,7 @@ class BlockPainter {
       p.Restore();
       SetRgb(p, kInk);
       DrawText(p, layout, kBar + kInner, kInner);
+      DrawBadge(art::ToneWord(b.tone), tone.badge, kInner);
     }
     return height;
   }
@@ -186,17 +197,17 @@ class BlockPainter {
   double operator()(const art::FuBreakdown& b) {
     if (b.lines.empty()) {
       // A limit hand: the note says why the fu does not count.
-      return Text(b.note, TextStyle{kBodySize + 2.0, true, Align::Center, width_}, kHeadingInk, 0.0, 0.0);
+      return Text(b.note, TextStyle{Size(kBodySize + 2.0), true, Align::Center, width_}, kHeadingInk, 0.0, 0.0);
     }
     double y = 0.0;
     for (const art::FuLine& line : b.lines) {
       std::vector<Tile> tiles;
       if (!ParseTiles(line.tiles, tiles, error)) return 0.0;
-      const TextLayout fu = LayOutText(p, FuText(line.fu), TextStyle{kBodySize, false, Align::Left});
+      const TextLayout fu = LayOutText(p, FuText(line.fu), TextStyle{Size(kBodySize), false, Align::Left});
       const double fuW = fu.width, fuH = fu.height;
       const double tilesW = tiles.empty() ? 0.0 : tiles.size() * kFuTileWidth + 16.0;
       const double labelWidth = std::max(width_ * 0.3, width_ - fuW - tilesW - 40.0);
-      const TextLayout label = LayOutText(p, line.label, TextStyle{kBodySize, false, Align::Left, labelWidth});
+      const TextLayout label = LayOutText(p, line.label, TextStyle{Size(kBodySize), false, Align::Left, labelWidth});
       const double labelW = label.width, labelH = label.height;
       const double tilesH = tiles.empty() ? 0.0 : kFuTileWidth * kTileAspect;
       const double rowH = std::max({labelH, tilesH, fuH});
@@ -237,10 +248,10 @@ class BlockPainter {
     y += 14.0;
     std::string total = "合計 " + FuText(b.total);
     if (b.rounded != 0 && b.rounded != b.total) total += " → " + FuText(b.rounded);
-    y += Text(total, TextStyle{kTotalSize, true, Align::Right, width_}, kHeadingInk, 0.0, y);
+    y += Text(total, TextStyle{Size(kTotalSize), true, Align::Right, width_}, kHeadingInk, 0.0, y);
     if (!b.note.empty()) {
       y += 10.0;
-      y += Text(b.note, TextStyle{kCaptionSize, false, Align::Left, width_}, kMuted, 0.0, y);
+      y += Text(b.note, TextStyle{Size(kCaptionSize), false, Align::Left, width_}, kMuted, 0.0, y);
     }
     return y;
   }
@@ -255,19 +266,36 @@ class BlockPainter {
     return layout.height;
   }
 
-  static TextStyle CellStyle(std::size_t row, bool header, double width) {
-    return TextStyle{kTableSize, header && row == 0, Align::Center, width};
+  // The word that names a callout's tone, on a badge that straddles the callout's top
+  // edge: half in the gap above, half in the callout's padding, so the tone is told by a
+  // word and not by the fill alone, and the callout keeps its height.
+  void DrawBadge(const char* word, const Rgb& fill, double inner) {
+    const TextLayout text = LayOutText(p, word, TextStyle{Size(kBadgeSize), true, Align::Left});
+    const double padX = 14.0, h = std::min(text.height, 2.0 * inner);
+    const double top = -h / 2.0;
+    RoundedRect(p, inner, top, text.width + 2 * padX, h, h / 2.0);
+    SetRgb(p, fill);
+    FillPath(p);
+    SetRgb(p, kCard);
+    DrawText(p, text, inner + padX, top + (h - text.height) / 2.0);
   }
+
+  TextStyle CellStyle(std::size_t row, bool header, double width) const {
+    return TextStyle{Size(kTableSize), header && row == 0, Align::Center, width};
+  }
+  double Size(double size) const { return std::max(size, minSize_); }
 
   Painter& p;
   double width_;
   bool draw_;
+  double minSize_;
 };
 
-// Height of the blocks laid out at a width, with the gaps between them; false on bad
-// content.
-bool MeasureBlocks(Painter& p, const art::Picture& picture, double width, double& height, std::string& error) {
-  BlockPainter painter(p, width, false);
+// Height of the blocks laid out at a width for drawing at `scale`, with the gaps between
+// them; false on bad content.
+bool MeasureBlocks(Painter& p, const art::Picture& picture, double width, double scale, double& height,
+                   std::string& error) {
+  BlockPainter painter(p, width, false, scale);
   height = 0.0;
   for (std::size_t i = 0; i < picture.blocks.size(); ++i) {
     if (i > 0) height += kBlockGap;
@@ -292,18 +320,20 @@ bool DrawPicture(Painter& p, const art::Picture& picture, std::string& error) {
   const double available = picture.height - 2 * kPad;
 
   // Scale the block layout down until it fits. A smaller scale lays the blocks out at a
-  // wider logical width, where text wraps into fewer lines, so the largest scale that
-  // fits is searched for: available / height fits for certain, 1.0 did not.
+  // wider logical width, where text wraps into fewer lines, and sets the smaller texts
+  // larger to keep them legible, so the largest scale that fits is searched for between
+  // kMinPictureScale and 1.0. Blocks that do not fit even at the smallest scale run past
+  // the card's padding.
   double scale = 1.0, height = 0.0;
   std::string reason;
   auto measure = [&](double s, double& h) {
-    if (MeasureBlocks(p, picture, width / s, h, reason)) return true;
+    if (MeasureBlocks(p, picture, width / s, s, h, reason)) return true;
     error = picture.name + ": " + reason;
     return false;
   };
   if (!measure(1.0, height)) return false;
   if (height > available) {
-    double fits = available / height, tooBig = 1.0;
+    double fits = kMinPictureScale, tooBig = 1.0;
     if (!measure(fits, height)) return false;
     for (int step = 0; step < 10; ++step) {
       const double mid = (fits + tooBig) / 2.0;
@@ -330,7 +360,7 @@ bool DrawPicture(Painter& p, const art::Picture& picture, std::string& error) {
   // The blocks sit in the middle of the card's height.
   p.Translate(kPad, kPad + std::max(0.0, (available - height * scale) / 2.0));
   p.Scale(scale, scale);
-  BlockPainter painter(p, width / scale, true);
+  BlockPainter painter(p, width / scale, true, scale);
   for (std::size_t i = 0; i < picture.blocks.size(); ++i) {
     const double h = std::visit(painter, picture.blocks[i]);
     p.Translate(0.0, h + kBlockGap);

@@ -136,7 +136,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
                            ->option_text("S");
   app.add_option("--export-pictures", options.exportPictures, "Write every image asset as a PNG into DIR")
       ->option_text("DIR");
-  auto* windowOption = app.add_option("--window", window, "First window size (default: 90% of the display's usable height)")
+  auto* windowOption = app.add_option("--window", window,
+                                      "First window size (default: 90% of the display's usable height)")
                            ->delimiter('x')
                            ->check(side)
                            ->option_text("WxH");

@@ -330,7 +330,7 @@ std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string&
       std::string error;
       if (!screenshot(scene, words[1], error)) throw CommandError("screenshot: " + error);
       answer.json = Dump(Json{{"ok", true}, {"file", words[1]}});
-          } else if (command == "key") {
+    } else if (command == "key") {
       Arity(words, 1, 1, "key NAME");
       const std::optional<scene::Key> key = scene::KeyFromName(words[1]);
       if (!key) {

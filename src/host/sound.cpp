@@ -10,10 +10,6 @@
 namespace host {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-}  // namespace
-
-namespace {
 
 // Standard error pointed at /dev/null for as long as it lives. Without a sound card the
 // audio libraries below SDL write their complaints straight to standard error; the app

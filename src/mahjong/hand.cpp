@@ -28,7 +28,8 @@ MeldFault FaultOf(MeldType type, const Tile* tiles, std::size_t n) {
   if (n != MeldSize(type)) return MeldFault::Count;
   if (type == MeldType::Chi) {
     const int k = tiles[0].kind;
-    const bool run = !IsHonor(k) && SuitOf(tiles[2].kind) == SuitOf(k) && tiles[1].kind == k + 1 && tiles[2].kind == k + 2;
+    const bool run =
+        !IsHonor(k) && SuitOf(tiles[2].kind) == SuitOf(k) && tiles[1].kind == k + 1 && tiles[2].kind == k + 2;
     return run ? MeldFault::None : MeldFault::NotARun;
   }
   for (std::size_t i = 1; i < n; ++i) {
@@ -43,7 +44,8 @@ MeldFault FaultOf(MeldType type, const Tile* tiles, std::size_t n) {
   const std::string want = std::to_string(MeldSize(type));
   switch (fault) {
     case MeldFault::Count:
-      throw HandError("bad meld: " + what + " has " + std::to_string(n) + " tiles, a " + MeldName(type) + " has " + want);
+      throw HandError("bad meld: " + what + " has " + std::to_string(n) + " tiles, a " + MeldName(type) + " has " +
+                      want);
     case MeldFault::NotARun: throw HandError("bad meld: " + what + " is not three consecutive tiles of one suit");
     default: throw HandError("bad meld: " + what + " is not " + want + " identical tiles");
   }

@@ -14,10 +14,10 @@ namespace {
 
 // The row of three screen buttons under the viewer's and the test screen's content.
 constexpr float kRowPreviousX = 40.0f;
-constexpr float kRowBackX = 280.0f;
-constexpr float kRowFollowingX = 520.0f;
 constexpr float kRowSmallWidth = 230.0f;
-constexpr float kRowFollowingWidth = 520.0f;
+constexpr float kRowBackX = kRowPreviousX + kRowSmallWidth + reach::kTargetGap;
+constexpr float kRowFollowingX = kRowBackX + kRowSmallWidth + reach::kTargetGap;
+constexpr float kRowFollowingWidth = kDesignWidth - 40.0f - kRowFollowingX;
 // Sized so that "実力テストに挑戦　＞＞" sits inside the following button.
 constexpr float kRowCaptionSize = 40.0f;
 
@@ -128,18 +128,19 @@ void LessonParts::BuildTest(BuildContext& context, FrameworkParts& framework) {
   // 2 x 2 answers.
   const ButtonFeedback& fb = context.feedback;
   const float rowY = kRowBottom;
-  constexpr float kAnswerWidth = 490.0f;
-  constexpr float kAnswerGap = 20.0f;
-  const float gridBottom = rowY + look::kButtonHeight + 30.0f;
+  constexpr float kAnswerGap = reach::kTargetGap;
+  constexpr float kAnswerWidth = (kDesignWidth - 2 * 40.0f - kAnswerGap) / 2.0f;
+  constexpr float kAnswerHeight = reach::kTarget;
+  const float gridBottom = rowY + look::kButtonHeight + reach::kAnswerRowGap;
   auto& image = AddPicture(area, "testImage", nullptr,
                            Box{40, imageY, static_cast<float>(art::kTestWidth), static_cast<float>(art::kTestHeight)});
 
   for (int i = 0; i < GameEnum::AnswerButtonCount; ++i) {
     const auto value = static_cast<GameEnum::AnswerButton>(i);
     const float x = 40.0f + static_cast<float>(i % 2) * (kAnswerWidth + kAnswerGap);
-    const float y = gridBottom + static_cast<float>(1 - i / 2) * (look::kButtonHeight + kAnswerGap);
+    const float y = gridBottom + static_cast<float>(1 - i / 2) * (kAnswerHeight + kAnswerGap);
     engine::GameObject& button = AddAnswerButton(area, std::string(Util::ToName(value)),
-                                                 Box{x, y, kAnswerWidth, look::kButtonHeight}, fb, Edge::Bottom);
+                                                 Box{x, y, kAnswerWidth, kAnswerHeight}, fb, Edge::Bottom);
     auto& event = button.AddComponent<LessonTest::TestAnswerButtonEvent>();
     event.lessonTestFacade = lessonTestFacade;
     event.lessonTestAnswerButton = value;

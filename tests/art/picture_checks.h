@@ -211,6 +211,7 @@ inline constexpr double kCalloutLine = 58.0, kCalloutPad = 52.0;
 inline constexpr double kCaptionLine = 52.6, kCaptionGap = 12.0;
 inline constexpr double kTableRow = 79.0;
 inline constexpr double kFuLine = 74.8, kFuTotal = 86.7, kFuNoteGap = 10.0;
+inline constexpr double kFuTileLine = 90.2;       // a fu line that shows its tiles, 56 px wide
 inline constexpr double kLimitNoteLine = 63.7;    // a limit hand's note, in place of fu lines
 inline constexpr double kMaxTileWidth = 76.0, kTileShadow = 0.12;
 inline constexpr double kCellUnit = 19.0, kCellPad = 36.0;  // a half-width unit of table text; padding a column
@@ -243,7 +244,8 @@ inline double BlockHeight(const art::Block& block, double width) {
     double operator()(const art::Table& t) const { return kTableRow * static_cast<double>(t.rows.size()); }
     double operator()(const art::FuBreakdown& f) const {
       if (f.lines.empty()) return kLimitNoteLine * WrappedLines(f.note, kBodyWrap);
-      double height = kFuLine * static_cast<double>(f.lines.size()) + kFuTotal;
+      double height = kFuTotal;
+      for (const art::FuLine& line : f.lines) height += line.tiles.empty() ? kFuLine : kFuTileLine;
       if (!f.note.empty()) height += kFuNoteGap + kCaptionLine * WrappedLines(f.note, kCaptionWrap);
       return height;
     }

@@ -133,9 +133,12 @@ int CountColor(cairo_surface_t* s, int r, int g, int b, int tolerance = 6) {
 
 // Content taller than the card is scaled down, not cut off: the last block, a warning
 // callout, still shows in full.
+// A picture whose blocks run a little past its card is shrunk to fit (its texts kept at
+// the smallest size or above); the art checks keep every real picture within a few
+// percent of its card.
 TEST(PictureLayout, OverflowScalesDownInsteadOfClipping) {
   art::Picture picture{"lesson/0", 1000, 600, {art::Heading{"見出し"}}};
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 2; ++i) {
     picture.blocks.push_back(art::Paragraph{"符は和了の形から計算します。副底の20符に面子や待ちの符を足します。"});
   }
   picture.blocks.push_back(art::Callout{"最後の注意", art::Callout::Tone::Warning});

@@ -80,6 +80,31 @@ TEST(Renderer, TextIsNeverSmallerThanTheMinimum) {
   EXPECT_FALSE(tiny60.SameAs(tiny36));
 }
 
+// A safe area too short for a panel scales its units down, but not its text below the
+// smallest size at the screen's width.
+TEST(Renderer, ScaledDownPanelsKeepTheSmallestTextSize) {
+  engine::Scene scene(engine::Screen{1080, 600, {0.0f, 0.0f, 1080.0f, 600.0f}});
+  engine::GameObject& area = scene.AddPanel("P").AddChild("SafeArea");
+  auto& design = area.AddComponent<engine::LayoutRect>();
+  design.designWidth = 1080.0f;
+  design.designHeight = 1200.0f;  // units of half a pixel
+  engine::GameObject& object = area.AddChild("O");
+  object.AddComponent<engine::LayoutRect>();
+  auto& label = object.AddComponent<engine::TextLabel>();
+  label.text = "翻符";
+  scene::Assets assets;
+  draw::Renderer renderer(assets);
+  ASSERT_FLOAT_EQ(scene.PlacementOf(object).unitScale, 0.5f);
+  label.fontSize = 44.0f;  // 22 px as laid out
+  const test_support::Frame small = Frame(renderer, scene);
+  label.fontSize = 72.0f;  // 36 px
+  const test_support::Frame floor = Frame(renderer, scene);
+  label.fontSize = 100.0f;  // 50 px
+  const test_support::Frame large = Frame(renderer, scene);
+  EXPECT_TRUE(small.SameAs(floor));
+  EXPECT_FALSE(large.SameAs(floor));
+}
+
 TEST(Renderer, PanelOpacityAndTintApply) {
   TinyScene tiny;
   scene::Assets assets;

@@ -143,6 +143,16 @@ class Player {
     } else if (kind < 90) {
       // Short waits land inside fades (0.25 s) and answer marks (1 s).
       if (auto e = Run("frames " + std::to_string(random_.Range(1, 80))); !e.empty()) return e;
+    } else if (kind < 88) {
+      // A key, as the window's keyboard gives it: it acts only through a usable button.
+      static const char* kKeys[] = {"escape", "backspace", "left", "right", "return", "space", "1", "2", "3", "4"};
+      const std::string key = kKeys[random_.Range(0, 10)];
+      const bool covered = driver_->ads().InterstitialShown();
+      if (auto e = Run("key " + key, &answer); !e.empty()) return e;
+      if (answer["delivered"] == true) {
+        engine::GameObject* target = scene().FindPath(answer["target"].get<std::string>());
+        if (covered || target == nullptr || !target->IsVisible()) return "key " + key + " reached a covered or hidden button";
+      }
     } else if (kind < 92) {
       // Long enough for the interstitial's interval.
       if (auto e = Run("wait " + std::to_string(random_.Range(30, 150))); !e.empty()) return e;

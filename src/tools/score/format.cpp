@@ -174,7 +174,8 @@ nlohmann::ordered_json ScoreJson(const mahjong::Score& score) {
   // as 10 fu under its own id, so that the items add up to `fu`.
   if (score.open_pinfu) {
     const mahjong::FuKind kind = mahjong::FuKind::OpenPinfu;
-    items.push_back(Json{{"id", mahjong::FuKey(kind)}, {"fu", 10}, {"reason", mahjong::FuReason(kind)}, {"tiles", nullptr}});
+    items.push_back(
+        Json{{"id", mahjong::FuKey(kind)}, {"fu", 10}, {"reason", mahjong::FuReason(kind)}, {"tiles", nullptr}});
   }
   j["fu_items"] = std::move(items);
   if (score.limit == mahjong::Limit::None) {
