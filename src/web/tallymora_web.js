@@ -58,8 +58,12 @@ mergeInto(LibraryManager.library, {
       return TM.targets.length - 1;
     },
     cur: function(id) { return TM.targets[id].cur; },
+    // A CSS colour; channels are kept to 0..1 (NaN as 0), since a colour stop refuses
+    // anything CSS cannot read by throwing.
+    unit: function(x) { return x >= 0 ? (x <= 1 ? x : 1) : 0; },
     color: function(r, g, b, a) {
-      return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
+      return 'rgba(' + Math.round(TM.unit(r) * 255) + ',' + Math.round(TM.unit(g) * 255) + ',' +
+        Math.round(TM.unit(b) * 255) + ',' + TM.unit(a) + ')';
     },
     // The layer of a group at `depth` on a target: as large as the target, kept for the
     // next group at that depth while the target keeps its size.
@@ -82,6 +86,7 @@ mergeInto(LibraryManager.library, {
       var s = TM.scratch[i];
       if (!s || s.canvas.width < w || s.canvas.height < h) {
         var c = TM.newCanvas(Math.max(w, s ? s.canvas.width : 0), Math.max(h, s ? s.canvas.height : 0));
+        if (s) TM.dropCanvas(s.canvas);
         s = TM.scratch[i] = c.getContext('2d');
       }
       s.setTransform(1, 0, 0, 1, 0, 0);
@@ -154,7 +159,7 @@ mergeInto(LibraryManager.library, {
     var g = ctx.createLinearGradient(x0, y0, x1, y1);
     var p = stops >> 3;
     for (var i = 0; i < n; ++i, p += 5) {
-      var offset = Math.min(1, Math.max(0, HEAPF64[p]));
+      var offset = TM.unit(HEAPF64[p]);
       g.addColorStop(offset, TM.color(HEAPF64[p + 1], HEAPF64[p + 2], HEAPF64[p + 3], HEAPF64[p + 4]));
     }
     ctx.fillStyle = ctx.strokeStyle = g;
