@@ -23,6 +23,8 @@ mergeInto(LibraryManager.library, {
       window.tallymoraStats = TM.stats;
     },
     holder: null,
+    // Where the app's own elements go: the body, or the document before there is one.
+    page: function() { return document.body || document.documentElement; },
     // Text is set as the desktop sets it: the font's kerning on, no hinting, and no
     // trimming of the space between full-width punctuation (Chromium's text-spacing-trim,
     // which Pango does not do; a context takes it from its canvas element's style, so
@@ -33,7 +35,7 @@ mergeInto(LibraryManager.library, {
         TM.holder.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;overflow:hidden;' +
           'visibility:hidden;pointer-events:none;text-spacing-trim:space-all';
         TM.holder.setAttribute('aria-hidden', 'true');
-        document.body.appendChild(TM.holder);
+        TM.page().appendChild(TM.holder);
       }
       var c = document.createElement('canvas');
       c.width = w;
@@ -384,11 +386,11 @@ mergeInto(LibraryManager.library, {
       area.setAttribute('readonly', '');
       area.style.position = 'fixed';
       area.style.opacity = '0';
-      document.body.appendChild(area);
+      TM.page().appendChild(area);
       area.select();
       var ok = false;
       try { ok = document.execCommand('copy'); } catch (e) { ok = false; }
-      document.body.removeChild(area);
+      area.remove();
       if (ok) copied(); else console.error('tallymora: cannot copy to the clipboard: ' + reason);
     };
     if (navigator.clipboard && navigator.clipboard.writeText) {
@@ -418,10 +420,10 @@ mergeInto(LibraryManager.library, {
     probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;' +
       'padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) env(safe-area-inset-bottom,0px) ' +
       'env(safe-area-inset-left,0px)';
-    document.body.appendChild(probe);
+    TM.page().appendChild(probe);
     var style = getComputedStyle(probe);
     var insets = [style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft].map(parseFloat);
-    document.body.removeChild(probe);
+    probe.remove();
     HEAP32[backing >> 2] = bw;
     HEAP32[(backing >> 2) + 1] = bh;
     var p = viewport >> 3;
