@@ -12,6 +12,7 @@
 #include "scene/keys.h"
 #include "web/canvas_painter.h"
 #include "web/query.h"
+#include "web/reading_layer.h"
 #include "web/services.h"
 #include "web/viewport.h"
 
@@ -81,6 +82,7 @@ class WebApp {
   int backingWidth_ = 0;
   int backingHeight_ = 0;
   Viewport viewport_;
+  ReadingLayer reading_;  // the accessible layer over the canvas
   double lastMs_ = -1.0;
   std::string answer_;
 };
