@@ -1,6 +1,6 @@
 // The browser draws what the desktop draws: the same screens through the Canvas 2D painter
-// and through Cairo and Pango, compared in blocks of 6 × 6 pixels (where the two
-// rasterisers' antialiasing evens out but a glyph in another place, another weight or
+// and through Cairo and Pango, compared in blocks of 12 × 12 pixels (where the two
+// rasterisers' antialiasing and sub-pixel placing even out but a glyph in another place, another weight or
 // another font does not): the title, then every lesson page, skill-test question, about
 // page and quiz hand with its fu breakdown, so every picture's text.
 import assert from 'node:assert/strict';
@@ -12,7 +12,7 @@ import { SITE, address, launch, openApp, runInPage, runNative, startServer } fro
 
 const AN_ABOUT_PAGE = ['click TITLE/ABOUT_APP_MODE', 'wait 1', 'click ABOUT_APP/FOLLOWING'];
 
-// The share of 6 × 6 blocks whose mean brightness differs by more than 24 of 255 between
+// The share of 12 × 12 blocks whose mean brightness differs by more than 24 of 255 between
 // the page's canvas and the PNG.
 async function blocksUnlike(page, png) {
   return page.evaluate(async (b64) => {
@@ -32,7 +32,7 @@ async function blocksUnlike(page, png) {
     if (image.width !== screen.width || image.height !== screen.height) {
       return { error: `canvas ${screen.width}x${screen.height}, desktop ${image.width}x${image.height}` };
     }
-    const W = screen.width, H = screen.height, B = 6;
+    const W = screen.width, H = screen.height, B = 12;
     const a = pixels(screen, W, H), b = pixels(image, W, H);
     let unlike = 0, blocks = 0;
     for (let by = 0; by + B <= H; by += B) {
@@ -154,8 +154,8 @@ describe('the browser draws what the desktop draws', () => {
         const result = await blocksUnlike(page, readFileSync(join(dir, `${shot}.png`)));
         assert.equal(result.error, undefined);
         const where = `screen ${shot}: ${describeScreen(lines, answers, i)}`;
-        // Text-dense pages reach about 1 % from antialiasing alone; a wrong font, 9 %.
-        assert.ok(result.unlike < 0.025, `${where}: ${(result.unlike * 100).toFixed(2)} % of the blocks differ`);
+        // The same drawing differs in well under 1 % of the blocks; a wrong font, in 9 %.
+        assert.ok(result.unlike < 0.01, `${where}: ${(result.unlike * 100).toFixed(2)} % of the blocks differ`);
         if (result.unlike >= worst.unlike) Object.assign(worst, { unlike: result.unlike, at: where });
         shot++;
       }
