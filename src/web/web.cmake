@@ -40,6 +40,7 @@ endforeach()
 add_executable(tallymora ${web_sources})
 target_include_directories(tallymora PRIVATE ${CMAKE_SOURCE_DIR}/src ${TALLYMORA_WEB_INCLUDE})
 set(web_library ${CMAKE_SOURCE_DIR}/src/web/tallymora_web.js)
+set(web_reading ${CMAKE_SOURCE_DIR}/src/web/reading_layer.js)
 set(web_pre ${CMAKE_SOURCE_DIR}/src/web/pre.js)
 target_link_options(tallymora PRIVATE
   ${TALLYMORA_WEB_FLAGS}
@@ -50,5 +51,6 @@ target_link_options(tallymora PRIVATE
   -sINITIAL_MEMORY=64MB
   -sEXIT_RUNTIME=0
   --js-library ${web_library}
+  "SHELL:--js-library ${web_reading}"
   --pre-js ${web_pre})
-set_target_properties(tallymora PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web_library};${web_pre}")
+set_target_properties(tallymora PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web_library};${web_reading};${web_pre}")
