@@ -62,11 +62,12 @@ class BlockPainter {
   BlockPainter(Painter& painter, double width, bool draw, double scale = 1.0)
       : p(painter), width_(width), draw_(draw), minSize_(kMinPictureText / scale) {}
 
-  std::string error;  ///< the first bad content met
+  std::string error;                          ///< the first bad content met
+  std::vector<std::string>* wrapped = nullptr;  ///< where texts broken by the width go, if set
 
   double operator()(const art::Heading& b) {
     TextStyle style{Size(kHeadingSize), true, Align::Left, width_};
-    const TextLayout layout = LayOutText(p, b.text, style);
+    const TextLayout layout = Lay(b.text, style);
     const double h = layout.height;
     if (draw_) {
       SetRgb(p, kHeadingInk);
@@ -121,7 +122,7 @@ class BlockPainter {
     for (std::size_t r = 0; r < b.rows.size(); ++r) {
       double rowHeight = 0.0;
       for (std::size_t c = 0; c < b.rows[r].size(); ++c) {
-        cells[r].push_back(LayOutText(p, b.rows[r][c], CellStyle(r, b.header, widths[c] - 2 * kPadX)));
+        cells[r].push_back(Lay(b.rows[r][c], CellStyle(r, b.header, widths[c] - 2 * kPadX)));
         rowHeight = std::max(rowHeight, cells[r].back().height);
       }
       rowTops.push_back(y);
@@ -173,7 +174,7 @@ class BlockPainter {
                                                              : kWarningTone;
     constexpr double kInner = 26.0, kBar = 10.0;
     const double textWidth = width_ - kBar - 2 * kInner;
-    const TextLayout layout = LayOutText(p, b.text, TextStyle{Size(kBodySize - 2.0), false, Align::Left, textWidth});
+    const TextLayout layout = Lay(b.text, TextStyle{Size(kBodySize - 2.0), false, Align::Left, textWidth});
     const double h = layout.height;
     const double height = h + 2 * kInner;
     if (draw_) {
@@ -207,7 +208,7 @@ class BlockPainter {
       const double fuW = fu.width, fuH = fu.height;
       const double tilesW = tiles.empty() ? 0.0 : tiles.size() * kFuTileWidth + 16.0;
       const double labelWidth = std::max(width_ * 0.3, width_ - fuW - tilesW - 40.0);
-      const TextLayout label = LayOutText(p, line.label, TextStyle{Size(kBodySize), false, Align::Left, labelWidth});
+      const TextLayout label = Lay(line.label, TextStyle{Size(kBodySize), false, Align::Left, labelWidth});
       const double labelW = label.width, labelH = label.height;
       const double tilesH = tiles.empty() ? 0.0 : kFuTileWidth * kTileAspect;
       const double rowH = std::max({labelH, tilesH, fuH});
@@ -257,8 +258,17 @@ class BlockPainter {
   }
 
  private:
+  // Lays a text out and notes it when the width broke it into more lines than its own.
+  TextLayout Lay(const std::string& text, const TextStyle& style) {
+    TextLayout layout = LayOutText(p, text, style);
+    const std::string normal = NormalizeLineBreaks(text);
+    const auto ownLines = static_cast<std::size_t>(std::count(normal.begin(), normal.end(), '\n')) + 1;
+    if (wrapped != nullptr && layout.lines.size() > ownLines) wrapped->push_back(text);
+    return layout;
+  }
+
   double Text(const std::string& text, const TextStyle& style, const Rgb& color, double x, double y) {
-    const TextLayout layout = LayOutText(p, text, style);
+    const TextLayout layout = Lay(text, style);
     if (draw_) {
       SetRgb(p, color);
       DrawText(p, layout, x, y);
@@ -292,14 +302,18 @@ class BlockPainter {
 };
 
 // Height of the blocks laid out at a width for drawing at `scale`, with the gaps between
-// them; false on bad content.
+// them, and of each block; false on bad content. Texts broken by the width go to
+// `wrapped`, if set.
 bool MeasureBlocks(Painter& p, const art::Picture& picture, double width, double scale, double& height,
-                   std::string& error) {
+                   std::vector<double>& heights, std::string& error, std::vector<std::string>* wrapped = nullptr) {
   BlockPainter painter(p, width, false, scale);
+  painter.wrapped = wrapped;
   height = 0.0;
+  heights.clear();
   for (std::size_t i = 0; i < picture.blocks.size(); ++i) {
     if (i > 0) height += kBlockGap;
-    height += std::visit(painter, picture.blocks[i]);
+    heights.push_back(std::visit(painter, picture.blocks[i]));
+    height += heights.back();
     if (!painter.error.empty()) {
       error = painter.error;
       return false;
@@ -310,14 +324,17 @@ bool MeasureBlocks(Painter& p, const art::Picture& picture, double width, double
 
 }  // namespace
 
-bool DrawPicture(Painter& p, const art::Picture& picture, std::string& error) {
+bool LayOutPicture(Painter& p, const art::Picture& picture, PictureLayout& layout, std::string& error) {
   if (picture.width <= 0 || picture.height <= 0) {
     error = picture.name + ": picture size " + std::to_string(picture.width) + "x" + std::to_string(picture.height) +
             " is empty";
     return false;
   }
+  layout = PictureLayout{};
+  layout.padding = kPad;
   const double width = picture.width - 2 * kPad;
   const double available = picture.height - 2 * kPad;
+  layout.available = available;
 
   // Scale the block layout down until it fits. A smaller scale lays the blocks out at a
   // wider logical width, where text wraps into fewer lines, and sets the smaller texts
@@ -325,13 +342,15 @@ bool DrawPicture(Painter& p, const art::Picture& picture, std::string& error) {
   // kMinPictureScale and 1.0. Blocks that do not fit even at the smallest scale run past
   // the card's padding.
   double scale = 1.0, height = 0.0;
+  std::vector<double> heights;
   std::string reason;
-  auto measure = [&](double s, double& h) {
-    if (MeasureBlocks(p, picture, width / s, s, h, reason)) return true;
+  auto measure = [&](double s, double& h, std::vector<std::string>* wrapped = nullptr) {
+    if (MeasureBlocks(p, picture, width / s, s, h, heights, reason, wrapped)) return true;
     error = picture.name + ": " + reason;
     return false;
   };
-  if (!measure(1.0, height)) return false;
+  if (!measure(1.0, height, &layout.wrapped)) return false;
+  layout.contentHeight = height;
   if (height > available) {
     double fits = kMinPictureScale, tooBig = 1.0;
     if (!measure(fits, height)) return false;
@@ -347,7 +366,23 @@ bool DrawPicture(Painter& p, const art::Picture& picture, std::string& error) {
       }
     }
     scale = fits;
+    if (!measure(scale, height)) return false;
   }
+  layout.scale = scale;
+  double top = 0.0;
+  for (double h : heights) {
+    layout.blockTops.push_back(top * scale);
+    layout.blockHeights.push_back(h * scale);
+    top += h + kBlockGap;
+  }
+  return true;
+}
+
+bool DrawPicture(Painter& p, const art::Picture& picture, std::string& error) {
+  PictureLayout layout;
+  if (!LayOutPicture(p, picture, layout, error)) return false;
+  const double scale = layout.scale;
+  const double width = picture.width - 2 * kPad;
 
   p.Save();
   RoundedRect(p, 1.0, 1.0, picture.width - 2.0, picture.height - 2.0, kCardRadius);
@@ -357,8 +392,9 @@ bool DrawPicture(Painter& p, const art::Picture& picture, std::string& error) {
   p.SetLineWidth(2.0);
   StrokePath(p);
 
-  // The blocks sit in the middle of the card's height.
-  p.Translate(kPad, kPad + std::max(0.0, (available - height * scale) / 2.0));
+  // The blocks hang from the top of the card, so a heading stands in the same place on
+  // every page.
+  p.Translate(kPad, kPad);
   p.Scale(scale, scale);
   BlockPainter painter(p, width / scale, true, scale);
   for (std::size_t i = 0; i < picture.blocks.size(); ++i) {

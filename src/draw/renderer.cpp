@@ -103,7 +103,10 @@ std::string BreakAtPhrases(Painter& p, const std::string& text, const Font& font
 // `designPixel` is one design pixel at the screen's width: the smallest size holds in it
 // even where a short safe area scales a panel's units below it.
 void DrawLabel(Painter& p, const Box& box, float unitScale, double designPixel, const engine::TextLabel& label) {
-  if (!label.drawn || label.text.empty() || label.color.a <= 0.0f) return;
+  // A text that ends in a line break (a score-table cell without a name) is laid out
+  // without it, so it sits where the same text without the break would.
+  const std::string text(WithoutTrailingBreaks(label.text));
+  if (!label.drawn || text.empty() || label.color.a <= 0.0f) return;
   const Align align = label.align == engine::TextAlign::Left    ? Align::Left
                       : label.align == engine::TextAlign::Right ? Align::Right
                                                                 : Align::Center;
@@ -111,8 +114,7 @@ void DrawLabel(Painter& p, const Box& box, float unitScale, double designPixel, 
   double size = std::max(static_cast<double>(label.fontSize) * unitScale, minSize);
   const double width = box.w > 0.0 ? box.w : -1.0;
   auto layOut = [&] {
-    const std::string text = BreakAtPhrases(p, label.text, Font{size, label.bold}, width);
-    return LayOutText(p, text, TextStyle{size, label.bold, align, width});
+    return LayOutText(p, BreakAtPhrases(p, text, Font{size, label.bold}, width), TextStyle{size, label.bold, align, width});
   };
   TextLayout layout = layOut();
   // Text taller than its box shrinks, but never below the smallest size. One line fits

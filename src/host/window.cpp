@@ -119,7 +119,8 @@ bool WriteRendererPng(SDL_Renderer* renderer, int width, int height, const std::
     return false;
   }
   cairo_surface_mark_dirty(shot.get());
-  return cairo_surface_write_to_png(shot.get(), file.c_str()) == CAIRO_STATUS_SUCCESS;
+  std::string error;
+  return WritePng(shot.get(), file, error);  // whole or not at all
 }
 
 class Window {

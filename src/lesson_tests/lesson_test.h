@@ -8,6 +8,7 @@
 #include "framework/button_event.h"
 #include "framework/canvas.h"
 #include "framework/game_enum.h"
+#include "lesson_tests/test_coach.h"
 #include "lesson_tests/test_content.h"
 #include "menus/lesson_position.h"
 
@@ -70,6 +71,8 @@ class LessonTestFacade : public engine::Component {
   std::vector<engine::PointerTrigger*> allButtonEventTrigger;
   /// The labels made transparent (colour kept) while an answer mark is shown.
   std::vector<engine::TextLabel*> transitTextComponents;
+  /// The hint and first-try lines; wired with the scene, or nullptr for none.
+  LessonTest::LessonTestCoach* lessonTestCoach = nullptr;
 
   /// An answer button's click: starts the right or the wrong mark on that button.
   void OnPointerClick(engine::GameObject* answerButton, GameEnum::AnswerButton lessonTestAnswerButton);
@@ -83,6 +86,8 @@ class LessonTestFacade : public engine::Component {
   GameEnum::TestContent GetFollowingTestEnum() const;
   /// A step inside the panel: stores the question and writes it, without a fade.
   void StepTo(GameEnum::TestContent testContentEnum);
+  /// Starts the switch to another panel.
+  void Leave(GameEnum::Canvas toCanvas);
   engine::Routine _ShowCorrectMark(engine::GameObject* answerButton);
   engine::Routine _ShowWrongMark(engine::GameObject* answerButton);
   void SetAllEventTrigger(bool isEnable);

@@ -134,6 +134,7 @@ void LessonParts::BuildTest(BuildContext& context, FrameworkParts& framework) {
   const float gridBottom = rowY + look::kButtonHeight + reach::kAnswerRowGap;
   auto& image = AddPicture(area, "testImage", nullptr,
                            Box{40, imageY, static_cast<float>(art::kTestWidth), static_cast<float>(art::kTestHeight)});
+  BuildCoach(context, *image.gameObject());
 
   for (int i = 0; i < GameEnum::AnswerButtonCount; ++i) {
     const auto value = static_cast<GameEnum::AnswerButton>(i);
@@ -184,6 +185,27 @@ void LessonParts::BuildTest(BuildContext& context, FrameworkParts& framework) {
   for (engine::GameObject* button : {testPrevious, testBack, testFollowing}) {
     lessonTestFacade->allButtonEventTrigger.push_back(&Trigger(*button));
   }
+}
+
+void LessonParts::BuildCoach(BuildContext& context, engine::GameObject& testImage) {
+  // The hint and the first-try count hang just under the picture, so they go wherever
+  // the screen's layout puts the picture. Both lines fit the room left above the answers
+  // on the shortest safe area.
+  constexpr float kLineHeight = 48.0f;
+  constexpr float kLineSize = 38.0f;
+  const float top = static_cast<float>(art::kTestHeight) + 4.0f;
+  const float width = static_cast<float>(art::kTestWidth);
+  auto& hint = AddLabel(testImage, "hintText", "", Box{0, top, width, kLineHeight}, Edge::Top, kLineSize);
+  hint.color = look::kBadge;
+  auto& firstTry =
+      AddLabel(testImage, "firstTryText", "", Box{0, top + kLineHeight + 2.0f, width, kLineHeight}, Edge::Top, kLineSize);
+  firstTry.bold = true;
+  lessonTestCoach = &context.systems.AddComponent<LessonTest::LessonTestCoach>();
+  lessonTestCoach->currentTestManager = currentTestManager;
+  lessonTestCoach->testContentsManager = testContentsManager;
+  lessonTestCoach->hintText = &hint;
+  lessonTestCoach->firstTryText = &firstTry;
+  lessonTestFacade->lessonTestCoach = lessonTestCoach;
 }
 
 void LessonParts::Wire(Wiring& wiring) {

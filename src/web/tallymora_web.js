@@ -14,8 +14,6 @@ mergeInto(LibraryManager.library, {
     freeImages: [],
     // Scratch canvases for tinted images, reused.
     scratch: [],
-    // Group layers, reused by canvas size and depth.
-    layers: {},
     canvas: null,
     stats: {frames: 0, rafRequests: 0, lastFrameMs: 0},
     framePending: false,
@@ -55,7 +53,7 @@ mergeInto(LibraryManager.library, {
       return ctx;
     },
     addTarget: function(ctx) {
-      var t = {base: ctx, cur: ctx, groups: []};
+      var t = {base: ctx, cur: ctx, groups: [], layers: []};
       TM.targets.push(t);
       return TM.targets.length - 1;
     },
@@ -63,14 +61,22 @@ mergeInto(LibraryManager.library, {
     color: function(r, g, b, a) {
       return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
     },
-    layerFor: function(w, h, depth) {
-      var key = w + 'x' + h + ':' + depth;
-      var layer = TM.layers[key];
-      if (!layer) {
-        var c = TM.newCanvas(w, h);
-        layer = TM.layers[key] = TM.prepare(c.getContext('2d'));
+    // The layer of a group at `depth` on a target: as large as the target, kept for the
+    // next group at that depth while the target keeps its size.
+    layerFor: function(target, depth) {
+      var c = target.base.canvas;
+      var layer = target.layers[depth];
+      if (layer && (layer.canvas.width !== c.width || layer.canvas.height !== c.height)) {
+        TM.dropCanvas(layer.canvas);
+        layer = null;
       }
+      if (!layer) layer = target.layers[depth] = TM.prepare(TM.newCanvas(c.width, c.height).getContext('2d'));
       return layer;
+    },
+    // Gives a canvas's memory back at once and takes it out of the page.
+    dropCanvas: function(canvas) {
+      canvas.width = canvas.height = 0;
+      if (canvas.remove) canvas.remove();
     },
     scratchFor: function(i, w, h) {
       var s = TM.scratch[i];
@@ -92,7 +98,9 @@ mergeInto(LibraryManager.library, {
     TM.canvas = canvas;
     canvas.style.touchAction = 'none';
     canvas.style.textSpacingTrim = 'space-all';
-    return TM.addTarget(TM.prepare(canvas.getContext('2d')));
+    var ctx = canvas.getContext('2d');
+    if (!ctx) return 0;  // a canvas already used for something else
+    return TM.addTarget(TM.prepare(ctx));
   },
 
   // --- State and transform ---
@@ -200,7 +208,7 @@ mergeInto(LibraryManager.library, {
     var target = TM.targets[t];
     var from = target.cur;
     var c = target.base.canvas;
-    var layer = TM.layerFor(c.width, c.height, target.groups.length);
+    var layer = TM.layerFor(target, target.groups.length);
     layer.setTransform(1, 0, 0, 1, 0, 0);
     layer.globalAlpha = 1;
     layer.globalCompositeOperation = 'source-over';
@@ -213,7 +221,7 @@ mergeInto(LibraryManager.library, {
     layer.setLineDash(from.getLineDash());
     layer.lineDashOffset = from.lineDashOffset;
     layer.font = from.font;
-    layer.save();  // balanced in EndGroup, whatever the group left open
+    layer.save();  // restored in EndGroup, after the group's own saves (the painter closes them)
     target.groups.push(from);
     target.cur = layer;
   },
@@ -252,10 +260,11 @@ mergeInto(LibraryManager.library, {
   tm_free_image: function(id) {
     var image = TM.images[id];
     if (!image) return;
-    if (image.target) TM.targets[image.target] = null;
-    // Zero-sized, the canvas gives its memory back at once.
-    image.canvas.width = image.canvas.height = 0;
-    image.canvas.remove();
+    if (image.target) {
+      TM.targets[image.target].layers.forEach(function(layer) { TM.dropCanvas(layer.canvas); });
+      TM.targets[image.target] = null;
+    }
+    TM.dropCanvas(image.canvas);
     TM.images[id] = null;
     TM.freeImages.push(id);
   },
@@ -502,7 +511,13 @@ mergeInto(LibraryManager.library, {
       TM.framePending = false;
       TM.stats.frames++;
       var start = performance.now();
-      var more = _tm_frame(time);
+      var more = 0;
+      try {
+        more = _tm_frame(time);
+      } catch (e) {
+        // The page goes on: the next input asks for a frame again.
+        console.error('tallymora: a frame failed: ' + e);
+      }
       // The main thread's time for the frame: the scene's step and the drawing calls.
       TM.stats.lastFrameMs = performance.now() - start;
       if (more) _tm_request_frame();
@@ -534,6 +549,8 @@ mergeInto(LibraryManager.library, {
       run: function(line) {
         line = String(line);
         var size = lengthBytesUTF8(line) + 1;
+        // A line past the driver's limit is answered without being copied into the app.
+        if (size - 1 > 1048576) return UTF8ToString(_tm_run(0, size - 1));
         var p = _malloc(size);
         stringToUTF8(line, p, size);
         var answer = _tm_run(p, size - 1);

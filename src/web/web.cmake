@@ -31,9 +31,9 @@ foreach(dir engine mahjong art framework menus lessons lesson_tests quiz score_t
 endforeach()
 # The platform-free pieces of the desktop host: the check of outside addresses, the
 # option checks, the sound clips, the pointer routing, the letterbox, the driver's
-# numbers and the headless driver (window.tallymora.run in automation mode). Where the
-# shipped files are is the browser's own answer (web/shipped.cpp).
-foreach(file address cli clips pointer letterbox shortest headless)
+# numbers, its line reader and the headless driver (window.tallymora.run in automation
+# mode). Where the shipped files are is the browser's own answer (web/shipped.cpp).
+foreach(file address cli clips pointer letterbox shortest line_reader headless)
   list(APPEND web_sources ${CMAKE_SOURCE_DIR}/src/host/${file}.cpp)
 endforeach()
 

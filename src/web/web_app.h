@@ -46,8 +46,10 @@ class WebApp {
   void OnKey(int kind, int key);
   void OnResize();
   void OnCopied();
-  /// One driver command line (automation only); null for a skipped line.
-  const char* Run(std::string_view line);
+  /// One driver command line of `length` bytes (automation only); null for a skipped
+  /// line. A line longer than the driver's limit is not copied into the app: `line` is
+  /// then empty and only its length counts.
+  const char* Run(std::string_view line, std::size_t length);
   bool automation() const { return page_.automation; }
 
  private:

@@ -326,7 +326,7 @@ TEST_F(QuizHands, QuizPictureShowsTheScoredHandAndItsSituation) {
     EXPECT_EQ(picture.name, "quiz/" + std::to_string(k));
     EXPECT_EQ(picture.width, art::kQuizWidth);
     EXPECT_EQ(picture.height, art::kQuizHeight);
-    for (const std::string& p : picture_checks::LayoutProblems(picture, art::kQuizHeight - 80)) ADD_FAILURE() << p;
+    for (const std::string& p : picture_checks::LayoutProblems(picture)) ADD_FAILURE() << p;
 
     const mahjong::Hand hand = art::ToEngineHand(art::QuizHands()[static_cast<std::size_t>(k)]);
     const art::TileRow* row = Find<art::TileRow>(picture);
@@ -354,13 +354,24 @@ TEST_F(QuizHands, QuizPictureShowsTheScoredHandAndItsSituation) {
                                          kWinds[static_cast<int>(hand.seat)] + "家"))
         << lines[0];
     EXPECT_EQ(lines[0].find("（親）") != std::string::npos, hand.dealer()) << lines[0];
-    EXPECT_EQ(lines[0].find("立直") != std::string::npos, hand.riichi) << lines[0];
+    // A riichi is said to have no ippatsu and no ura-dora, and a closed hand without
+    // riichi says so: the engine scores neither.
+    const std::string riichi = hand.riichi ? "・立直（一発なし）・" : hand.closed() ? "・立直なし・" : "";
+    EXPECT_EQ(lines[0].find("立直") != std::string::npos, hand.riichi || hand.closed()) << lines[0];
+    if (!riichi.empty()) {
+      EXPECT_NE(lines[0].find(riichi), std::string::npos) << lines[0];
+    }
     EXPECT_TRUE(EndsWith(lines[0], hand.tsumo ? "ツモ" : "ロン")) << lines[0];
     std::string dora = "ドラ表示牌：";
     for (std::size_t i = 0; i < hand.dora_indicators.size(); ++i) {
       dora += (i ? "・" : "") + art::TileName(hand.dora_indicators[i]);
     }
+    if (hand.riichi) dora += "　裏ドラなし";
     EXPECT_EQ(lines[1], dora);
+    // Concealed tiles are drawn sorted, as a player holds them.
+    std::vector<mahjong::Tile> sorted = mahjong::ParseTiles(row->concealed);
+    std::sort(sorted.begin(), sorted.end(), [](const mahjong::Tile& a, const mahjong::Tile& b) { return a.kind < b.kind; });
+    EXPECT_EQ(mahjong::ToString(sorted), row->concealed);
   }
   EXPECT_EQ(art::TileName(mahjong::ParseTile("3m")), "３萬");
   EXPECT_EQ(art::TileName(mahjong::ParseTile("0p")), "赤５筒");
@@ -374,7 +385,7 @@ TEST_F(QuizHands, FuPictureExplainsTheScoredFuAndMatchesTheAnswer) {
     EXPECT_EQ(picture.name, "fu/" + std::to_string(k));
     EXPECT_EQ(picture.width, art::kFuWidth);
     EXPECT_EQ(picture.height, art::kFuHeight);
-    for (const std::string& p : picture_checks::LayoutProblems(picture, art::kFuHeight - 80)) ADD_FAILURE() << p;
+    for (const std::string& p : picture_checks::LayoutProblems(picture)) ADD_FAILURE() << p;
 
     const mahjong::Hand hand = art::ToEngineHand(art::QuizHands()[static_cast<std::size_t>(k)]);
     const mahjong::Score score = mahjong::Calculate(hand);
@@ -382,7 +393,7 @@ TEST_F(QuizHands, FuPictureExplainsTheScoredFuAndMatchesTheAnswer) {
     const art::FuBreakdown* fu = Find<art::FuBreakdown>(picture);
     ASSERT_NE(fu, nullptr);
     if (!fu->note.empty()) {
-      EXPECT_EQ(picture_checks::CheckLines("note", fu->note, picture_checks::Limits{}.line), "");
+      EXPECT_EQ(picture_checks::CheckLines("note", fu->note, 44), "");
     }
 
     if (score.yakuman > 0 || score.han >= 5) {

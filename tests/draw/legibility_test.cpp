@@ -148,9 +148,9 @@ TEST(PictureLooks, ARedFiveCarriesAStarBesidesItsColour) {
     auto plain = host::RenderPicture(
         art::Picture{"lesson/0", 400, 300, {art::TileRow{std::string("5") + suit, {}, "", ""}}}, 400, 300, error);
     ASSERT_TRUE(red && plain) << error;
-    // The one tile stands 76 px wide at x 162 and y 94 of the card; the star sits in the
-    // top right corner of its face.
-    auto corner = [&](cairo_surface_t* s) { return CountColor(s, star, 10, 214, 92, 240, 120); };
+    // The one tile stands 76 px wide at x 162 and y 44 of the card (at the top of its
+    // blocks); the star sits in the top right corner of its face.
+    auto corner = [&](cairo_surface_t* s) { return CountColor(s, star, 10, 214, 42, 240, 70); };
     EXPECT_GT(corner(red->surface()), 40);
     EXPECT_LT(corner(plain->surface()), 5);
   }

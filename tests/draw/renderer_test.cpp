@@ -80,6 +80,27 @@ TEST(Renderer, TextIsNeverSmallerThanTheMinimum) {
   EXPECT_FALSE(tiny60.SameAs(tiny36));
 }
 
+// A label ending in a line break, as a score-table cell without a name does, is drawn
+// where the same text without the break is, not raised by an empty last line; a break
+// inside the text still counts.
+TEST(Renderer, TrailingLineBreakDoesNotRaiseALabel) {
+  TinyScene tiny;
+  auto& label = tiny.object->AddComponent<engine::TextLabel>();
+  scene::Assets assets;
+  draw::Renderer renderer(assets);
+  label.text = "子：3,600/3,600\r\n(親1,800　子900)";
+  const test_support::Frame plain = Frame(renderer, tiny.scene);
+  for (const char* ending : {"\r\n", "\n", "\r\n\r\n"}) {
+    label.text = std::string("子：3,600/3,600\r\n(親1,800　子900)") + ending;
+    EXPECT_TRUE(Frame(renderer, tiny.scene).SameAs(plain)) << "ending " << ending;
+  }
+  label.text = "子：3,600/3,600\r\n\r\n(親1,800　子900)";
+  EXPECT_FALSE(Frame(renderer, tiny.scene).SameAs(plain));
+  label.text = "\r\n";
+  TinyScene empty;
+  EXPECT_TRUE(Frame(renderer, tiny.scene).SameAs(Frame(renderer, empty.scene)));
+}
+
 // A safe area too short for a panel scales its units down, but not its text below the
 // smallest size at the screen's width.
 TEST(Renderer, ScaledDownPanelsKeepTheSmallestTextSize) {
