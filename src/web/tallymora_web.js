@@ -23,6 +23,8 @@ mergeInto(LibraryManager.library, {
       window.tallymoraStats = TM.stats;
     },
     holder: null,
+    // Where the app's own elements go: the body, or the document before there is one.
+    page: function() { return document.body || document.documentElement; },
     // Text is set as the desktop sets it: the font's kerning on, no hinting, and no
     // trimming of the space between full-width punctuation (Chromium's text-spacing-trim,
     // which Pango does not do; a context takes it from its canvas element's style, so
@@ -33,7 +35,7 @@ mergeInto(LibraryManager.library, {
         TM.holder.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;overflow:hidden;' +
           'visibility:hidden;pointer-events:none;text-spacing-trim:space-all';
         TM.holder.setAttribute('aria-hidden', 'true');
-        document.body.appendChild(TM.holder);
+        TM.page().appendChild(TM.holder);
       }
       var c = document.createElement('canvas');
       c.width = w;
@@ -58,8 +60,12 @@ mergeInto(LibraryManager.library, {
       return TM.targets.length - 1;
     },
     cur: function(id) { return TM.targets[id].cur; },
+    // A CSS colour; channels are kept to 0..1 (NaN as 0), since a colour stop refuses
+    // anything CSS cannot read by throwing.
+    unit: function(x) { return x >= 0 ? (x <= 1 ? x : 1) : 0; },
     color: function(r, g, b, a) {
-      return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
+      return 'rgba(' + Math.round(TM.unit(r) * 255) + ',' + Math.round(TM.unit(g) * 255) + ',' +
+        Math.round(TM.unit(b) * 255) + ',' + TM.unit(a) + ')';
     },
     // The layer of a group at `depth` on a target: as large as the target, kept for the
     // next group at that depth while the target keeps its size.
@@ -82,6 +88,7 @@ mergeInto(LibraryManager.library, {
       var s = TM.scratch[i];
       if (!s || s.canvas.width < w || s.canvas.height < h) {
         var c = TM.newCanvas(Math.max(w, s ? s.canvas.width : 0), Math.max(h, s ? s.canvas.height : 0));
+        if (s) TM.dropCanvas(s.canvas);
         s = TM.scratch[i] = c.getContext('2d');
       }
       s.setTransform(1, 0, 0, 1, 0, 0);
@@ -154,7 +161,7 @@ mergeInto(LibraryManager.library, {
     var g = ctx.createLinearGradient(x0, y0, x1, y1);
     var p = stops >> 3;
     for (var i = 0; i < n; ++i, p += 5) {
-      var offset = Math.min(1, Math.max(0, HEAPF64[p]));
+      var offset = TM.unit(HEAPF64[p]);
       g.addColorStop(offset, TM.color(HEAPF64[p + 1], HEAPF64[p + 2], HEAPF64[p + 3], HEAPF64[p + 4]));
     }
     ctx.fillStyle = ctx.strokeStyle = g;
@@ -379,11 +386,11 @@ mergeInto(LibraryManager.library, {
       area.setAttribute('readonly', '');
       area.style.position = 'fixed';
       area.style.opacity = '0';
-      document.body.appendChild(area);
+      TM.page().appendChild(area);
       area.select();
       var ok = false;
       try { ok = document.execCommand('copy'); } catch (e) { ok = false; }
-      document.body.removeChild(area);
+      area.remove();
       if (ok) copied(); else console.error('tallymora: cannot copy to the clipboard: ' + reason);
     };
     if (navigator.clipboard && navigator.clipboard.writeText) {
@@ -413,10 +420,10 @@ mergeInto(LibraryManager.library, {
     probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;' +
       'padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) env(safe-area-inset-bottom,0px) ' +
       'env(safe-area-inset-left,0px)';
-    document.body.appendChild(probe);
+    TM.page().appendChild(probe);
     var style = getComputedStyle(probe);
     var insets = [style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft].map(parseFloat);
-    document.body.removeChild(probe);
+    probe.remove();
     HEAP32[backing >> 2] = bw;
     HEAP32[(backing >> 2) + 1] = bh;
     var p = viewport >> 3;
