@@ -10,6 +10,7 @@
 // without gaps; components compare, step and look things up by these numbers, so a value
 // is never inserted or moved.
 
+// clang-format off
 /// The thirteen screen panels.
 #define GAME_ENUM_CANVAS(X) \
   X(TITLE) X(SELECT_LESSON_CHAPTER) X(SELECT_CHAPTER1_PARAGRAPH) X(SELECT_CHAPTER2_PARAGRAPH) \
@@ -136,6 +137,8 @@
   E(ScoreViewFu, GAME_ENUM_SCORE_VIEW_FU) \
   E(ScoreViewFan, GAME_ENUM_SCORE_VIEW_FAN) \
   E(QuizProgress, GAME_ENUM_QUIZ_PROGRESS)
+
+// clang-format on
 
 #define GAME_ENUM_VALUE(value) value,
 #define GAME_ENUM_ONE(value) +1
