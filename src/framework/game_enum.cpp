@@ -12,11 +12,10 @@ template <class E>
 struct Names;
 
 #define GAME_ENUM_NAME(value) #value,
-#define GAME_ENUM_NAMES(Name, VALUES)                                   \
-  template <>                                                          \
-  struct Names<GameEnum::Name> {                                       \
-    static constexpr std::array<std::string_view, GameEnum::Name##Count> \
-        list = {VALUES(GAME_ENUM_NAME)};                               \
+#define GAME_ENUM_NAMES(Name, VALUES)                                                                     \
+  template <>                                                                                             \
+  struct Names<GameEnum::Name> {                                                                          \
+    static constexpr std::array<std::string_view, GameEnum::Name##Count> list = {VALUES(GAME_ENUM_NAME)}; \
   };
 GAME_ENUM_ALL(GAME_ENUM_NAMES)
 #undef GAME_ENUM_NAMES
@@ -41,11 +40,11 @@ std::optional<E> ValueOf(std::string_view name) {
 
 }  // namespace
 
-#define GAME_ENUM_DEFINE(Name, VALUES)                                              \
-  std::string_view ToName(GameEnum::Name value) { return NameOf(value); }          \
-  template <>                                                                      \
-  std::optional<GameEnum::Name> FromName<GameEnum::Name>(std::string_view name) {  \
-    return ValueOf<GameEnum::Name>(name);                                          \
+#define GAME_ENUM_DEFINE(Name, VALUES)                                            \
+  std::string_view ToName(GameEnum::Name value) { return NameOf(value); }         \
+  template <>                                                                     \
+  std::optional<GameEnum::Name> FromName<GameEnum::Name>(std::string_view name) { \
+    return ValueOf<GameEnum::Name>(name);                                         \
   }
 GAME_ENUM_ALL(GAME_ENUM_DEFINE)
 #undef GAME_ENUM_DEFINE

@@ -142,7 +142,7 @@
 
 #define GAME_ENUM_VALUE(value) value,
 #define GAME_ENUM_ONE(value) +1
-#define GAME_ENUM_DECLARE(Name, VALUES)                     \
+#define GAME_ENUM_DECLARE(Name, VALUES)                       \
   enum class Name : std::int32_t { VALUES(GAME_ENUM_VALUE) }; \
   static constexpr int Name##Count = 0 VALUES(GAME_ENUM_ONE);
 

@@ -56,9 +56,9 @@ NavigationRow AddNavigationRow(engine::GameObject& area, const ButtonFeedback& f
   engine::GameObject* buttons[3] = {};
   for (std::size_t i = 0; i < 3; ++i) {
     const Place& place = places[i];
-    engine::GameObject& button = AddButton(area, std::string(Util::ToName(place.value)), place.caption,
-                                           Box{place.x, kRowBottom, place.width, look::kButtonHeight}, feedback,
-                                           Edge::Bottom);
+    engine::GameObject& button =
+        AddButton(area, std::string(Util::ToName(place.value)), place.caption,
+                  Box{place.x, kRowBottom, place.width, look::kButtonHeight}, feedback, Edge::Bottom);
     Caption(button).fontSize = kRowCaptionSize;
     bind(button.AddComponent<Event>(), place.value);
     buttons[i] = &button;
