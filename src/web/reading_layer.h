@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ads.h"
 #include "engine/scene.h"
 #include "host/letterbox.h"
 #include "scene/assets.h"
@@ -18,8 +19,10 @@ namespace web {
 class ReadingLayer {
  public:
   /// Called after every drawn frame with the letterbox the frame was drawn in (backing-
-  /// store pixels); hands the page a new list only when it changed.
-  void Update(const engine::Scene& scene, const scene::Assets& assets, const host::Letterbox& box);
+  /// store pixels); hands the page a new list only when it changed. While an interstitial
+  /// covers the screen, its close button is all there is to read and press.
+  void Update(const engine::Scene& scene, const scene::Assets& assets, const engine::LocalAds& ads,
+              const host::Letterbox& box);
 
  private:
   std::string last_;
@@ -28,7 +31,9 @@ class ReadingLayer {
 
 /// The page's list for a scene: JSON {"items":[{"role":"button"|"text"|"img","name":...,
 /// "path":...,"enabled":bool,"x":..,"y":..,"w":..,"h":..}...]} with rectangles in backing-
-/// store pixels of the letterbox `box`.
-std::string ReadingList(const engine::Scene& scene, const scene::Assets& assets, const host::Letterbox& box);
+/// store pixels of the letterbox `box`; with `interstitial`, the shown interstitial's
+/// badge and close button instead of the scene.
+std::string ReadingList(const engine::Scene& scene, const scene::Assets& assets, const host::Letterbox& box,
+                        bool interstitial = false);
 
 }  // namespace web

@@ -210,7 +210,7 @@ void WebApp::Draw() {
   painter_.Clip();
   painter_.BeginPath();
   frame_->Draw(painter_, scene(), Seconds());
-  reading_.Update(scene(), assets(), box);
+  reading_.Update(scene(), assets(), ads(), box);
 }
 
 void WebApp::RequestFrame() { tm_request_frame(); }

@@ -105,6 +105,20 @@ describe('the reading layer in Chromium', () => {
     assert.equal((await run(page, 'state'))[0].quizProgress, 'FU');
   });
 
+  test('a shown interstitial leaves only its close button to read, and pressing it closes the ad', async () => {
+    // From the quiz: the fourth finished quiz loads an interstitial, the fifth shows it.
+    await run(page, 'state');
+    for (let i = 0; i < 4; i++) await run(page, 'click QUIZ_CONTENT/SHOW_ANSWER', 'click QUIZ_CONTENT/NEXT_QUIZ');
+    await run(page, 'wait 1', 'click QUIZ_CONTENT/SHOW_ANSWER', 'click QUIZ_CONTENT/NEXT_QUIZ');
+    const ads = (await run(page, 'ads'))[0];
+    assert.ok(ads.interstitials.some((i) => i.state === 'shown'), JSON.stringify(ads));
+    assert.deepEqual(buttons(await axTree(page)), ['閉じる']);
+    await activate(layerButton(page, '閉じる'));
+    await settle(page);
+    assert.ok(!(await run(page, 'ads'))[0].interstitials.some((i) => i.state === 'shown'));
+    assert.ok(buttons(await axTree(page)).includes('次の問題へ'));
+  });
+
   test('the layer takes no pointer: a tap on the canvas still reaches the app', async () => {
     const back = await page.locator('#reading > button[data-path$="/BACK_SELECT_QUIZ"]').boundingBox();
     await page.mouse.click(back.x + back.width / 2, back.y + back.height / 2);
