@@ -3,9 +3,9 @@
 #include <string>
 
 #include "art/catalog.h"
-#include "art/numbers.h"
 #include "art/quiz_hands.h"
 #include "mahjong/score.h"
+#include "text/numbers.h"
 
 // Each fu picture explains the fu of its quiz hand as the scoring engine counted it:
 // one line per item with the tiles that earn it, one line for the parts that earn
@@ -94,7 +94,7 @@ std::vector<Block> LimitBlocks(const mahjong::Score& score) {
     return {Heading{name + "は役満"}, FuBreakdown{{}, 0, 0, "役満は符計算が不要"},
             Callout{"役満の基本点は8,000\n満貫（2,000）の４倍", Callout::Tone::Info}};
   }
-  return {Heading{HanText(score.han) + "は" + mahjong::LimitName(score.limit)},
+  return {Heading{text::HanText(score.han) + "は" + mahjong::LimitName(score.limit)},
           FuBreakdown{{}, 0, 0, "５翻以上は満貫以上なので\n符計算は不要"},
           Callout{"満貫５翻・跳満６〜７翻\n倍満８〜10翻・三倍満11〜12翻\n数え役満13翻以上", Callout::Tone::Info}};
 }

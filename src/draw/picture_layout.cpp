@@ -4,10 +4,10 @@
 #include <cmath>
 #include <variant>
 
-#include "art/numbers.h"
 #include "draw/shapes.h"
 #include "draw/text.h"
 #include "draw/tiles.h"
+#include "text/numbers.h"
 
 namespace draw {
 
@@ -50,9 +50,6 @@ constexpr double kBadgeSize = 36.0;
 constexpr double kMinPictureText = 36.0;
 // The smallest scale a picture is shrunk to when its blocks run past its card.
 constexpr double kMinPictureScale = 0.8;
-
-// Single-digit fu in full-width digits (「２符」), like every other text.
-std::string FuText(int fu) { return art::FuText(fu); }
 
 // Measures one block at a width and, when `draw` is set, draws it with its top-left at
 // the origin. Each call returns the block's height.
@@ -204,7 +201,7 @@ class BlockPainter {
     for (const art::FuLine& line : b.lines) {
       std::vector<Tile> tiles;
       if (!ParseTiles(line.tiles, tiles, error)) return 0.0;
-      const TextLayout fu = LayOutText(p, FuText(line.fu), TextStyle{Size(kBodySize), false, Align::Left});
+      const TextLayout fu = LayOutText(p, text::FuText(line.fu), TextStyle{Size(kBodySize), false, Align::Left});
       const double fuW = fu.width, fuH = fu.height;
       const double tilesW = tiles.empty() ? 0.0 : tiles.size() * kFuTileWidth + 16.0;
       const double labelWidth = std::max(width_ * 0.3, width_ - fuW - tilesW - 40.0);
@@ -247,8 +244,8 @@ class BlockPainter {
       StrokePath(p);
     }
     y += 14.0;
-    std::string total = "合計 " + FuText(b.total);
-    if (b.rounded != 0 && b.rounded != b.total) total += " → " + FuText(b.rounded);
+    std::string total = "合計 " + text::FuText(b.total);
+    if (b.rounded != 0 && b.rounded != b.total) total += " → " + text::FuText(b.rounded);
     y += Text(total, TextStyle{Size(kTotalSize), true, Align::Right, width_}, kHeadingInk, 0.0, y);
     if (!b.note.empty()) {
       y += 10.0;

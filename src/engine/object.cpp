@@ -1,5 +1,7 @@
 #include "engine/object.h"
 
+#include <stdexcept>
+
 #include "engine/scene.h"
 
 namespace engine {
@@ -24,6 +26,16 @@ GameObject* GameObject::Find(std::string_view name) const {
     if (child->name_ == name) return child.get();
   }
   return nullptr;
+}
+
+GameObject& GameObject::Require(std::string_view name) const {
+  GameObject* child = Find(name);
+  if (child == nullptr) throw std::out_of_range(Path() + " has no child " + std::string(name));
+  return *child;
+}
+
+void GameObject::ThrowMissingComponent(std::size_t index) const {
+  throw std::out_of_range(Path() + " lacks required component " + std::to_string(index + 1) + " of its kind");
 }
 
 GameObject* GameObject::FindDeep(std::string_view name) const {

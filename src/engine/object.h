@@ -91,6 +91,9 @@ class GameObject {
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   /// The direct child with this name, or nullptr.
   GameObject* Find(std::string_view name) const;
+  /// The direct child with this name; std::out_of_range ("<path> has no child <name>")
+  /// when there is none, for a child the scene's wiring must have made.
+  GameObject& Require(std::string_view name) const;
   /// The first object with this name below this one, depth-first, or nullptr.
   GameObject* FindDeep(std::string_view name) const;
   /// The names from the root panel down to this object, joined by '/'.
@@ -126,10 +129,20 @@ class GameObject {
     return out;
   }
 
+  /// The index-th live component of type T (0: the first); std::out_of_range when the
+  /// object has fewer, for a component the scene's wiring must have added.
+  template <class T>
+  T& RequireComponent(std::size_t index = 0) const {
+    const auto found = GetComponents<T>();
+    if (index >= found.size()) ThrowMissingComponent(index);
+    return *found[index];
+  }
+
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
  private:
   void Attach(std::unique_ptr<Component> component);
+  [[noreturn]] void ThrowMissingComponent(std::size_t index) const;
 
   Scene* scene_;
   std::string name_;

@@ -1,25 +1,5 @@
 #include "framework/button_feedback.h"
 
-#include <stdexcept>
-#include <string>
-
-namespace {
-
-engine::GameObject& Child(engine::GameObject* parent, const char* name) {
-  engine::GameObject* child = parent->Find(name);
-  if (child == nullptr) throw std::out_of_range(parent->Path() + " has no child " + name);
-  return *child;
-}
-
-template <class T>
-T& ComponentOf(engine::GameObject& object) {
-  T* component = object.GetComponent<T>();
-  if (component == nullptr) throw std::out_of_range(object.Path() + " lacks a required component");
-  return *component;
-}
-
-}  // namespace
-
 namespace Util {
 
 void UtilButtonSEPlayer::OnPointerClick() { cursorSE->Play(); }
@@ -34,8 +14,9 @@ void UtilButtonAnimator::OnPointerUp(engine::GameObject* button) {
 
 void UtilButtonAnimator::Apply(engine::GameObject* button, engine::Color top, engine::Color bottom,
                                float offset, engine::Color under) {
-  auto& gradient = ComponentOf<engine::GradientEffect>(Child(&Child(button, "ButtonGradation"), "GradationUp"));
-  auto& underLayer = ComponentOf<engine::Picture>(Child(&Child(button, "ButtonGradation"), "GradationDown"));
+  engine::GameObject& gradation = button->Require("ButtonGradation");
+  auto& gradient = gradation.Require("GradationUp").RequireComponent<engine::GradientEffect>();
+  auto& underLayer = gradation.Require("GradationDown").RequireComponent<engine::Picture>();
   gradient.color1 = top;
   gradient.color2 = bottom;
   gradient.offset = offset;
@@ -45,9 +26,9 @@ void UtilButtonAnimator::Apply(engine::GameObject* button, engine::Color top, en
 }  // namespace Util
 
 void UtilAnswerButtonAnimator::OnPointerDown(engine::GameObject* button) {
-  ComponentOf<engine::Picture>(Child(button, "BackgroundImage")).tint = buttonColorDown;
+  button->Require("BackgroundImage").RequireComponent<engine::Picture>().tint = buttonColorDown;
 }
 
 void UtilAnswerButtonAnimator::OnPointerUp(engine::GameObject* button) {
-  ComponentOf<engine::Picture>(Child(button, "BackgroundImage")).tint = buttonColorUp;
+  button->Require("BackgroundImage").RequireComponent<engine::Picture>().tint = buttonColorUp;
 }

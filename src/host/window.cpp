@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -17,6 +18,7 @@
 #include "host/cairo_painter.h"
 #include "host/desktop.h"
 #include "host/export.h"
+#include "host/icon_theme.h"
 #include "host/keyboard.h"
 #include "host/letterbox.h"
 #include "host/pointer.h"
@@ -35,6 +37,9 @@ namespace {
 volatile std::sig_atomic_t hangup = 0;
 
 void OnHangup(int) { hangup = 1; }
+
+// Pixels a side of the window's icon; desktops scale it to their own sizes.
+constexpr int kWindowIconSize = 128;
 
 double Seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -114,7 +119,8 @@ bool WriteRendererPng(SDL_Renderer* renderer, int width, int height, const std::
     return false;
   }
   cairo_surface_mark_dirty(shot.get());
-  return cairo_surface_write_to_png(shot.get(), file.c_str()) == CAIRO_STATUS_SUCCESS;
+  std::string error;
+  return WritePng(shot.get(), file, error);  // whole or not at all
 }
 
 class Window {
@@ -480,6 +486,15 @@ int RunWindow(const Options& options, std::string* noDisplayReason) {
     return 1;
   }
   SDL_SetWindowMinimumSize(window, 180, 320);
+  // The window's icon: the app's own, drawn by the shared painter.
+  if (const std::unique_ptr<CairoImage> icon = RenderAppIcon(kWindowIconSize)) {
+    std::vector<std::uint32_t> pixels = StraightArgb(*icon);
+    if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWindowIconSize, kWindowIconSize, 32,
+                                                                  kWindowIconSize * 4, SDL_PIXELFORMAT_ARGB8888)) {
+      SDL_SetWindowIcon(window, surface);
+      SDL_FreeSurface(surface);
+    }
+  }
   // The app takes no typed text: without this an input method (a Japanese one, say)
   // would take the digit and Enter keys for its own composing.
   SDL_StopTextInput();

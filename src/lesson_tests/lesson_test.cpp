@@ -1,10 +1,7 @@
 #include "lesson_tests/lesson_test.h"
 
-#include <stdexcept>
-#include <string>
-
 #include "engine/scene.h"
-#include "lessons/lesson_viewer.h"
+#include "framework/answer_mark.h"
 
 namespace LessonTest {
 
@@ -20,23 +17,6 @@ void LessonTestDisplayer::Display(GameEnum::TestContent testContentEnum) {
 }
 
 }  // namespace LessonTest
-
-namespace {
-
-// The n-th sound player of an answer button (0: right answer, 1: wrong answer).
-engine::SoundPlayer& AnswerSound(engine::GameObject* answerButton, std::size_t n) {
-  const auto players = answerButton->GetComponents<engine::SoundPlayer>();
-  if (players.size() <= n) throw std::out_of_range(answerButton->Path() + " lacks its answer sounds");
-  return *players[n];
-}
-
-engine::GameObject& Mark(engine::GameObject* answerButton, const char* name) {
-  engine::GameObject* mark = answerButton->Find(name);
-  if (mark == nullptr) throw std::out_of_range(answerButton->Path() + " has no " + name);
-  return *mark;
-}
-
-}  // namespace
 
 void LessonTestFacade::DisplayTest() {
   // Called when the test is entered, at its first question.
@@ -105,25 +85,14 @@ Util::GameEnum::TestContent LessonTestFacade::GetFollowingTestEnum() const {
 }
 
 engine::Routine LessonTestFacade::_ShowCorrectMark(engine::GameObject* answerButton) {
-  AnswerSound(answerButton, 0).Play();
-  engine::GameObject& mark = Mark(answerButton, "CorrectMark");
-  mark.SetActive(true);
-  SetAllEventTrigger(false);
-  co_await scene()->Wait(1.0);
-  mark.SetActive(false);
-  SetAllEventTrigger(true);
   // A right answer moves on by itself, except on the chapter's last question.
-  if (!currentTestManager->IsLastTestContent()) OnPointerClick(GameEnum::LessonTestSceneButton::FOLLOWING);
+  return Util::ShowAnswerMark(*answerButton, true, [this](bool enabled) { SetAllEventTrigger(enabled); }, [this] {
+    if (!currentTestManager->IsLastTestContent()) OnPointerClick(GameEnum::LessonTestSceneButton::FOLLOWING);
+  });
 }
 
 engine::Routine LessonTestFacade::_ShowWrongMark(engine::GameObject* answerButton) {
-  AnswerSound(answerButton, 1).Play();
-  engine::GameObject& mark = Mark(answerButton, "WrongMark");
-  mark.SetActive(true);
-  SetAllEventTrigger(false);
-  co_await scene()->Wait(1.0);
-  mark.SetActive(false);
-  SetAllEventTrigger(true);
+  return Util::ShowAnswerMark(*answerButton, false, [this](bool enabled) { SetAllEventTrigger(enabled); });
 }
 
 void LessonTestFacade::SetAllEventTrigger(bool isEnable) {

@@ -11,10 +11,7 @@
 #include "lesson_tests/test_coach.h"
 #include "lesson_tests/test_content.h"
 #include "menus/lesson_position.h"
-
-namespace LessonContentScene {
-class LessonContentFacade;
-}  // namespace LessonContentScene
+#include "menus/lesson_screens.h"
 
 namespace LessonTest {
 
@@ -46,7 +43,7 @@ class LessonTestDisplayer : public engine::Component {
 
 /// Judges the answers of the test screen, runs the one-second answer marks and handles
 /// the screen's three buttons.
-class LessonTestFacade : public engine::Component {
+class LessonTestFacade : public engine::Component, public Util::ITestScreen {
  public:
   void ListReferences(engine::ReferenceList& r) const override {
     r.Need("canvasSwitcher", canvasSwitcher).Need("currentTestManager", currentTestManager)
@@ -64,7 +61,7 @@ class LessonTestFacade : public engine::Component {
   LessonTest::LessonTestDisplayer* testDisplayer = nullptr;                  ///< wired with the scene
   LessonTest::TestContentsManager* testContentsManager = nullptr;            ///< wired with the scene
   Util::SelectParagraphCanvasGetter* selectParagraphCanvasGetter = nullptr;  ///< wired with the scene
-  LessonContentScene::LessonContentFacade* lessonContentFacade = nullptr;    ///< wired with the scene
+  Util::ILessonScreen* lessonContentFacade = nullptr;                        ///< wired with the scene
   Util::CurrentLessonManager* currentLessonManager = nullptr;                ///< wired with the scene
   Util::CurrentChapterManager* currentChapterManager = nullptr;              ///< wired with the scene
   /// The triggers disabled while an answer mark is shown.
@@ -79,7 +76,7 @@ class LessonTestFacade : public engine::Component {
   /// A screen button's click.
   void OnPointerClick(GameEnum::LessonTestSceneButton lessonTestSceneButton);
   /// Shows the current question.
-  void DisplayTest();
+  void DisplayTest() override;
 
  private:
   GameEnum::TestContent GetPreviousTestEnum() const;

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "text/numbers.h"
+
 namespace LessonTest {
 
 namespace {
@@ -70,18 +72,10 @@ constexpr std::array<Row, kQuestionCount> kRows{{
     {{"ザンク", "ゴーロク", "ナナナナ（チッチ）", "ピンピンロク"}, Answer::ANSWER3},
 }};
 
-// A count as the titles write it: full-width digits below 10, ASCII digits from 10 on.
-std::string TitleNumber(int n) {
-  static constexpr std::array<std::string_view, 10> kFullWidth{"０", "１", "２", "３", "４",
-                                                               "５", "６", "７", "８", "９"};
-  if (n >= 0 && n < 10) return std::string(kFullWidth[static_cast<std::size_t>(n)]);
-  return std::to_string(n);
-}
-
 // "レッスン４　実力テスト10問目（全15問）"
 std::string Title(int chapter, int question, int questions) {
-  return "レッスン" + TitleNumber(chapter) + "　実力テスト" + TitleNumber(question) + "問目（全" +
-         TitleNumber(questions) + "問）";
+  return "レッスン" + text::SmallNumber(chapter) + "　実力テスト" + text::SmallNumber(question) + "問目（全" +
+         text::SmallNumber(questions) + "問）";
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "lessons/lesson_viewer.h"
 
-#include "lesson_tests/lesson_test.h"
-
 namespace LessonContentScene {
 
 namespace {

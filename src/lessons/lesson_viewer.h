@@ -7,8 +7,7 @@
 #include "framework/game_enum.h"
 #include "lessons/lesson_content.h"
 #include "menus/lesson_position.h"
-
-class LessonTestFacade;
+#include "menus/lesson_screens.h"
 
 namespace LessonContentScene {
 
@@ -35,7 +34,7 @@ class LessonDisplayer : public engine::Component {
 };
 
 /// Decides what the viewer's three buttons do.
-class LessonContentFacade : public engine::Component {
+class LessonContentFacade : public engine::Component, public Util::ILessonScreen {
  public:
   void ListReferences(engine::ReferenceList& r) const override {
     r.Need("canvasSwitcher", canvasSwitcher).Need("currentLessonManager", currentLessonManager)
@@ -50,12 +49,12 @@ class LessonContentFacade : public engine::Component {
   LessonContentsManager* lessonContentsManager = nullptr;                    ///< wired with the scene
   Util::SelectParagraphCanvasGetter* selectParagraphCanvasGetter = nullptr;  ///< wired with the scene
   Util::CurrentTestManager* currentTestManager = nullptr;                    ///< wired with the scene
-  LessonTestFacade* lessonTestFacade = nullptr;                              ///< wired with the scene
+  Util::ITestScreen* lessonTestFacade = nullptr;                             ///< wired with the scene
   Util::CurrentChapterManager* currentChapterManager = nullptr;              ///< wired with the scene
 
   void OnPointerClick(GameEnum::LessonContentSceneButton lessonContentSceneButton);
   /// Shows the current page.
-  void DisplayLesson();
+  void DisplayLesson() override;
 
  private:
   GameEnum::LessonContent GetFollowingLessonEnum() const;

@@ -1,8 +1,5 @@
 #include "menus/lesson_menus.h"
 
-#include "lesson_tests/lesson_test.h"
-#include "lessons/lesson_viewer.h"
-
 namespace SelectChapterScene {
 
 void SelectChapterFacade::OnPointerClick(GameEnum::SelectChapterSceneButton selectChapterSceneButton) {

@@ -5,11 +5,7 @@
 #include "framework/canvas.h"
 #include "framework/game_enum.h"
 #include "menus/lesson_position.h"
-
-namespace LessonContentScene {
-class LessonContentFacade;
-}  // namespace LessonContentScene
-class LessonTestFacade;
+#include "menus/lesson_screens.h"
 
 namespace SelectChapterScene {
 
@@ -28,7 +24,7 @@ class SelectChapterFacade : public engine::Component {
   Util::CurrentLessonManager* currentLessonManager = nullptr;              ///< wired with the scene
   Util::CurrentTestManager* currentTestManager = nullptr;                  ///< wired with the scene
   Util::CurrentChapterManager* currentChapterManager = nullptr;            ///< wired with the scene
-  LessonContentScene::LessonContentFacade* lessonContentFacade = nullptr;  ///< wired with the scene
+  Util::ILessonScreen* lessonContentFacade = nullptr;                      ///< wired with the scene
 
   void OnPointerClick(GameEnum::SelectChapterSceneButton selectChapterSceneButton);
 };
@@ -64,10 +60,10 @@ class SelectParagraphFacade : public engine::Component {
   }
   Util::CanvasSwitcher* canvasSwitcher = nullptr;                          ///< wired with the scene
   Util::CurrentLessonManager* currentLessonManager = nullptr;              ///< wired with the scene
-  LessonContentScene::LessonContentFacade* lessonContentFacade = nullptr;  ///< wired with the scene
+  Util::ILessonScreen* lessonContentFacade = nullptr;                      ///< wired with the scene
   Util::CurrentChapterManager* currentChapterManager = nullptr;            ///< wired with the scene
   Util::CurrentTestManager* currentTestManager = nullptr;                  ///< wired with the scene
-  LessonTestFacade* lessonTestFacade = nullptr;                            ///< wired with the scene
+  Util::ITestScreen* lessonTestFacade = nullptr;                           ///< wired with the scene
 
   void OnPointerClick(GameEnum::SelectParagraphSceneButton selectParagraphSceneButton);
 };

@@ -1,35 +1,15 @@
 #include "quiz/quiz_screen.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "ads_links/interstitial_ad_mob_script.h"
 #include "engine/scene.h"
+#include "framework/answer_mark.h"
 
 namespace QuizContentScene {
 
 using Util::GameEnum;
 using Progress = GameEnum::QuizProgress;
-
-namespace {
-
-// A sound player or mark that an answer button lacks is a wiring fault: the sequence
-// that needs it stops there.
-engine::SoundPlayer& SoundOf(engine::GameObject* button, std::size_t index) {
-  const auto players = button->GetComponents<engine::SoundPlayer>();
-  if (index >= players.size()) {
-    throw std::out_of_range(button->Path() + " has no sound player " + std::to_string(index + 1));
-  }
-  return *players[index];
-}
-
-engine::GameObject& MarkOf(engine::GameObject* button, const char* name) {
-  engine::GameObject* mark = button->Find(name);
-  if (mark == nullptr) throw std::out_of_range(button->Path() + " has no child " + name);
-  return *mark;
-}
-
-}  // namespace
 
 void QuizDisplayer::Display(std::int32_t quizNumber, Progress quizProgress) {
   const QuizContent& quiz = quizContentsManager->GetQuizContent(quizNumber);
@@ -112,27 +92,16 @@ void QuizFacade::OnPointerClick(GameEnum::QuizSceneButton quizSceneButton) {
 }
 
 engine::Routine QuizFacade::_ShowCorrectMark(engine::GameObject* answerButton) {
-  SoundOf(answerButton, 0).Play();
-  engine::GameObject* mark = &MarkOf(answerButton, "CorrectMark");
-  mark->SetActive(true);
-  SetAllEventTrigger(false);
-  co_await scene()->Wait(1.0);
-  mark->SetActive(false);
-  SetAllEventTrigger(true);
-  // The stage is read now, when the mark ends.
-  const Progress next = NextStage(currentQuizManager->GetProgress(), quizTypeManager->GetQuizType());
-  currentQuizManager->SetProgress(next);
-  quizDisplayer->Display(currentQuizManager->getCurrentQuizNumber(), next);
+  return Util::ShowAnswerMark(*answerButton, true, [this](bool enabled) { SetAllEventTrigger(enabled); }, [this] {
+    // The stage is read now, when the mark ends.
+    const Progress next = NextStage(currentQuizManager->GetProgress(), quizTypeManager->GetQuizType());
+    currentQuizManager->SetProgress(next);
+    quizDisplayer->Display(currentQuizManager->getCurrentQuizNumber(), next);
+  });
 }
 
 engine::Routine QuizFacade::_ShowWrongMark(engine::GameObject* answerButton) {
-  SoundOf(answerButton, 1).Play();
-  engine::GameObject* mark = &MarkOf(answerButton, "WrongMark");
-  mark->SetActive(true);
-  SetAllEventTrigger(false);
-  co_await scene()->Wait(1.0);
-  mark->SetActive(false);
-  SetAllEventTrigger(true);
+  return Util::ShowAnswerMark(*answerButton, false, [this](bool enabled) { SetAllEventTrigger(enabled); });
 }
 
 void QuizFacade::SetAllEventTrigger(bool isEnable) {

@@ -1,6 +1,5 @@
 #include "scene/ui_kit.h"
 
-#include <stdexcept>
 
 #include "framework/button_feedback.h"
 #include "framework/safe_area.h"
@@ -144,16 +143,9 @@ engine::GameObject& AddAnswerButton(engine::GameObject& parent, std::string name
 }
 
 engine::TextLabel& Caption(engine::GameObject& button) {
-  engine::GameObject* text = button.Find("Text");
-  engine::TextLabel* label = text == nullptr ? nullptr : text->GetComponent<engine::TextLabel>();
-  if (label == nullptr) throw std::out_of_range(button.Path() + " has no caption");
-  return *label;
+  return button.Require("Text").RequireComponent<engine::TextLabel>();
 }
 
-engine::PointerTrigger& Trigger(engine::GameObject& button) {
-  auto* trigger = button.GetComponent<engine::PointerTrigger>();
-  if (trigger == nullptr) throw std::out_of_range(button.Path() + " has no pointer trigger");
-  return *trigger;
-}
+engine::PointerTrigger& Trigger(engine::GameObject& button) { return button.RequireComponent<engine::PointerTrigger>(); }
 
 }  // namespace scene

@@ -6,6 +6,7 @@
 
 #include "mahjong/points.h"
 #include "mahjong/rules.h"
+#include "text/numbers.h"
 
 namespace ScoreView {
 
@@ -47,16 +48,6 @@ int FuOf(GameEnum::ScoreViewFu fu) {
   return kFuSteps[static_cast<std::size_t>(index)];
 }
 
-std::string FormatPoints(int points) {
-  const std::string digits = std::to_string(points < 0 ? -points : points);
-  std::string out = points < 0 ? "-" : "";
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return out;
-}
-
 std::string_view Nickname(int ronPoints) {
   for (const auto& [points, name] : kNicknames) {
     if (points == ronPoints) return name;
@@ -82,9 +73,9 @@ std::string ComposeScoreText(int han, int fu, bool isParent) {
   // Seven pairs at 2 han cannot be won by tsumo for that value (the tsumo adds a han),
   // and a 20 fu hand cannot be won by ron: those amounts stand in parentheses.
   const bool noTsumo = fu == 25 && han == 2;
-  std::string ronText = FormatPoints(ron);
+  std::string ronText = text::GroupedNumber(ron);
   if (fu == 20) ronText = InParentheses(ronText);
-  std::string tsumoText = FormatPoints(tsumo.total);
+  std::string tsumoText = text::GroupedNumber(tsumo.total);
   if (noTsumo) tsumoText = InParentheses(tsumoText);
 
   std::string text = isParent ? "親：" : "子：";
@@ -93,9 +84,9 @@ std::string ComposeScoreText(int han, int fu, bool isParent) {
   if (noTsumo) {
     text += "(ツモアガリ形なし)";
   } else if (isParent) {
-    text += "(子" + FormatPoints(tsumo.all) + "オール)";
+    text += "(子" + text::GroupedNumber(tsumo.all) + "オール)";
   } else {
-    text += "(親" + FormatPoints(tsumo.from_dealer) + "　子" + FormatPoints(tsumo.from_non_dealer) + ")";
+    text += "(親" + text::GroupedNumber(tsumo.from_dealer) + "　子" + text::GroupedNumber(tsumo.from_non_dealer) + ")";
   }
   text += "\r\n";
 

@@ -15,8 +15,6 @@ int HanOf(Util::GameEnum::ScoreViewFan fan);
 /// The fu a column of the table stands for: 20, 25, 30, 40 ... 110.
 int FuOf(Util::GameEnum::ScoreViewFu fu);
 
-/// An amount of points with a comma before each group of three digits: "12,000".
-std::string FormatPoints(int points);
 /// The common nickname of a ron amount ("イチゴ" for 1,500), or empty when it has none.
 std::string_view Nickname(int ronPoints);
 

@@ -15,13 +15,8 @@ struct StepButton {
 
 StepButton StepButtonOf(engine::GameObject* button) {
   if (button == nullptr) throw std::out_of_range("score table step button not wired");
-  auto* trigger = button->GetComponent<engine::PointerTrigger>();
-  engine::GameObject* text = button->Find("Text");
-  auto* label = text == nullptr ? nullptr : text->GetComponent<engine::TextLabel>();
-  if (trigger == nullptr || label == nullptr) {
-    throw std::out_of_range(button->Path() + " needs a pointer trigger and a Text label");
-  }
-  return StepButton{trigger, label};
+  return StepButton{&button->RequireComponent<engine::PointerTrigger>(),
+                    &button->Require("Text").RequireComponent<engine::TextLabel>()};
 }
 
 void Set(const StepButton& button, bool enabled, const char* caption) {

@@ -180,8 +180,12 @@ void CanvasPainter::BeginGroup() {
 
 void CanvasPainter::EndGroup(double alpha) {
   if (groups_.empty()) return;
-  // Whatever the group left saved goes with it, as the layer's state does.
-  saved_.resize(groups_.back());
+  // Whatever the group left saved goes with it, so that the layer's context is as it was
+  // when the group began (the layer is kept for the next group).
+  while (saved_.size() > groups_.back()) {
+    tm_restore(target_);
+    saved_.pop_back();
+  }
   groups_.pop_back();
   tm_end_group(target_, alpha);
   state_ = saved_.back();

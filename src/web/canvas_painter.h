@@ -131,6 +131,11 @@ class TextMeasures {
   void Keep(std::string_view utf8, const draw::Font& font, const draw::TextExtents& extents);
   const draw::FontMetrics* FindMetrics(const draw::Font& font);
   void KeepMetrics(const draw::Font& font, const draw::FontMetrics& metrics);
+  /// Forgets every measure (the fonts changed).
+  void Clear() {
+    extents_.clear();
+    metrics_.clear();
+  }
 
  private:
   static std::string Key(std::string_view utf8, const draw::Font& font);

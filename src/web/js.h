@@ -102,6 +102,7 @@ void tm_resize();
 /// The clipboard took the shared text.
 void tm_copied();
 /// One driver command line of `length` bytes; returns the answer, or null for a line that
-/// is skipped. The answer stays valid until the next call.
+/// is skipped. The answer stays valid until the next call. `line` is null for a line
+/// longer than the driver's limit, which the page does not copy.
 const char* tm_run(const char* line, std::size_t length);
 }

@@ -42,7 +42,8 @@ EMSCRIPTEN_KEEPALIVE void tm_copied() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tm_run(const char* line, std::size_t length) {
-  return app ? app->Run(std::string_view(line, length)) : nullptr;
+  if (!app) return nullptr;
+  return app->Run(line == nullptr ? std::string_view{} : std::string_view(line, length), length);
 }
 
 }  // extern "C"
@@ -58,7 +59,7 @@ int main() {
   }
   const int target = tm_screen_target();
   if (target == 0) {
-    Fail("the page has no canvas with the id \"screen\" to draw on");
+    Fail("the page has no canvas with the id \"screen\" that can draw in 2D");
     return 0;
   }
   try {

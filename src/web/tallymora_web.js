@@ -14,8 +14,6 @@ mergeInto(LibraryManager.library, {
     freeImages: [],
     // Scratch canvases for tinted images, reused.
     scratch: [],
-    // Group layers, reused by canvas size and depth.
-    layers: {},
     canvas: null,
     stats: {frames: 0, rafRequests: 0, lastFrameMs: 0},
     framePending: false,
@@ -25,6 +23,8 @@ mergeInto(LibraryManager.library, {
       window.tallymoraStats = TM.stats;
     },
     holder: null,
+    // Where the app's own elements go: the body, or the document before there is one.
+    page: function() { return document.body || document.documentElement; },
     // Text is set as the desktop sets it: the font's kerning on, no hinting, and no
     // trimming of the space between full-width punctuation (Chromium's text-spacing-trim,
     // which Pango does not do; a context takes it from its canvas element's style, so
@@ -35,7 +35,7 @@ mergeInto(LibraryManager.library, {
         TM.holder.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;overflow:hidden;' +
           'visibility:hidden;pointer-events:none;text-spacing-trim:space-all';
         TM.holder.setAttribute('aria-hidden', 'true');
-        document.body.appendChild(TM.holder);
+        TM.page().appendChild(TM.holder);
       }
       var c = document.createElement('canvas');
       c.width = w;
@@ -55,27 +55,40 @@ mergeInto(LibraryManager.library, {
       return ctx;
     },
     addTarget: function(ctx) {
-      var t = {base: ctx, cur: ctx, groups: []};
+      var t = {base: ctx, cur: ctx, groups: [], layers: []};
       TM.targets.push(t);
       return TM.targets.length - 1;
     },
     cur: function(id) { return TM.targets[id].cur; },
+    // A CSS colour; channels are kept to 0..1 (NaN as 0), since a colour stop refuses
+    // anything CSS cannot read by throwing.
+    unit: function(x) { return x >= 0 ? (x <= 1 ? x : 1) : 0; },
     color: function(r, g, b, a) {
-      return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
+      return 'rgba(' + Math.round(TM.unit(r) * 255) + ',' + Math.round(TM.unit(g) * 255) + ',' +
+        Math.round(TM.unit(b) * 255) + ',' + TM.unit(a) + ')';
     },
-    layerFor: function(w, h, depth) {
-      var key = w + 'x' + h + ':' + depth;
-      var layer = TM.layers[key];
-      if (!layer) {
-        var c = TM.newCanvas(w, h);
-        layer = TM.layers[key] = TM.prepare(c.getContext('2d'));
+    // The layer of a group at `depth` on a target: as large as the target, kept for the
+    // next group at that depth while the target keeps its size.
+    layerFor: function(target, depth) {
+      var c = target.base.canvas;
+      var layer = target.layers[depth];
+      if (layer && (layer.canvas.width !== c.width || layer.canvas.height !== c.height)) {
+        TM.dropCanvas(layer.canvas);
+        layer = null;
       }
+      if (!layer) layer = target.layers[depth] = TM.prepare(TM.newCanvas(c.width, c.height).getContext('2d'));
       return layer;
+    },
+    // Gives a canvas's memory back at once and takes it out of the page.
+    dropCanvas: function(canvas) {
+      canvas.width = canvas.height = 0;
+      if (canvas.remove) canvas.remove();
     },
     scratchFor: function(i, w, h) {
       var s = TM.scratch[i];
       if (!s || s.canvas.width < w || s.canvas.height < h) {
         var c = TM.newCanvas(Math.max(w, s ? s.canvas.width : 0), Math.max(h, s ? s.canvas.height : 0));
+        if (s) TM.dropCanvas(s.canvas);
         s = TM.scratch[i] = c.getContext('2d');
       }
       s.setTransform(1, 0, 0, 1, 0, 0);
@@ -92,7 +105,9 @@ mergeInto(LibraryManager.library, {
     TM.canvas = canvas;
     canvas.style.touchAction = 'none';
     canvas.style.textSpacingTrim = 'space-all';
-    return TM.addTarget(TM.prepare(canvas.getContext('2d')));
+    var ctx = canvas.getContext('2d');
+    if (!ctx) return 0;  // a canvas already used for something else
+    return TM.addTarget(TM.prepare(ctx));
   },
 
   // --- State and transform ---
@@ -146,7 +161,7 @@ mergeInto(LibraryManager.library, {
     var g = ctx.createLinearGradient(x0, y0, x1, y1);
     var p = stops >> 3;
     for (var i = 0; i < n; ++i, p += 5) {
-      var offset = Math.min(1, Math.max(0, HEAPF64[p]));
+      var offset = TM.unit(HEAPF64[p]);
       g.addColorStop(offset, TM.color(HEAPF64[p + 1], HEAPF64[p + 2], HEAPF64[p + 3], HEAPF64[p + 4]));
     }
     ctx.fillStyle = ctx.strokeStyle = g;
@@ -200,7 +215,7 @@ mergeInto(LibraryManager.library, {
     var target = TM.targets[t];
     var from = target.cur;
     var c = target.base.canvas;
-    var layer = TM.layerFor(c.width, c.height, target.groups.length);
+    var layer = TM.layerFor(target, target.groups.length);
     layer.setTransform(1, 0, 0, 1, 0, 0);
     layer.globalAlpha = 1;
     layer.globalCompositeOperation = 'source-over';
@@ -213,7 +228,7 @@ mergeInto(LibraryManager.library, {
     layer.setLineDash(from.getLineDash());
     layer.lineDashOffset = from.lineDashOffset;
     layer.font = from.font;
-    layer.save();  // balanced in EndGroup, whatever the group left open
+    layer.save();  // restored in EndGroup, after the group's own saves (the painter closes them)
     target.groups.push(from);
     target.cur = layer;
   },
@@ -252,10 +267,11 @@ mergeInto(LibraryManager.library, {
   tm_free_image: function(id) {
     var image = TM.images[id];
     if (!image) return;
-    if (image.target) TM.targets[image.target] = null;
-    // Zero-sized, the canvas gives its memory back at once.
-    image.canvas.width = image.canvas.height = 0;
-    image.canvas.remove();
+    if (image.target) {
+      TM.targets[image.target].layers.forEach(function(layer) { TM.dropCanvas(layer.canvas); });
+      TM.targets[image.target] = null;
+    }
+    TM.dropCanvas(image.canvas);
     TM.images[id] = null;
     TM.freeImages.push(id);
   },
@@ -370,11 +386,11 @@ mergeInto(LibraryManager.library, {
       area.setAttribute('readonly', '');
       area.style.position = 'fixed';
       area.style.opacity = '0';
-      document.body.appendChild(area);
+      TM.page().appendChild(area);
       area.select();
       var ok = false;
       try { ok = document.execCommand('copy'); } catch (e) { ok = false; }
-      document.body.removeChild(area);
+      area.remove();
       if (ok) copied(); else console.error('tallymora: cannot copy to the clipboard: ' + reason);
     };
     if (navigator.clipboard && navigator.clipboard.writeText) {
@@ -404,10 +420,10 @@ mergeInto(LibraryManager.library, {
     probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;' +
       'padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) env(safe-area-inset-bottom,0px) ' +
       'env(safe-area-inset-left,0px)';
-    document.body.appendChild(probe);
+    TM.page().appendChild(probe);
     var style = getComputedStyle(probe);
     var insets = [style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft].map(parseFloat);
-    document.body.removeChild(probe);
+    probe.remove();
     HEAP32[backing >> 2] = bw;
     HEAP32[(backing >> 2) + 1] = bh;
     var p = viewport >> 3;
@@ -502,7 +518,13 @@ mergeInto(LibraryManager.library, {
       TM.framePending = false;
       TM.stats.frames++;
       var start = performance.now();
-      var more = _tm_frame(time);
+      var more = 0;
+      try {
+        more = _tm_frame(time);
+      } catch (e) {
+        // The page goes on: the next input asks for a frame again.
+        console.error('tallymora: a frame failed: ' + e);
+      }
       // The main thread's time for the frame: the scene's step and the drawing calls.
       TM.stats.lastFrameMs = performance.now() - start;
       if (more) _tm_request_frame();
@@ -534,6 +556,8 @@ mergeInto(LibraryManager.library, {
       run: function(line) {
         line = String(line);
         var size = lengthBytesUTF8(line) + 1;
+        // A line past the driver's limit is answered without being copied into the app.
+        if (size - 1 > 1048576) return UTF8ToString(_tm_run(0, size - 1));
         var p = _malloc(size);
         stringToUTF8(line, p, size);
         var answer = _tm_run(p, size - 1);

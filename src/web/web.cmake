@@ -25,21 +25,22 @@ set(TALLYMORA_WEB_FLAGS -fexceptions)
 add_compile_options(-Wno-deprecated-experimental-coroutine ${TALLYMORA_WEB_FLAGS})
 
 set(web_sources "")
-foreach(dir engine mahjong art framework menus lessons lesson_tests quiz score_table about ads_links scene draw web)
+foreach(dir engine mahjong text art framework menus lessons lesson_tests quiz score_table about ads_links scene draw web)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
   list(APPEND web_sources ${found})
 endforeach()
 # The platform-free pieces of the desktop host: the check of outside addresses, the
 # option checks, the sound clips, the pointer routing, the letterbox, the driver's
-# numbers and the headless driver (window.tallymora.run in automation mode). Where the
-# shipped files are is the browser's own answer (web/shipped.cpp).
-foreach(file address cli clips pointer letterbox shortest headless)
+# numbers, its line reader and the headless driver (window.tallymora.run in automation
+# mode). Where the shipped files are is the browser's own answer (web/shipped.cpp).
+foreach(file address cli clips pointer letterbox shortest line_reader headless)
   list(APPEND web_sources ${CMAKE_SOURCE_DIR}/src/host/${file}.cpp)
 endforeach()
 
 add_executable(tallymora ${web_sources})
 target_include_directories(tallymora PRIVATE ${CMAKE_SOURCE_DIR}/src ${TALLYMORA_WEB_INCLUDE})
 set(web_library ${CMAKE_SOURCE_DIR}/src/web/tallymora_web.js)
+set(web_reading ${CMAKE_SOURCE_DIR}/src/web/reading_layer.js)
 set(web_pre ${CMAKE_SOURCE_DIR}/src/web/pre.js)
 target_link_options(tallymora PRIVATE
   ${TALLYMORA_WEB_FLAGS}
@@ -50,5 +51,6 @@ target_link_options(tallymora PRIVATE
   -sINITIAL_MEMORY=64MB
   -sEXIT_RUNTIME=0
   --js-library ${web_library}
+  "SHELL:--js-library ${web_reading}"
   --pre-js ${web_pre})
-set_target_properties(tallymora PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web_library};${web_pre}")
+set_target_properties(tallymora PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web_library};${web_reading};${web_pre}")

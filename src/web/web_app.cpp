@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/scene.h"
 #include "host/letterbox.h"
+#include "host/line_reader.h"
 #include "host/shipped.h"
 #include "scene/wiring.h"
 #include "web/frame.h"
@@ -169,8 +172,14 @@ void WebApp::OnCopied() {
   RequestFrame();
 }
 
-const char* WebApp::Run(std::string_view line) {
+const char* WebApp::Run(std::string_view line, std::size_t length) {
   if (!driver_) return nullptr;
+  if (length > host::LineReader::kMaxLine) {
+    // As the driver's reader answers a line it will not hold; the page did not copy it.
+    answer_ = nlohmann::json{{"error", "line longer than " + std::to_string(host::LineReader::kMaxLine) +
+                                           " bytes; skipped"}}.dump();
+    return answer_.c_str();
+  }
   auto answer = driver_->Execute(std::string(line));
   RequestFrame();  // show what the command changed
   if (!answer) return nullptr;
@@ -201,6 +210,7 @@ void WebApp::Draw() {
   painter_.Clip();
   painter_.BeginPath();
   frame_->Draw(painter_, scene(), Seconds());
+  reading_.Update(scene(), assets(), ads(), box);
 }
 
 void WebApp::RequestFrame() { tm_request_frame(); }

@@ -12,6 +12,7 @@
 #include "scene/keys.h"
 #include "web/canvas_painter.h"
 #include "web/query.h"
+#include "web/reading_layer.h"
 #include "web/services.h"
 #include "web/viewport.h"
 
@@ -45,8 +46,10 @@ class WebApp {
   void OnKey(int kind, int key);
   void OnResize();
   void OnCopied();
-  /// One driver command line (automation only); null for a skipped line.
-  const char* Run(std::string_view line);
+  /// One driver command line of `length` bytes (automation only); null for a skipped
+  /// line. A line longer than the driver's limit is not copied into the app: `line` is
+  /// then empty and only its length counts.
+  const char* Run(std::string_view line, std::size_t length);
   bool automation() const { return page_.automation; }
 
  private:
@@ -79,6 +82,7 @@ class WebApp {
   int backingWidth_ = 0;
   int backingHeight_ = 0;
   Viewport viewport_;
+  ReadingLayer reading_;  // the accessible layer over the canvas
   double lastMs_ = -1.0;
   std::string answer_;
 };

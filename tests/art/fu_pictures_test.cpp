@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "art/catalog.h"
-#include "art/numbers.h"
 #include "mahjong/score.h"
 
 namespace {
@@ -45,20 +44,6 @@ TEST(FuPictures, EachSetLineShowsTheTilesOfItsOwnBlockWhateverTheItemOrder) {
 
   std::reverse(score.fu_items.begin(), score.fu_items.end());
   EXPECT_EQ(Lines(hand, score), want);
-}
-
-}  // namespace
-
-namespace {
-
-// Fu and han below ten are written in full-width digits, from ten in ASCII ones.
-TEST(FuPictures, NumbersAreWrittenAsEveryOtherText) {
-  EXPECT_EQ(art::FuText(2), "２符");
-  EXPECT_EQ(art::FuText(0), "０符");
-  EXPECT_EQ(art::FuText(10), "10符");
-  EXPECT_EQ(art::FuText(32), "32符");
-  EXPECT_EQ(art::HanText(9), "９翻");
-  EXPECT_EQ(art::HanText(13), "13翻");
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ class Player {
         shape.safeY = static_cast<float>(random_.Range(0, shape.height / 8));
         shape.safeHeight = static_cast<float>(shape.height) - shape.safeY - static_cast<float>(random_.Range(0, shape.height / 8));
       }
-      const std::uint64_t stretch = std::min<std::uint64_t>(events_ - step_, static_cast<std::uint64_t>(random_.Range(500, 4000)));
+      const std::uint64_t stretch = std::min<std::uint64_t>(events_ - step_, static_cast<std::uint64_t>(random_.Range(2000, 8000)));
       if (std::string failure = PlayOn(shape, stretch); !failure.empty()) return failure;
     }
     return "";
@@ -140,10 +140,10 @@ class Player {
         engine::GameObject* hit = scene().FindPath(answer["hit"].get<std::string>());
         if (hit == nullptr || !hit->IsVisible()) return "a tap hit a hidden object: " + answer["hit"].dump();
       }
-    } else if (kind < 90) {
+    } else if (kind < 82) {
       // Short waits land inside fades (0.25 s) and answer marks (1 s).
       if (auto e = Run("frames " + std::to_string(random_.Range(1, 80))); !e.empty()) return e;
-    } else if (kind < 88) {
+    } else if (kind < 90) {
       // A key, as the window's keyboard gives it: it acts only through a usable button.
       static const char* kKeys[] = {"escape", "backspace", "left", "right", "return", "space", "1", "2", "3", "4"};
       const std::string key = kKeys[random_.Range(0, 10)];
@@ -165,8 +165,15 @@ class Player {
         return "close-ad answered ok with no interstitial shown";
       }
     } else {
-      static const char* kReads[] = {"state", "sounds", "platform", "ads", "log", "dump", "config"};
-      if (auto e = Run(kReads[random_.Range(0, 7)]); !e.empty()) return e;
+      // The reads; a dump mostly of one panel, since a whole dump costs a hundred steps.
+      static const char* kReads[] = {"state", "sounds", "platform", "ads", "log", "dump PANEL", "config"};
+      std::string read = kReads[random_.Range(0, 7)];
+      if (read == "dump PANEL") {
+        const auto& roots = scene().roots();
+        const auto& root = roots[static_cast<std::size_t>(random_.Range(0, static_cast<int>(roots.size())))];
+        read = random_.Range(0, 10) == 0 ? "dump" : "dump " + root->name();
+      }
+      if (auto e = Run(read); !e.empty()) return e;
     }
     return "";
   }

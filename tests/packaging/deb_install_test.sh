@@ -20,7 +20,8 @@ deb="$(ls "$WORK"/out/tallymora_*.deb)"
 # What the package holds.
 contents="$(dpkg-deb -c "$deb" | awk '{print $6}')"
 for path in ./usr/bin/tallymora ./usr/bin/tallymora-score ./usr/share/applications/tallymora.desktop \
-            ./usr/share/doc/tallymora/privacy.html ./usr/share/doc/tallymora/README.md; do
+            ./usr/share/doc/tallymora/privacy.html ./usr/share/doc/tallymora/README.md \
+            ./usr/share/icons/hicolor/48x48/apps/tallymora.png ./usr/share/icons/hicolor/256x256/apps/tallymora.png; do
   grep -qx -- "$path" <<< "$contents" || fail "the package lacks $path"
 done
 

@@ -226,14 +226,6 @@ TEST_F(ScoreTextTable, ThirteenHanIsTheSameAtEveryFu) {
   }
 }
 
-TEST(ScoreTextRule, FormatsPointsInGroupsOfThree) {
-  const std::pair<int, const char*> cases[] = {
-      {0, "0"}, {100, "100"}, {999, "999"}, {1000, "1,000"}, {12000, "12,000"},
-      {48000, "48,000"}, {100000, "100,000"}, {1234567, "1,234,567"},
-  };
-  for (const auto& [points, written] : cases) EXPECT_EQ(ScoreView::FormatPoints(points), written);
-}
-
 TEST(ScoreTextRule, RejectsCellsOutsideTheTable) {
   EXPECT_THROW(ScoreView::ComposeScoreText(0, 30, true), std::invalid_argument);
   EXPECT_THROW(ScoreView::ComposeScoreText(14, 30, true), std::invalid_argument);

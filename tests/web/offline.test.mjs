@@ -25,6 +25,23 @@ describe('offline', () => {
   });
   after(() => rmSync(site, { recursive: true, force: true }));
 
+  test('Chromium finds the app installable, its manifest without errors', async () => {
+    const server = await startServer(site);
+    context = await launch();
+    try {
+      const { page } = await openApp(context, address(server));
+      await waitForOfflineCopy(page);
+      const cdp = await context.newCDPSession(page);
+      assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+      const manifest = await cdp.send('Page.getAppManifest');
+      assert.deepEqual(manifest.errors, []);
+      assert.match(manifest.url, /manifest\.webmanifest$/);
+    } finally {
+      await context.close();
+      await server.close();
+    }
+  });
+
   test('a reload with the server gone starts from the service worker', async () => {
     const server = await startServer(site);
     context = await launch();

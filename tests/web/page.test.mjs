@@ -49,7 +49,7 @@ describe('the built site', () => {
   });
 });
 
-describe('the status line', () => {
+describe('start-up', () => {
   test('a slow first load says it is loading, and the line goes once the app runs', async () => {
     const server = await startServer();
     const context = await launch();
@@ -64,6 +64,22 @@ describe('the status line', () => {
       await page.waitForFunction(() => window.tallymoraPage.state !== 'loading', null, { timeout: 60000 });
       assert.equal(await page.evaluate(() => window.tallymoraPage.state), 'running');
       assert.equal(await page.locator('#status').isVisible(), false);
+    } finally {
+      await context.close();
+      await server.close();
+    }
+  });
+
+  test('a server that does not say application/wasm still starts the app', async () => {
+    const server = await startServer();
+    const context = await launch();
+    try {
+      await context.route('**/tallymora.wasm', async (route) => {
+        const response = await route.fetch();
+        await route.fulfill({ response, headers: { ...response.headers(), 'content-type': 'application/octet-stream' } });
+      });
+      const { state } = await openApp(context, address(server));
+      assert.equal(state.state, 'running', state.error ?? '');
     } finally {
       await context.close();
       await server.close();

@@ -2,26 +2,14 @@
 
 #include <cstdio>
 
+#include "text/numbers.h"
+
 namespace tools {
 
 namespace {
 
 // 12345 -> "12,345点".
-std::string Points(int n) {
-  const std::string digits = std::to_string(n);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
-    out.push_back(digits[i]);
-  }
-  return out + "点";
-}
-
-// Full-width digits below ten, ASCII from ten, as every Japanese text of the app.
-std::string Small(int n) {
-  static constexpr const char* kDigits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
-  return n >= 0 && n < 10 ? kDigits[n] : std::to_string(n);
-}
+std::string Points(int n) { return text::GroupedNumber(n) + "点"; }
 
 std::string YakumanWord(int times) {
   switch (times) {
@@ -109,7 +97,7 @@ std::string FormatText(const mahjong::Hand& hand, const mahjong::Score& score) {
   for (const mahjong::Yaku& y : score.yaku) {
     out += y.name;
     out += "　";
-    out += y.yakuman > 0 ? YakumanWord(y.yakuman) : Small(y.han) + "翻";
+    out += y.yakuman > 0 ? YakumanWord(y.yakuman) : text::HanText(y.han);
     out += "\n";
   }
   const bool yakuman = score.limit == mahjong::Limit::Yakuman;
@@ -117,10 +105,10 @@ std::string FormatText(const mahjong::Hand& hand, const mahjong::Score& score) {
     out += "【符】\n";
     for (const mahjong::FuItem& item : score.fu_items) {
       out += item.reason;
-      out += "　" + Small(item.fu) + "符\n";
+      out += "　" + text::FuText(item.fu) + "\n";
     }
-    out += "計" + Small(score.fu_total) + "符";
-    if (score.fu != score.fu_total) out += " → " + Small(score.fu) + "符";
+    out += "計" + text::FuText(score.fu_total);
+    if (score.fu != score.fu_total) out += " → " + text::FuText(score.fu);
     if (score.open_pinfu) out += "（喰い平和形）";
     out += "\n";
   }
@@ -129,7 +117,7 @@ std::string FormatText(const mahjong::Hand& hand, const mahjong::Score& score) {
   if (yakuman) {
     out += YakumanWord(score.yakuman);
   } else {
-    out += Small(score.han) + "翻" + Small(score.fu) + "符";
+    out += text::HanText(score.han) + text::FuText(score.fu);
     if (score.limit != mahjong::Limit::None) out += std::string("　") + mahjong::LimitName(score.limit);
   }
   out += "　" + Points(value) + "\n";

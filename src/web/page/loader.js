@@ -42,13 +42,11 @@
       const compile = async () => {
         const r = await response;
         if (!r.ok) throw new Error(`tallymora.wasm: HTTP ${r.status}`);
-        try {
-          return await WebAssembly.instantiateStreaming(r.clone(), imports);
-        } catch (e) {
-          // A server that does not say application/wasm: compile from the bytes.
-          if (!(e instanceof TypeError)) throw e;
-          return WebAssembly.instantiate(await r.arrayBuffer(), imports);
-        }
+        // Streaming needs the server to say application/wasm; else compile from the bytes.
+        const streams = typeof WebAssembly.instantiateStreaming === 'function' &&
+                        (r.headers.get('content-type') || '').split(';')[0].trim() === 'application/wasm';
+        return streams ? WebAssembly.instantiateStreaming(r, imports)
+                       : WebAssembly.instantiate(await r.arrayBuffer(), imports);
       };
       compile().then((result) => receive(result.instance, result.module), (e) => {
         fail('Tallymoraを起動できませんでした。ページを再読み込みしてください。', String(e && e.message || e));

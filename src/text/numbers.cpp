@@ -1,0 +1,28 @@
+#include "text/numbers.h"
+
+#include <array>
+
+namespace text {
+
+std::string SmallNumber(int n) {
+  static constexpr std::array<const char*, 10> kDigits{"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+  return n >= 0 && n < 10 ? std::string(kDigits[static_cast<std::size_t>(n)]) : std::to_string(n);
+}
+
+std::string FuText(int fu) { return SmallNumber(fu) + "符"; }
+
+std::string HanText(int han) { return SmallNumber(han) + "翻"; }
+
+std::string GroupedNumber(int n) {
+  // Through long long, so the lowest int has a magnitude too.
+  const long long value = n;
+  const std::string digits = std::to_string(value < 0 ? -value : value);
+  std::string out = value < 0 ? "-" : "";
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+}  // namespace text
