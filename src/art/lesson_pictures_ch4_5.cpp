@@ -251,8 +251,8 @@ std::vector<Picture> LessonPicturesChapters4To5() {
   // 40 4-7(2/3): pinfu tsumo.
   out.push_back(Lesson(40, {
       Heading{"平和ツモは20符固定"},
-      Paragraph{"平和は、門前で順子だけ・両面待ち・\n"
-                "役牌でない雀頭の形の役です。"},
+      Paragraph{"平和は、門前で順子だけの手を両面待ちで\n"
+                "アガる役です（雀頭は役牌以外）。"},
       Table{{{"平和のアガリ", "符"},
              {"ロン", "30符（20＋10）"},
              {"ツモ", "20符（ツモ符なし）"}}},
