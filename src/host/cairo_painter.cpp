@@ -1,9 +1,6 @@
 #include "host/cairo_painter.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -21,11 +18,16 @@ struct LayoutDeleter {
 };
 using LayoutPtr = std::unique_ptr<PangoLayout, LayoutDeleter>;
 
-// The font map of this thread, created on first use and kept: fonts and fontconfig
-// patterns are cached in it. Pango's font maps are not to be shared between threads.
+// The font map of this thread, created on first use and kept while the thread lives:
+// fonts and fontconfig patterns are cached in it. Pango's font maps are not to be
+// shared between threads.
 PangoFontMap* FontMap() {
-  static thread_local PangoFontMap* const fontMap = pango_cairo_font_map_new();
-  return fontMap;
+  struct Holder {
+    PangoFontMap* map = pango_cairo_font_map_new();
+    ~Holder() { g_object_unref(map); }
+  };
+  static thread_local Holder holder;
+  return holder.map;
 }
 
 // A one-line layout of `text` for drawing on `cr`, with the current transform.
@@ -245,31 +247,6 @@ void CairoPainter::FillText(std::string_view utf8, const draw::Font& font, doubl
     cairo_append_path(cr_, path);
     cairo_path_destroy(path);
   }
-}
-
-namespace {
-
-cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
-  return std::fwrite(data, 1, length, static_cast<std::FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
-                                                                                  : CAIRO_STATUS_WRITE_ERROR;
-}
-
-}  // namespace
-
-bool WritePng(cairo_surface_t* surface, const std::string& file, std::string& error) {
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  if (out == nullptr) {
-    error = "cannot write " + file + ": " + std::strerror(errno);
-    return false;
-  }
-  const cairo_status_t status = cairo_surface_write_to_png_stream(surface, WriteToFile, out);
-  const bool closed = std::fclose(out) == 0;
-  if (status != CAIRO_STATUS_SUCCESS || !closed) {
-    error = "cannot write " + file + ": " +
-            (status != CAIRO_STATUS_SUCCESS ? cairo_status_to_string(status) : std::strerror(errno));
-    return false;
-  }
-  return true;
 }
 
 }  // namespace host

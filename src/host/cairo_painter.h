@@ -93,8 +93,4 @@ class CairoPainter : public draw::Painter {
   cairo_surface_t* target_ = nullptr;  ///< set when the painter owns cr_: flushed at the end
 };
 
-/// Writes the image as a PNG file. Returns false with a one-line reason when the file
-/// cannot be written.
-bool WritePng(cairo_surface_t* surface, const std::string& file, std::string& error);
-
 }  // namespace host
