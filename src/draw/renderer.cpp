@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "draw/shapes.h"
 #include "draw/text.h"
@@ -22,7 +23,7 @@ Box ScreenBox(const engine::Scene& scene, const engine::Rect& r) {
 
 Color ToColor(const engine::Color& c) { return Color{c.r, c.g, c.b, c.a}; }
 
-void DrawBackground(Painter& p, const engine::Screen& screen) {
+void PaintBackground(Painter& p, const engine::Screen& screen) {
   // A dark table green, a little lighter at the top.
   RectPath(p, 0.0, 0.0, screen.width, screen.height);
   p.SetLinearGradient(0.0, 0.0, 0.0, screen.height,
@@ -99,14 +100,26 @@ Renderer::Renderer(const scene::Assets& assets) : pictures_(assets) {}
 
 void Renderer::Draw(Painter& p, engine::Scene& scene) {
   p.Save();
-  DrawBackground(p, scene.screen());
+  PaintBackground(p, scene.screen());
   for (const auto& root : scene.roots()) DrawObject(p, scene, *root);
   p.Restore();
 }
 
-void Renderer::DrawObject(Painter& p, engine::Scene& scene, const engine::GameObject& object) {
+void Renderer::DrawBackground(Painter& p, const engine::Scene& scene) {
+  p.Save();
+  PaintBackground(p, scene.screen());
+  p.Restore();
+}
+
+void Renderer::DrawRoot(Painter& p, engine::Scene& scene, const engine::GameObject& root) {
+  p.Save();
+  DrawObject(p, scene, root, false);
+  p.Restore();
+}
+
+void Renderer::DrawObject(Painter& p, engine::Scene& scene, const engine::GameObject& object, bool ownOpacity) {
   if (!object.activeSelf()) return;
-  const auto* panel = object.GetComponent<engine::ScreenPanel>();
+  const auto* panel = ownOpacity ? object.GetComponent<engine::ScreenPanel>() : nullptr;
   const double opacity = panel == nullptr ? 1.0 : std::clamp(static_cast<double>(panel->opacity), 0.0, 1.0);
   if (opacity <= 0.0) return;
   const bool group = opacity < 1.0;
@@ -164,6 +177,74 @@ void Renderer::DrawPicture(Painter& p, engine::Scene& scene, const engine::GameO
     // The tint multiplies the picture's colours, inside the picture's own shape.
     p.DrawImageTinted(*image, fit.x, fit.y, fit.w, fit.h, ToColor(tint));
   }
+}
+
+namespace {
+
+// Appends the bytes of values to a signature.
+class Bytes {
+ public:
+  explicit Bytes(std::string& out) : out_(out) {}
+  template <typename T>
+  Bytes& operator<<(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    out_.append(reinterpret_cast<const char*>(&value), sizeof value);
+    return *this;
+  }
+  Bytes& operator<<(const std::string& text) {
+    *this << text.size();
+    out_.append(text);
+    return *this;
+  }
+  Bytes& operator<<(const engine::Color& c) { return *this << c.r << c.g << c.b << c.a; }
+
+ private:
+  std::string& out_;
+};
+
+// Mirrors DrawObject: what it reads of `object` and below, and whether anything draws.
+void SignObject(engine::Scene& scene, const engine::GameObject& object, bool ownOpacity, Bytes& out, bool& draws) {
+  if (!object.activeSelf()) return;
+  const auto* panel = ownOpacity ? object.GetComponent<engine::ScreenPanel>() : nullptr;
+  if (panel != nullptr) {
+    const float opacity = std::clamp(panel->opacity, 0.0f, 1.0f);
+    out << 'O' << opacity;
+    if (opacity <= 0.0f) return;
+  }
+  const engine::Placement placement = scene.PlacementOf(object);
+  out << 'P' << placement.rect.x << placement.rect.y << placement.rect.width << placement.rect.height
+      << placement.unitScale;
+  for (const auto& component : object.components()) {
+    if (component->destroyed()) continue;
+    if (const auto* picture = dynamic_cast<const engine::Picture*>(component.get())) {
+      // Its corner radius is read by gradients below it too, so it counts even when the
+      // picture itself is not drawn.
+      out << 'I' << picture->drawn << picture->tint << picture->asset << picture->cornerRadius;
+      if (picture->asset != nullptr) out << picture->asset->width << picture->asset->height;
+      draws = draws || (picture->drawn && picture->tint.a > 0.0f);
+    } else if (const auto* gradient = dynamic_cast<const engine::GradientEffect*>(component.get())) {
+      out << 'G' << gradient->color1 << gradient->color2 << gradient->offset;
+      draws = true;
+    } else if (const auto* label = dynamic_cast<const engine::TextLabel*>(component.get())) {
+      out << 'T' << label->drawn << label->text << label->color << label->fontSize << label->bold << label->align
+          << label->verticalCenter;
+      draws = draws || (label->drawn && !label->text.empty() && label->color.a > 0.0f);
+    }
+  }
+  out << 'C' << object.children().size();
+  for (const auto& child : object.children()) SignObject(scene, *child, true, out, draws);
+  out << 'E';
+}
+
+}  // namespace
+
+std::string Renderer::Signature(engine::Scene& scene, const engine::GameObject& root) {
+  std::string signature;
+  Bytes out(signature);
+  out << scene.screen().width << scene.screen().height;
+  bool draws = false;
+  SignObject(scene, root, false, out, draws);
+  return draws ? signature : std::string();
 }
 
 void Renderer::DrawNotice(Painter& p, const engine::Screen& screen, const std::string& text, double alpha) {

@@ -28,6 +28,21 @@ class Renderer {
   /// log.
   void Draw(Painter& painter, engine::Scene& scene);
 
+  /// The background alone: the table-green gradient over the screen.
+  void DrawBackground(Painter& painter, const engine::Scene& scene);
+
+  /// One root object and everything below it as Draw draws it, but with the root's own
+  /// panel opacity left out (whoever composites the result applies it); panels nested
+  /// below it keep theirs.
+  void DrawRoot(Painter& painter, engine::Scene& scene, const engine::GameObject& root);
+
+  /// Everything that DrawRoot reads to draw `root` and what lies below it, as bytes: the
+  /// screen's size, and for every shown object its placement and the fields of each
+  /// component drawn (texts, colours, sizes, flags, picture assets, nested opacities).
+  /// Equal signatures draw equal pixels at the same output transform. Empty when the
+  /// root draws nothing at all.
+  static std::string Signature(engine::Scene& scene, const engine::GameObject& root);
+
   /// A short message in a dark rounded box near the bottom of the screen, at `alpha`.
   static void DrawNotice(Painter& painter, const engine::Screen& screen, const std::string& text, double alpha);
 
@@ -35,7 +50,7 @@ class Renderer {
   const PictureCache& pictures() const { return pictures_; }
 
  private:
-  void DrawObject(Painter& painter, engine::Scene& scene, const engine::GameObject& object);
+  void DrawObject(Painter& painter, engine::Scene& scene, const engine::GameObject& object, bool ownOpacity = true);
   void DrawPicture(Painter& painter, engine::Scene& scene, const engine::GameObject& object,
                    const engine::Picture& picture);
 

@@ -1,6 +1,9 @@
 #include "host/window.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +15,7 @@
 #include <cairo.h>
 
 #include "draw/ad_overlay.h"
+#include "draw/layers.h"
 #include "draw/renderer.h"
 #include "host/cairo_painter.h"
 #include "host/desktop.h"
@@ -92,6 +96,97 @@ class FrameBuffer {
   SurfacePtr surface_;
   int width_ = 0;
   int height_ = 0;
+};
+
+// The frame's layers as textures, so that the GPU composites them: each layer is
+// uploaded when it was drawn again and then shown with its opacity as the texture's
+// colour and alpha modulation. Cairo's pixels are premultiplied, so the layers blend
+// with a premultiplied blend mode; a renderer without custom blend modes (SDL's software
+// renderer) cannot, and the window then composites on the CPU instead.
+class LayerTextures {
+ public:
+  ~LayerTextures() { Release(); }
+
+  /// Whether the renderer can blend premultiplied textures.
+  bool Supported(SDL_Renderer* renderer) {
+    if (!probed_) {
+      probed_ = true;
+      SDL_Texture* probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+      supported_ = probe != nullptr && SDL_SetTextureBlendMode(probe, Premultiplied()) == 0;
+      if (probe != nullptr) SDL_DestroyTexture(probe);
+    }
+    return supported_;
+  }
+
+  /// Uploads what changed and copies the layers to the renderer, bottom first. The
+  /// layers' pixels are let go once uploaded. False when a texture cannot be made.
+  bool Show(SDL_Renderer* renderer, draw::FrameLayers& layers) {
+    std::vector<std::uint64_t> shown;
+    for (const draw::FrameLayers::View& view : layers.views()) {
+      Entry& entry = entries_[view.id];
+      if (entry.version != view.version) {
+        if (view.image == nullptr) return false;  // nothing to upload: draw again
+        const auto& image = static_cast<const CairoImage&>(*view.image);
+        if (entry.texture == nullptr || entry.width != image.width() || entry.height != image.height()) {
+          if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+          entry.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                            image.width(), image.height());
+          if (entry.texture == nullptr) return false;
+          entry.width = image.width();
+          entry.height = image.height();
+        }
+        SDL_UpdateTexture(entry.texture, nullptr, cairo_image_surface_get_data(image.surface()),
+                          cairo_image_surface_get_stride(image.surface()));
+        entry.version = view.version;
+        layers.DropPixels(view.id);
+      }
+      const Uint8 mod = static_cast<Uint8>(std::lround(std::clamp(view.opacity, 0.0, 1.0) * 255.0));
+      SDL_SetTextureBlendMode(entry.texture, view.opaque ? SDL_BLENDMODE_NONE : Premultiplied());
+      SDL_SetTextureColorMod(entry.texture, mod, mod, mod);
+      SDL_SetTextureAlphaMod(entry.texture, mod);
+      SDL_RenderCopy(renderer, entry.texture, nullptr, nullptr);
+      shown.push_back(view.id);
+    }
+    // Layers no longer shown give their textures back.
+    std::erase_if(entries_, [&](auto& e) {
+      if (std::find(shown.begin(), shown.end(), e.first) != shown.end()) return false;
+      if (e.second.texture != nullptr) SDL_DestroyTexture(e.second.texture);
+      return true;
+    });
+    return true;
+  }
+
+  /// Lets go of every texture (the renderer lost them, or the window closes).
+  void Release() {
+    for (auto& [id, entry] : entries_) {
+      if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    }
+    entries_.clear();
+  }
+
+  /// Bytes of texture pixels held.
+  std::size_t bytes() const {
+    std::size_t n = 0;
+    for (const auto& [id, e] : entries_) n += static_cast<std::size_t>(e.width) * e.height * 4;
+    return n;
+  }
+
+ private:
+  static SDL_BlendMode Premultiplied() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  }
+
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    std::uint64_t version = 0;
+  };
+  std::map<std::uint64_t, Entry> entries_;
+  bool probed_ = false;
+  bool supported_ = false;
 };
 
 // Reads back what the renderer shows and writes it as a PNG (TALLYMORA_WINDOW_SHOT).
@@ -250,7 +345,13 @@ class Window {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) router_.Cancel();
         break;
-      case SDL_RENDER_DEVICE_RESET: frame_.Drop(); break;
+      case SDL_RENDER_DEVICE_RESET:
+      case SDL_RENDER_TARGETS_RESET:
+        // The renderer lost its textures: every layer is drawn and uploaded again.
+        frame_.Drop();
+        textures_.Release();
+        layers_.Clear();
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         // Touch arrives as finger events; SDL's mouse copies of them are left out.
@@ -288,29 +389,32 @@ class Window {
   bool Draw(bool shoot) {
     int dw = 0, dh = 0;
     SDL_GetRendererOutputSize(sdl_, &dw, &dh);
-    if (!frame_.Fit(sdl_, dw, dh)) return dw <= 0 || dh <= 0;  // minimised: nothing to draw
-    cairo_t* cr = cairo_create(frame_.surface());
-    {
-      CairoPainter painter(cr);
-      painter.SetColor(draw::Color{0.0, 0.0, 0.0, 1.0});
-      painter.Paint();
-      const Letterbox box = ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
-      if (box.scale > 0.0) {
-        painter.Translate(box.x, box.y);
-        painter.Scale(box.scale, box.scale);
-        painter.BeginPath();
-        painter.Rect(0.0, 0.0, options_.screen.width, options_.screen.height);
-        painter.Clip();
-        painter.BeginPath();
-        renderer_.Draw(painter, app_.scene());
-        const double now = Seconds();
-        for (draw::Overlay* overlay : overlays_) overlay->Draw(painter, app_.scene().screen(), now);
-      }
-    }
-    cairo_destroy(cr);
-    frame_.Upload();
+    if (dw <= 0 || dh <= 0) return true;  // minimised: nothing to draw
+    const Letterbox box = ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
+    const draw::FrameTarget target{dw, dh, static_cast<double>(box.x), static_cast<double>(box.y), box.scale};
+    layers_.Update(*scratch_, app_.scene(), target, overlays_, Seconds());
     SDL_RenderClear(sdl_);
-    SDL_RenderCopy(sdl_, frame_.texture(), nullptr, nullptr);
+    if (textures_.Supported(sdl_)) {
+      if (!textures_.Show(sdl_, layers_)) {
+        // A layer could not be uploaded: draw everything again on the next frame.
+        layers_.Clear();
+        textures_.Release();
+        return true;
+      }
+    } else {
+      // No premultiplied blending: composite on the CPU and upload the frame.
+      if (!frame_.Fit(sdl_, dw, dh)) return false;
+      {
+        cairo_t* cr = cairo_create(frame_.surface());
+        {
+          CairoPainter painter(cr);
+          layers_.Composite(painter);
+        }
+        cairo_destroy(cr);
+      }
+      frame_.Upload();
+      SDL_RenderCopy(sdl_, frame_.texture(), nullptr, nullptr);
+    }
     if (shoot && !WriteRendererPng(sdl_, dw, dh, shotFile_)) {
       std::cerr << "tallymora: cannot write the window's frame to " << shotFile_ << "\n";
     }
@@ -334,6 +438,10 @@ class Window {
   std::unique_ptr<draw::InterstitialOverlay> interstitial_;
   std::vector<draw::Overlay*> overlays_;
   FrameBuffer frame_;
+  std::unique_ptr<CairoImage> scratchImage_ = CairoImage::Create(1, 1);
+  std::unique_ptr<CairoPainter> scratch_ = CairoPainter::For(*scratchImage_);  // makes the layers' images
+  draw::FrameLayers layers_{renderer_};
+  LayerTextures textures_;
   bool finger_ = false;
   SDL_FingerID fingerId_ = 0;
   double frameSeconds_ = 1.0 / 60.0;
