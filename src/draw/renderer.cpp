@@ -163,6 +163,7 @@ void Renderer::DrawPicture(Painter& p, engine::Scene& scene, const engine::GameO
   std::string error;
   const Image* image = pictures_.Get(p, *picture.asset, width, height, error);
   if (!error.empty()) scene.log().Error("picture " + error);
+  pictures_.WantNeighbours(*picture.asset, width, height);
   if (image == nullptr) {
     // An empty card keeps the screen's layout whole.
     RoundedRect(p, fit.x, fit.y, fit.w, fit.h, 36.0 * fit.w / std::max(1, picture.asset->width));

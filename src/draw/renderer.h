@@ -46,6 +46,14 @@ class Renderer {
   /// A short message in a dark rounded box near the bottom of the screen, at `alpha`.
   static void DrawNotice(Painter& painter, const engine::Screen& screen, const std::string& text, double alpha);
 
+  /// Draws ahead one picture next to the last one shown (the previous or next page), for
+  /// a host with time to spare; false when there is none left to draw.
+  bool Prefetch(Painter& host) { return pictures_.Prefetch(host); }
+  /// Whether Prefetch has work.
+  bool prefetchPending() const { return pictures_.prefetchPending(); }
+  /// Lets go of the kept pictures: the output's size changed, so none fits any more.
+  void ReleasePictures() { pictures_.Release(); }
+
   /// The kept pictures.
   const PictureCache& pictures() const { return pictures_; }
 

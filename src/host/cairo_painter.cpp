@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 namespace host {
 
@@ -76,9 +77,20 @@ std::map<MeasureKey, draw::TextExtents>& MeasureCache() {
 }
 constexpr std::size_t kMeasureCacheLimit = 20000;
 
+std::map<std::tuple<double, bool, draw::Typeface>, draw::FontMetrics>& MetricsCache() {
+  static thread_local std::map<std::tuple<double, bool, draw::Typeface>, draw::FontMetrics> cache;
+  return cache;
+}
+
 double Units(int pango) { return pango / static_cast<double>(PANGO_SCALE); }
 
 }  // namespace
+
+void ReleaseTextCaches() {
+  MeasureCache().clear();
+  MetricsCache().clear();
+  if (PANGO_IS_FC_FONT_MAP(FontMap())) pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(FontMap()));
+}
 
 std::unique_ptr<CairoImage> CairoImage::Create(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
@@ -199,7 +211,7 @@ void CairoPainter::DrawImageTinted(const draw::Image& image, double x, double y,
 draw::FontMetrics CairoPainter::Metrics(const draw::Font& font) {
   // The line box of a character of the font itself: what Pango gives a line of text.
   // Metrics are not hinted, so they do not depend on the transform.
-  static thread_local std::map<std::tuple<double, bool, draw::Typeface>, draw::FontMetrics> cache;
+  auto& cache = MetricsCache();
   const auto key = std::make_tuple(font.size, font.bold, font.face);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   LayoutPtr layout = MakeLayout(cr_, "あ", font);

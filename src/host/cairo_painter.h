@@ -93,4 +93,8 @@ class CairoPainter : public draw::Painter {
   cairo_surface_t* target_ = nullptr;  ///< set when the painter owns cr_: flushed at the end
 };
 
+/// Lets go of the fonts and text measures this thread's painters keep: after a change of
+/// the output's scale, those of the old one are not used again.
+void ReleaseTextCaches();
+
 }  // namespace host

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <map>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -240,10 +243,16 @@ class Window {
     for (;;) {
       std::vector<SDL_Event> events;
       if (!redraw && !moving && !Busy()) {
-        // Idle: nothing moves, so sleep until an event (or until the notice is due to
-        // go, which the overlays report as animating while it shows).
-        SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, 1000) != 0) events.push_back(event);
+        if (renderer_.prefetchPending()) {
+          // Time to spare: draw ahead a page next to the one shown, one per turn, so
+          // that an event waits for one picture at most.
+          renderer_.Prefetch(*scratch_);
+        } else {
+          // Idle: nothing moves, so sleep until an event (or until the notice is due
+          // to go, which the overlays report as animating while it shows).
+          SDL_Event event;
+          if (SDL_WaitEventTimeout(&event, 1000) != 0) events.push_back(event);
+        }
       }
       SDL_Event event;
       while (SDL_PollEvent(&event) != 0) events.push_back(event);
@@ -390,6 +399,16 @@ class Window {
     int dw = 0, dh = 0;
     SDL_GetRendererOutputSize(sdl_, &dw, &dh);
     if (dw <= 0 || dh <= 0) return true;  // minimised: nothing to draw
+    if (dw != outputWidth_ || dh != outputHeight_) {
+      // A new size: the pictures and the text caches kept for the old one fit no more.
+      renderer_.ReleasePictures();
+      ReleaseTextCaches();
+#if defined(__GLIBC__)
+      malloc_trim(0);
+#endif
+      outputWidth_ = dw;
+      outputHeight_ = dh;
+    }
     const Letterbox box = ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
     const draw::FrameTarget target{dw, dh, static_cast<double>(box.x), static_cast<double>(box.y), box.scale};
     layers_.Update(*scratch_, app_.scene(), target, overlays_, Seconds());
@@ -442,6 +461,8 @@ class Window {
   std::unique_ptr<CairoPainter> scratch_ = CairoPainter::For(*scratchImage_);  // makes the layers' images
   draw::FrameLayers layers_{renderer_};
   LayerTextures textures_;
+  int outputWidth_ = 0;  // the drawable size of the last frame
+  int outputHeight_ = 0;
   bool finger_ = false;
   SDL_FingerID fingerId_ = 0;
   double frameSeconds_ = 1.0 / 60.0;
@@ -491,6 +512,13 @@ void ShowAlone(engine::Scene& scene, const std::string& name) {
 bool NeedsFrames(engine::Scene& scene) { return scene.tweens().running() > 0 || scene.scheduler().pending() > 0; }
 
 int RunWindow(const Options& options, std::string* noDisplayReason) {
+#if defined(__GLIBC__)
+  // The frame's layers and the pictures are images of megabytes that come and go (a page
+  // turned, a size changed). glibc raises its mmap threshold after the first such image
+  // is freed and serves the next ones from the heap, where the freed ones stay resident;
+  // a fixed threshold keeps them mapped, and their memory goes back when they are freed.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   if (!HaveDisplayVariable()) {
     if (noDisplayReason != nullptr) *noDisplayReason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return kNoDisplay;
