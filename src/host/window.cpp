@@ -12,6 +12,7 @@
 #include <iostream>
 #include <memory>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -287,6 +288,7 @@ class Window {
 
  private:
   bool Busy() {
+    if (retry_) return true;
     const double now = Seconds();
     if (NeedsFrames(app_.scene())) return true;
     return std::any_of(overlays_.begin(), overlays_.end(), [now](const draw::Overlay* o) { return o->Animating(now); });
@@ -396,6 +398,7 @@ class Window {
   }
 
   bool Draw(bool shoot) {
+    retry_ = false;
     int dw = 0, dh = 0;
     SDL_GetRendererOutputSize(sdl_, &dw, &dh);
     if (dw <= 0 || dh <= 0) return true;  // minimised: nothing to draw
@@ -418,6 +421,7 @@ class Window {
         // A layer could not be uploaded: draw everything again on the next frame.
         layers_.Clear();
         textures_.Release();
+        retry_ = true;
         return true;
       }
     } else {
@@ -461,6 +465,7 @@ class Window {
   std::unique_ptr<CairoPainter> scratch_ = CairoPainter::For(*scratchImage_);  // makes the layers' images
   draw::FrameLayers layers_{renderer_};
   LayerTextures textures_;
+  bool retry_ = false;   // the last frame could not be shown: draw another
   int outputWidth_ = 0;  // the drawable size of the last frame
   int outputHeight_ = 0;
   bool finger_ = false;
