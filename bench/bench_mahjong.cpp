@@ -1,14 +1,49 @@
 // Hands scored per second, over a mixed set and per kind of hand.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "mahjong/calculator.h"
 #include "mahjong/score.h"
+#include "tools/score/request.h"
+#include "tools/score/run_score.h"
+
+// Every heap allocation of the process is counted, so a benchmark can report how many
+// the scorer makes per hand (the common path should make none).
+namespace {
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+// GCC pairs free() with the replaced operator new and warns; the pair is the point here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
+
+// Reports the allocations made between its construction and Finish() per item.
+class AllocationCounter {
+ public:
+  AllocationCounter() : start_(g_allocations.load()) {}
+  void Finish(benchmark::State& state, int64_t items) {
+    const long made = g_allocations.load() - start_;
+    state.counters["allocs_per_hand"] = items > 0 ? static_cast<double>(made) / static_cast<double>(items) : 0.0;
+  }
+
+ private:
+  long start_;
+};
 
 struct Case {
   const char* name;
@@ -27,46 +62,53 @@ const Case kCases[] = {
     {"kans", "55m --kan 2222m --kan 3333p --ankan 4444s --kan 6666s"},
 };
 
-mahjong::CalculatorRequest RequestOf(const char* line) {
+tools::ScoreRequest RequestOf(const char* line) {
   std::istringstream in(line);
   std::vector<std::string> words;
   for (std::string w; in >> w;) words.push_back(w);
-  return mahjong::ParseArguments(words);
+  return tools::ParseScoreArguments(words);
 }
 
 void BM_ScoreMixedHands(benchmark::State& state) {
-  std::vector<mahjong::CalculatorRequest> requests;
+  std::vector<tools::ScoreRequest> requests;
   for (const Case& c : kCases) requests.push_back(RequestOf(c.line));
+  AllocationCounter allocations;
   for (auto _ : state) {
-    for (const mahjong::CalculatorRequest& r : requests) {
+    for (const tools::ScoreRequest& r : requests) {
       mahjong::Score s = mahjong::Calculate(r.hand, r.rules);
       benchmark::DoNotOptimize(s);
     }
   }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * requests.size()));
+  const auto items = static_cast<int64_t>(state.iterations() * requests.size());
+  allocations.Finish(state, items);
+  state.SetItemsProcessed(items);
 }
 BENCHMARK(BM_ScoreMixedHands);
 
 void BM_ScoreHand(benchmark::State& state) {
   const Case& c = kCases[state.range(0)];
-  const mahjong::CalculatorRequest r = RequestOf(c.line);
+  const tools::ScoreRequest r = RequestOf(c.line);
+  AllocationCounter allocations;
   for (auto _ : state) {
     mahjong::Score s = mahjong::Calculate(r.hand, r.rules);
     benchmark::DoNotOptimize(s);
   }
+  allocations.Finish(state, state.iterations());
   state.SetItemsProcessed(state.iterations());
   state.SetLabel(c.name);
 }
 BENCHMARK(BM_ScoreHand)->DenseRange(0, static_cast<int>(std::size(kCases)) - 1);
 
 void BM_CalculatorJson(benchmark::State& state) {
-  std::istringstream in(kCases[0].line);
+  std::istringstream line(kCases[0].line);
   std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
+  for (std::string w; line >> w;) words.push_back(w);
   words.push_back("--json");
+  std::istringstream in;
   for (auto _ : state) {
-    mahjong::CalculatorResult r = mahjong::RunCalculator(words);
-    benchmark::DoNotOptimize(r);
+    std::ostringstream out, err;
+    const int status = tools::RunScore(words, in, out, err);
+    benchmark::DoNotOptimize(status);
   }
   state.SetItemsProcessed(state.iterations());
 }

@@ -9,8 +9,12 @@ PACKAGES=(
   build-essential cmake pkg-config ccache
   libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev libpng-dev
   nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-noto-cjk hyperfine
+  fonts-noto-cjk hyperfine desktop-file-utils
 )
+
+# What scripts/web adds for the browser build: the compiler, and fonttools with Brotli to
+# cut the fonts into WOFF2 subsets. The browser tests add chromium (see .ci/run).
+WEB_PACKAGES=(emscripten fonttools python3-brotli)
 
 install_missing_packages() {
   local missing=()

@@ -7,13 +7,20 @@
 #include "host/headless.h"
 #include "host/screenshot.h"
 #include "host/window.h"
+#include "scene/app.h"
 #include "scene/assets.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   const host::ParsedOptions parsed = host::ParseOptions(argc, argv);
   if (const auto* error = std::get_if<host::OptionsError>(&parsed.result)) {
     if (parsed.help) {
-      std::cout << error->message;
+      std::cout << error->message << std::flush;
+      if (!std::cout) {
+        std::cerr << "tallymora: cannot write the help to standard output\n";
+        return 2;
+      }
       return 0;
     }
     std::cerr << "tallymora: " << error->message << "\n";
@@ -30,4 +37,15 @@ int main(int argc, char** argv) {
   if (status != host::kNoDisplay) return status;
   std::cerr << "tallymora: no display (" << noDisplay << "); rendering a tour of every screen into screenshots/ instead\n";
   return host::RenderTour(options, "screenshots");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const scene::BootError& e) {
+    std::cerr << "tallymora: " << e.what() << "\n";
+    return 1;
+  }
 }

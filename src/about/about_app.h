@@ -55,6 +55,7 @@ class AboutAppContent {
 /// The about pages' pictures, by number.
 class AboutAppSpritesManager : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override { r.NeedEach("sprites", sprites); }
   engine::ImageAssetList sprites;  ///< the about picture list, set with the scene; five or more
 
   /// The picture at this position; throws std::out_of_range for a number outside the list.
@@ -64,6 +65,9 @@ class AboutAppSpritesManager : public engine::Component {
 /// The catalogue of the five about pages, built when the scene starts.
 class AboutAppContentsManager : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("aboutAppSpritesManager", aboutAppSpritesManager);
+  }
   AboutAppSpritesManager* aboutAppSpritesManager = nullptr;  ///< wired with the scene
 
   void Start() override { SetAboutAppDictionary(); }
@@ -79,6 +83,12 @@ class AboutAppContentsManager : public engine::Component {
 /// Writes one about page into the about panel.
 class AboutAppDisplayer : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("aboutAppContentsManager", aboutAppContentsManager)
+        .Need("currentAboutAppManager", currentAboutAppManager).Need("titleText", titleText)
+        .Need("aboutAppImage", aboutAppImage).Need("followingAboutAppText", followingAboutAppText)
+        .Need("followingAboutAppTrigger", followingAboutAppTrigger);
+  }
   AboutAppContentsManager* aboutAppContentsManager = nullptr;    ///< wired with the scene
   Util::CurrentAboutAppManager* currentAboutAppManager = nullptr;  ///< wired with the scene
   engine::TextLabel* titleText = nullptr;                          ///< the page title
@@ -94,6 +104,10 @@ class AboutAppDisplayer : public engine::Component {
 /// Decides what the about pages' buttons do.
 class AboutAppFacade : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("aboutAppDisplayer", aboutAppDisplayer).Need("currentAboutAppManager", currentAboutAppManager)
+        .Need("canvasSwitcher", canvasSwitcher).Need("aboutAppContentsManager", aboutAppContentsManager);
+  }
   AboutAppDisplayer* aboutAppDisplayer = nullptr;                  ///< wired with the scene
   Util::CurrentAboutAppManager* currentAboutAppManager = nullptr;  ///< wired with the scene
   Util::CanvasSwitcher* canvasSwitcher = nullptr;                  ///< wired with the scene
@@ -111,6 +125,9 @@ class AboutAppFacade : public engine::Component {
 /// Forwards one about button's click to the facade.
 class AboutAppButtonEvent : public engine::Component, public IButtonEvent {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("aboutAppFacade", aboutAppFacade);
+  }
   AboutAppFacade* aboutAppFacade = nullptr;  ///< set with the scene
   Util::GameEnum::AboutAppSneneButton aboutAppSneneButton =
       Util::GameEnum::AboutAppSneneButton::PREVIOUS;  ///< set with the scene

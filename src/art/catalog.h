@@ -4,6 +4,11 @@
 
 #include "art/picture.h"
 
+namespace mahjong {
+struct Hand;
+struct Score;
+}  // namespace mahjong
+
 // Every image asset of the app, as picture descriptions, in list order.
 namespace art {
 
@@ -24,6 +29,8 @@ std::vector<Picture> AboutPictures();
 std::vector<Picture> QuizPictures();
 /// The 30 fu explanation pictures, "fu/0" to "fu/29".
 std::vector<Picture> FuPictures();
+/// The blocks of the fu picture of a scored hand (what FuPictures draws for each quiz).
+std::vector<Block> FuPictureBlocks(const mahjong::Hand& hand, const mahjong::Score& score);
 
 /// Lesson pictures 0 to 23 (chapters 1 to 3) and 24 to 59 (chapters 4 and 5).
 std::vector<Picture> LessonPicturesChapters1To3();

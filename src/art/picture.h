@@ -56,9 +56,20 @@ struct Callout {
   Tone tone = Tone::Point;   ///< Info: neutral, Point: key fact, Warning: common mistake
 };
 
+/// The word that opens a callout of this tone, drawn and read, so that the tone is never
+/// told by its colour alone.
+constexpr const char* ToneWord(Callout::Tone tone) {
+  switch (tone) {
+    case Callout::Tone::Info: return "補足";
+    case Callout::Tone::Point: return "ポイント";
+    case Callout::Tone::Warning: return "注意";
+  }
+  return "";
+}
+
 /// One line of a fu breakdown: what earns the fu, optionally shown with its tiles.
 struct FuLine {
-  std::string label;   ///< e.g. "副底", "暗刻（么九牌）", "嵌張待ち"
+  std::string label;   ///< e.g. "副底", "暗刻（幺九牌）", "嵌張待ち"
   std::string tiles;   ///< optional tiles in notation, drawn small beside the label
   int fu = 0;          ///< fu for this line
 };

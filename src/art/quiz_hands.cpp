@@ -1,5 +1,6 @@
 #include "art/quiz_hands.h"
 
+#include <algorithm>
 #include <array>
 
 #include "mahjong/tile.h"
@@ -94,7 +95,7 @@ const std::vector<QuizHand>& QuizHands() {
       // 25: the dealer's double East, Green, all triplets and half flush: haneman.
       {E, E, kRon, kDama, "2228899m", {Pon("111z", 1), Pon("666z", 0)}, "9m", "4s"},
       // 26: riichi seven pairs in simples by tsumo; the pair of 3p is dora: haneman.
-      {E, S, kTsumo, kRiichi, "2266m3388p4477s6s", {}, "6s", "2p"},
+      {E, S, kTsumo, kRiichi, "2266m3388p44677s", {}, "6s", "2p"},
       // 27: terminals and honours only; South and North are no yakuhai for West: baiman.
       {E, W, kRon, kDama, "111p4455z", {Pon("999p", 1), Pon("222z", 2)}, "4z", "7z"},
       // 28: riichi pinfu tsumo tanyao with a twice double run; four 4m are dora: sanbaiman.
@@ -126,18 +127,31 @@ std::string TileName(const mahjong::Tile& tile) {
   return std::string(tile.red ? "赤" : "") + kDigits[mahjong::NumberOf(tile.kind)] + kSuits[tile.kind / 9];
 }
 
-std::string SituationText(const QuizHand& q) {
-  std::string text = std::string(WindName(q.round)) + "場・" + WindName(q.seat) + "家";
-  if (q.seat == Wind::East) text += "（親）";
-  if (q.riichi) text += "・立直";
-  text += q.tsumo ? "・ツモ" : "・ロン";
-  text += "\nドラ表示牌：";
-  const std::vector<mahjong::Tile> indicators = mahjong::ParseTiles(q.dora);
+std::string SituationText(Wind round, Wind seat, bool riichi, bool closed, bool tsumo,
+                          const std::string& doraIndicators) {
+  std::string text = std::string(WindName(round)) + "場・" + WindName(seat) + "家";
+  if (seat == Wind::East) text += "（親）";
+  if (riichi) {
+    text += "・立直（一発なし）";
+  } else if (closed) {
+    text += "・立直なし";
+  }
+  text += tsumo ? "・ツモ" : "・ロン";
+  const std::vector<mahjong::Tile> indicators =
+      doraIndicators.empty() ? std::vector<mahjong::Tile>{} : mahjong::ParseTiles(doraIndicators);
+  text += indicators.empty() ? "\nドラなし" : "\nドラ表示牌：";
   for (std::size_t i = 0; i < indicators.size(); ++i) {
     if (i > 0) text += "・";
     text += TileName(indicators[i]);
   }
+  if (riichi) text += "　裏ドラなし";
   return text;
+}
+
+std::string SituationText(const QuizHand& q) {
+  const bool closed = std::all_of(q.melds.begin(), q.melds.end(),
+                                  [](const Meld& m) { return m.kind == MeldKind::ClosedKan; });
+  return SituationText(q.round, q.seat, q.riichi, closed, q.tsumo, q.dora);
 }
 
 }  // namespace art

@@ -30,9 +30,14 @@ const std::vector<QuizHand>& QuizHands();
 /// and each meld becomes an engine meld. Throws mahjong::Error for data that is no hand.
 mahjong::Hand ToEngineHand(const QuizHand& hand);
 
-/// The situation in the words of the table, two lines: round, seat (the dealer marked),
-/// riichi and ron or tsumo; then the dora indicators, e.g.
-/// "東場・南家・立直・ロン\nドラ表示牌：３萬".
+/// The situation of a win in the words of the table, two lines: round, seat (the dealer
+/// marked), riichi and ron or tsumo; then the dora indicators in tile notation, or
+/// "ドラなし". What a learner could otherwise assume is said: a riichi without ippatsu
+/// and ura-dora, a closed hand without riichi. For example
+/// "東場・南家・立直（一発なし）・ロン\nドラ表示牌：３萬　裏ドラなし".
+std::string SituationText(mahjong::Wind round, mahjong::Wind seat, bool riichi, bool closed, bool tsumo,
+                          const std::string& doraIndicators);
+/// The situation of a quiz hand.
 std::string SituationText(const QuizHand& hand);
 
 /// The Japanese name of a tile for running text: "３萬", "７筒", "東", "赤５筒".

@@ -1,59 +1,34 @@
 #include "art/test_pictures.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "art/catalog.h"
+#include "art/quiz_hands.h"
 
 namespace art {
 
 namespace {
 
-// A tile in words, as the situation line writes it: "四萬", "七索", "東".
-std::string TileName(const std::string& tile) {
-  static const char* const kNumerals[] = {"五", "一", "二", "三", "四",
-                                          "五", "六", "七", "八", "九"};
-  static const char* const kHonours[] = {"東", "南", "西", "北", "白", "發", "中"};
-  if (tile.size() != 2 || tile[0] < '0' || tile[0] > '9') {
-    throw std::invalid_argument("not a single tile: " + tile);
-  }
-  const int digit = tile[0] - '0';
-  switch (tile[1]) {
-    case 'm': return std::string(digit == 0 ? "赤" : "") + kNumerals[digit] + "萬";
-    case 'p': return std::string(digit == 0 ? "赤" : "") + kNumerals[digit] + "筒";
-    case 's': return std::string(digit == 0 ? "赤" : "") + kNumerals[digit] + "索";
-    case 'z':
-      if (digit >= 1 && digit <= 7) return kHonours[digit - 1];
-      break;
-    default: break;
-  }
-  throw std::invalid_argument("not a single tile: " + tile);
-}
-
-std::string WindName(char wind) {
+mahjong::Wind WindOf(char wind) {
   switch (wind) {
-    case 'E': return "東";
-    case 'S': return "南";
-    case 'W': return "西";
-    case 'N': return "北";
+    case 'E': return mahjong::Wind::East;
+    case 'S': return mahjong::Wind::South;
+    case 'W': return mahjong::Wind::West;
+    case 'N': return mahjong::Wind::North;
     default: throw std::invalid_argument(std::string("not a wind: ") + wind);
   }
 }
 
-// "東場・南家（子）・ツモ" over "ドラ表示牌：四萬" (or "ドラなし").
+// The situation line, written as the quiz pictures write theirs.
 std::string Situation(const TestHand& hand) {
-  std::string text = WindName(hand.round) + "場・" + WindName(hand.seat) + "家" +
-                     (hand.seat == 'E' ? "（親）" : "（子）") + "・";
-  if (hand.riichi) text += "立直・";
-  text += hand.tsumo ? "ツモ" : "ロン";
-  if (hand.doraIndicators.empty()) return text + "\nドラなし";
-  text += "\nドラ表示牌：";
-  for (std::size_t i = 0; i < hand.doraIndicators.size(); ++i) {
-    if (i > 0) text += "・";
-    text += TileName(hand.doraIndicators[i]);
-  }
-  return text;
+  std::string dora;
+  for (const std::string& indicator : hand.doraIndicators) dora += indicator;
+  const bool closed = std::all_of(hand.row.melds.begin(), hand.row.melds.end(),
+                                  [](const Meld& m) { return m.kind == MeldKind::ClosedKan; });
+  return SituationText(WindOf(hand.round), WindOf(hand.seat), hand.riichi, closed, hand.tsumo, dora);
 }
 
 Picture Question(int number, std::vector<Block> blocks) {
@@ -82,7 +57,7 @@ std::vector<TestHand> TestHands() {
   using M = MeldKind;
   return {
       // Closed tsumo, all sequences, two-sided wait, all simples, one dora (5m):
-      // 門前清自摸和・平和・断么九・ドラ１ = 4 han, 20 fu; 1,300 / 2,600.
+      // 門前清自摸和・平和・断幺九・ドラ１ = 4 han, 20 fu; 1,300 / 2,600.
       {.question = 1,
        .row = {"234567m34588p67s", {}, "5s", ""},
        .tsumo = true, .seat = 'S', .round = 'E', .doraIndicators = {"4m"},
@@ -100,7 +75,7 @@ std::vector<TestHand> TestHands() {
        .tsumo = true, .seat = 'S', .round = 'E',
        .han = 1, .fu = 30, .points = 1100,
        .wait = "嵌張", .asked = TestAsk::Wait, .answer = "嵌張待ち"},
-      // Open all-simples, closed wait 35s on 4s, ron. 断么九 1 han;
+      // Open all-simples, closed wait 35s on 4s, ron. 断幺九 1 han;
       // 副底20 + 嵌張2 = 22 -> 30 fu.
       {.question = 26,
        .row = {"345m22567p35s", {{M::Chi, "678s", 0}}, "4s", ""},
@@ -114,13 +89,13 @@ std::vector<TestHand> TestHands() {
        .han = 2, .fu = 25, .points = 1600,
        .asked = TestAsk::Fu, .answer = "25符"},
       // Closed tsumo, all sequences, two-sided wait 78s on 6s:
-      // 門前清自摸和・平和・断么九 3 han, 平和ツモ 20 fu; 700 / 1,300.
+      // 門前清自摸和・平和・断幺九 3 han, 平和ツモ 20 fu; 700 / 1,300.
       {.question = 28,
        .row = {"34588m456p23478s", {}, "6s", ""},
        .tsumo = true, .seat = 'S', .round = 'E',
        .han = 3, .fu = 20, .points = 2700,
        .asked = TestAsk::Fu, .answer = "20符"},
-      // The same shape with a chi, won by ron: 断么九 1 han; 副底20 only,
+      // The same shape with a chi, won by ron: 断幺九 1 han; 副底20 only,
       // an open hand without fu counts 30.
       {.question = 29,
        .row = {"567m34588p67s", {{M::Chi, "234m", 0}}, "8s", ""},
@@ -128,7 +103,7 @@ std::vector<TestHand> TestHands() {
        .han = 1, .fu = 30, .points = 1000,
        .asked = TestAsk::Fu, .answer = "30符"},
       // Closed triplet of 中, two-sided wait, ron, one dora (2m): 中・ドラ１ = 2 han;
-      // 副底20 + 門前加符10 + 么九牌の暗刻8 = 38 -> 40 fu; 640 x 4 = 2,560 -> 2,600.
+      // 副底20 + 門前加符10 + 幺九牌の暗刻8 = 38 -> 40 fu; 640 x 4 = 2,560 -> 2,600.
       {.question = 36,
        .row = {"234m567p3488s777z", {}, "5s", ""},
        .seat = 'S', .round = 'E', .doraIndicators = {"1m"},
@@ -160,19 +135,20 @@ std::vector<Picture> TestPictures() {
   out.push_back(Question(2, {
       Heading{"食い下がりのある役"},
       Paragraph{"鳴くと翻数が１翻下がる役を\n「食い下がり」の役といいます。"},
+      Callout{"例：三色同順は門前なら２翻、\n鳴くと１翻になります。", Tone::Info},
       Paragraph{"門前なら６翻、鳴いても５翻\nつく役はどれ？"},
   }));
 
   // Chapter 2.
   out.push_back(Question(3, {
       Heading{"満貫になる符（３翻）"},
-      Paragraph{"３翻や４翻の手は、符が多いと\n基本点が2,000点に達して\n満貫になります。"},
+      Paragraph{"３翻や４翻の手は、符が多いと\n基本点が2,000を超えて\n満貫になります。"},
       Callout{kNoKiriage, Tone::Info},
       Paragraph{"３翻で満貫になるのは\n何符以上？"},
   }));
   out.push_back(Question(4, {
       Heading{"満貫になる符（４翻）"},
-      Paragraph{"３翻や４翻の手は、符が多いと\n基本点が2,000点に達して\n満貫になります。"},
+      Paragraph{"３翻や４翻の手は、符が多いと\n基本点が2,000を超えて\n満貫になります。"},
       Callout{kNoKiriage, Tone::Info},
       Paragraph{"４翻で満貫になるのは\n何符以上？"},
   }));
@@ -195,23 +171,23 @@ std::vector<Picture> TestPictures() {
   // Chapter 3.
   out.push_back(Question(8, {
       Heading{"子の満貫"},
-      Paragraph{"子（親以外の人）が満貫の手を\nロンで和了しました。"},
+      Paragraph{"子（親以外の人）が満貫の手を\nロンでアガりました。"},
       Paragraph{"放銃者から受け取る点数は\n何点？"},
   }));
   out.push_back(Question(9, {
-      Heading{"点数と呼び名"},
-      Paragraph{"子がロンで和了して、放銃者から\n12,000点を受け取りました。"},
-      Paragraph{"この和了の点数の呼び名は？"},
+      Heading{"点数と段階"},
+      Paragraph{"子がロンでアガって、放銃者から\n12,000点を受け取りました。"},
+      Paragraph{"この点数は、どの段階？"},
   }));
   out.push_back(Question(10, {
       Heading{"子の三倍満"},
-      Paragraph{"子が三倍満の手をロンで\n和了しました。"},
+      Paragraph{"子が三倍満の手をロンで\nアガりました。"},
       Paragraph{"放銃者から受け取る点数は\n何点？"},
   }));
   out.push_back(Question(11, {
-      Heading{"点数と呼び名"},
-      Paragraph{"子がロンで和了して、放銃者から\n16,000点を受け取りました。"},
-      Paragraph{"この和了の点数の呼び名は？"},
+      Heading{"点数と段階"},
+      Paragraph{"子がロンでアガって、放銃者から\n16,000点を受け取りました。"},
+      Paragraph{"この点数は、どの段階？"},
   }));
   out.push_back(Question(12, {
       Heading{"役満の大きさ"},
@@ -220,65 +196,65 @@ std::vector<Picture> TestPictures() {
   }));
   out.push_back(Question(13, {
       Heading{"親の跳満ツモ"},
-      Paragraph{"親が跳満の手をツモで\n和了しました。"},
+      Paragraph{"親が跳満の手をツモで\nアガりました。"},
       Paragraph{"子１人が支払う点数は？"},
   }));
   out.push_back(Question(14, {
       Heading{"親の満貫"},
-      Paragraph{"親が満貫の手をロンで\n和了しました。"},
+      Paragraph{"親が満貫の手をロンで\nアガりました。"},
       Paragraph{"放銃者から受け取る点数は\n何点？"},
   }));
 
   // Chapter 4.
   out.push_back(Question(15, {
       Heading{"符計算の出発点"},
-      Paragraph{"面子と雀頭でできた手の符は、\nまず副底から数え始めます。"},
+      Paragraph{"メンツと雀頭でできた手の符は、\nまず副底から数え始めます。"},
       Paragraph{"副底は何符？"},
   }));
   out.push_back(Question(16, {
       Heading{"ツモ符"},
-      Paragraph{"門前でも鳴いた手でも、ツモで\n和了すると符が加わります\n（平和ツモ・七対子を除く）。"},
+      Paragraph{"門前でも鳴いた手でも、ツモで\nアガると符が加わります\n（平和ツモ・七対子を除く）。"},
       Paragraph{"ツモで加わる符は何符？"},
   }));
   out.push_back(Question(17, {
       Heading{"門前加符"},
-      Paragraph{"鳴いていない手（門前）で\nロン和了すると符が加わります。"},
+      Paragraph{"鳴いていない手（門前）で\nロンすると符が加わります。"},
       Paragraph{"門前ロンで加わる符は何符？"},
   }));
-  out.push_back(HandQuestion(18, hands, "待ちの形", "三筒で和了しました。\nこの手の待ちの形は？"));
-  out.push_back(HandQuestion(19, hands, "待ちの形", "五筒で和了しました。\nこの手の待ちの形は？"));
+  out.push_back(HandQuestion(18, hands, "待ちの形", "３筒でアガりました。\nこの手の待ちの形は？"));
+  out.push_back(HandQuestion(19, hands, "待ちの形", "５筒でアガりました。\nこの手の待ちの形は？"));
   out.push_back(Question(20, {
       Heading{"暗刻の符"},
       Paragraph{"手の中で３枚そろえた刻子\n（暗刻）です。"},
       TileRow{"555p", {}, "", ""},
-      Paragraph{"この五筒の暗刻は何符？"},
+      Paragraph{"この５筒の暗刻は何符？"},
   }));
   out.push_back(Question(21, {
       Heading{"暗刻の符"},
       Paragraph{"手の中で３枚そろえた刻子\n（暗刻）です。"},
       TileRow{"999s", {}, "", ""},
-      Paragraph{"この九索の暗刻は何符？"},
+      Paragraph{"この９索の暗刻は何符？"},
   }));
   out.push_back(Question(22, {
       Heading{"槓子の符"},
-      Paragraph{"他家の捨て牌で槓した\n九萬の明槓です。"},
+      Paragraph{"他家の捨て牌で槓した\n９萬の明槓です。"},
       TileRow{"", {{MeldKind::OpenKan, "9999m", 0}}, "", ""},
       Paragraph{"この明槓は何符？"},
   }));
   out.push_back(Question(23, {
       Heading{"槓子の符"},
-      Paragraph{"手の中で４枚そろえて槓した\n九萬の暗槓です。"},
+      Paragraph{"手の中で４枚そろえて槓した\n９萬の暗槓です。"},
       TileRow{"", {{MeldKind::ClosedKan, "9999m", 0}}, "", ""},
       Paragraph{"この暗槓は何符？"},
   }));
   out.push_back(Question(24, {
       Heading{"槓子と刻子"},
       Paragraph{"刻子に同じ牌をもう１枚加えた\n槓子は、刻子より符が多くなります。"},
-      Paragraph{"槓子の符は、同じ牌の刻子の\n何倍？"},
+      Paragraph{"明槓は同じ牌の明刻の、暗槓は\n同じ牌の暗刻の何倍の符？"},
   }));
   out.push_back(Question(25, {
       Heading{"明刻の符"},
-      Paragraph{"他家の捨て牌でポンした\n一筒の明刻です。"},
+      Paragraph{"他家の捨て牌でポンした\n１筒の明刻です。"},
       TileRow{"", {{MeldKind::Pon, "111p", 0}}, "", ""},
       Paragraph{"この明刻は何符？"},
   }));
@@ -305,17 +281,17 @@ std::vector<Picture> TestPictures() {
   }));
   out.push_back(Question(33, {
       Heading{"ロンの支払い"},
-      Paragraph{"子がロンで和了すると、\n放銃者が１人で支払います。"},
+      Paragraph{"子がロンでアガると、\n放銃者が１人で支払います。"},
       Paragraph{"放銃者が支払うのは\n基本点の何倍？"},
   }));
   out.push_back(Question(34, {
       Heading{"ツモの支払い"},
-      Paragraph{"子がツモで和了すると、\n他の３人が分けて支払います。"},
+      Paragraph{"子がツモでアガると、\nほかの３人が分けて支払います。"},
       Paragraph{"親が支払うのは\n基本点の何倍？"},
   }));
   out.push_back(Question(35, {
       Heading{"親の支払いを求める"},
-      Paragraph{"子が30符２翻の手をツモで\n和了しました。"},
+      Paragraph{"子が30符２翻の手をツモで\nアガりました。"},
       Paragraph{"親が支払う点数は？"},
   }));
   out.push_back(HandQuestion(36, hands, "点数を求める", "この手の点数は？"));
@@ -326,7 +302,7 @@ std::vector<Picture> TestPictures() {
   }));
   out.push_back(Question(38, {
       Heading{"点数から翻数"},
-      Paragraph{"親が30符の手をロンで和了して\n11,600点を受け取りました。"},
+      Paragraph{"親が30符の手をロンでアガって\n11,600点を受け取りました。"},
       Paragraph{"この手は何翻？"},
   }));
   out.push_back(Question(39, {

@@ -90,7 +90,7 @@ void FrameLayers::Update(Painter& host, engine::Scene& scene, const FrameTarget&
       if (layers_.count(id) != 0) live.insert(id);
       continue;
     }
-    std::string signature = Renderer::Signature(scene, root);
+    std::string signature = renderer_.Signature(scene, root);
     if (signature.empty()) continue;
     const Layer& layer = Ensure(host, id, where + signature, target, [&](Painter& p) {
       PlaceScreen(p, target, screen);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <variant>
 
+#include "art/numbers.h"
 #include "draw/shapes.h"
 #include "draw/text.h"
 #include "draw/tiles.h"
@@ -23,12 +24,14 @@ constexpr Rgb kRule{0.820, 0.780, 0.700};
 constexpr Rgb kHeaderFill{0.890, 0.937, 0.910};
 constexpr Rgb kStripe{0.980, 0.957, 0.910};
 
+// A callout's tone: its fill, its bar and the badge that names it (white text on the
+// badge, at least 5 : 1).
 struct Tone {
-  Rgb fill, bar;
+  Rgb fill, bar, badge;
 };
-constexpr Tone kInfoTone{{0.910, 0.945, 0.980}, {0.416, 0.608, 0.820}};
-constexpr Tone kPointTone{{1.000, 0.957, 0.839}, {0.878, 0.627, 0.188}};
-constexpr Tone kWarningTone{{0.992, 0.910, 0.902}, {0.851, 0.325, 0.310}};
+constexpr Tone kInfoTone{{0.910, 0.945, 0.980}, {0.416, 0.608, 0.820}, {0.160, 0.360, 0.620}};
+constexpr Tone kPointTone{{1.000, 0.957, 0.839}, {0.878, 0.627, 0.188}, {0.600, 0.380, 0.000}};
+constexpr Tone kWarningTone{{0.992, 0.910, 0.902}, {0.851, 0.325, 0.310}, {0.700, 0.160, 0.150}};
 
 // Sizes in design pixels.
 constexpr double kPad = 44.0;
@@ -40,21 +43,31 @@ constexpr double kTableSize = 38.0;
 constexpr double kCaptionSize = 36.0;
 constexpr double kTotalSize = 46.0;
 constexpr double kMaxTileWidth = 76.0;
-constexpr double kFuTileWidth = 40.0;
+constexpr double kFuTileWidth = 56.0;  // wide enough to count the sticks of a 9 of bamboo
+constexpr double kBadgeSize = 36.0;
+// The smallest text in a picture as drawn: a picture shrunk to fit its card sets its
+// smaller texts larger, so that none falls below it.
+constexpr double kMinPictureText = 36.0;
+// The smallest scale a picture is shrunk to when its blocks run past its card.
+constexpr double kMinPictureScale = 0.8;
 
-std::string FuText(int fu) { return std::to_string(fu) + "符"; }
+// Single-digit fu in full-width digits (「２符」), like every other text.
+std::string FuText(int fu) { return art::FuText(fu); }
 
 // Measures one block at a width and, when `draw` is set, draws it with its top-left at
 // the origin. Each call returns the block's height.
 class BlockPainter {
  public:
-  BlockPainter(Painter& painter, double width, bool draw) : p(painter), width_(width), draw_(draw) {}
+  /// `scale` is the one the picture is drawn at: text sizes keep kMinPictureText at it.
+  BlockPainter(Painter& painter, double width, bool draw, double scale = 1.0)
+      : p(painter), width_(width), draw_(draw), minSize_(kMinPictureText / scale) {}
 
-  std::string error;  ///< the first bad content met
+  std::string error;                          ///< the first bad content met
+  std::vector<std::string>* wrapped = nullptr;  ///< where texts broken by the width go, if set
 
   double operator()(const art::Heading& b) {
-    TextStyle style{kHeadingSize, true, Align::Left, width_};
-    const TextLayout layout = LayOutText(p, b.text, style);
+    TextStyle style{Size(kHeadingSize), true, Align::Left, width_};
+    const TextLayout layout = Lay(b.text, style);
     const double h = layout.height;
     if (draw_) {
       SetRgb(p, kHeadingInk);
@@ -67,7 +80,7 @@ class BlockPainter {
   }
 
   double operator()(const art::Paragraph& b) {
-    return Text(b.text, TextStyle{kBodySize, false, Align::Left, width_}, kInk, 0.0, 0.0);
+    return Text(b.text, TextStyle{Size(kBodySize), false, Align::Left, width_}, kInk, 0.0, 0.0);
   }
 
   double operator()(const art::TileRow& b) {
@@ -81,7 +94,7 @@ class BlockPainter {
     }
     if (!b.caption.empty()) {
       if (height > 0.0) height += 12.0;
-      height += Text(b.caption, TextStyle{kCaptionSize, false, Align::Center, width_}, kMuted, 0.0, height);
+      height += Text(b.caption, TextStyle{Size(kCaptionSize), false, Align::Center, width_}, kMuted, 0.0, height);
     }
     return height;
   }
@@ -109,7 +122,7 @@ class BlockPainter {
     for (std::size_t r = 0; r < b.rows.size(); ++r) {
       double rowHeight = 0.0;
       for (std::size_t c = 0; c < b.rows[r].size(); ++c) {
-        cells[r].push_back(LayOutText(p, b.rows[r][c], CellStyle(r, b.header, widths[c] - 2 * kPadX)));
+        cells[r].push_back(Lay(b.rows[r][c], CellStyle(r, b.header, widths[c] - 2 * kPadX)));
         rowHeight = std::max(rowHeight, cells[r].back().height);
       }
       rowTops.push_back(y);
@@ -161,7 +174,7 @@ class BlockPainter {
                                                              : kWarningTone;
     constexpr double kInner = 26.0, kBar = 10.0;
     const double textWidth = width_ - kBar - 2 * kInner;
-    const TextLayout layout = LayOutText(p, b.text, TextStyle{kBodySize - 2.0, false, Align::Left, textWidth});
+    const TextLayout layout = Lay(b.text, TextStyle{Size(kBodySize - 2.0), false, Align::Left, textWidth});
     const double h = layout.height;
     const double height = h + 2 * kInner;
     if (draw_) {
@@ -177,6 +190,7 @@ class BlockPainter {
       p.Restore();
       SetRgb(p, kInk);
       DrawText(p, layout, kBar + kInner, kInner);
+      DrawBadge(art::ToneWord(b.tone), tone.badge, kInner);
     }
     return height;
   }
@@ -184,17 +198,17 @@ class BlockPainter {
   double operator()(const art::FuBreakdown& b) {
     if (b.lines.empty()) {
       // A limit hand: the note says why the fu does not count.
-      return Text(b.note, TextStyle{kBodySize + 2.0, true, Align::Center, width_}, kHeadingInk, 0.0, 0.0);
+      return Text(b.note, TextStyle{Size(kBodySize + 2.0), true, Align::Center, width_}, kHeadingInk, 0.0, 0.0);
     }
     double y = 0.0;
     for (const art::FuLine& line : b.lines) {
       std::vector<Tile> tiles;
       if (!ParseTiles(line.tiles, tiles, error)) return 0.0;
-      const TextLayout fu = LayOutText(p, FuText(line.fu), TextStyle{kBodySize, false, Align::Left});
+      const TextLayout fu = LayOutText(p, FuText(line.fu), TextStyle{Size(kBodySize), false, Align::Left});
       const double fuW = fu.width, fuH = fu.height;
       const double tilesW = tiles.empty() ? 0.0 : tiles.size() * kFuTileWidth + 16.0;
       const double labelWidth = std::max(width_ * 0.3, width_ - fuW - tilesW - 40.0);
-      const TextLayout label = LayOutText(p, line.label, TextStyle{kBodySize, false, Align::Left, labelWidth});
+      const TextLayout label = Lay(line.label, TextStyle{Size(kBodySize), false, Align::Left, labelWidth});
       const double labelW = label.width, labelH = label.height;
       const double tilesH = tiles.empty() ? 0.0 : kFuTileWidth * kTileAspect;
       const double rowH = std::max({labelH, tilesH, fuH});
@@ -235,17 +249,26 @@ class BlockPainter {
     y += 14.0;
     std::string total = "合計 " + FuText(b.total);
     if (b.rounded != 0 && b.rounded != b.total) total += " → " + FuText(b.rounded);
-    y += Text(total, TextStyle{kTotalSize, true, Align::Right, width_}, kHeadingInk, 0.0, y);
+    y += Text(total, TextStyle{Size(kTotalSize), true, Align::Right, width_}, kHeadingInk, 0.0, y);
     if (!b.note.empty()) {
       y += 10.0;
-      y += Text(b.note, TextStyle{kCaptionSize, false, Align::Left, width_}, kMuted, 0.0, y);
+      y += Text(b.note, TextStyle{Size(kCaptionSize), false, Align::Left, width_}, kMuted, 0.0, y);
     }
     return y;
   }
 
  private:
+  // Lays a text out and notes it when the width broke it into more lines than its own.
+  TextLayout Lay(const std::string& text, const TextStyle& style) {
+    TextLayout layout = LayOutText(p, text, style);
+    const std::string normal = NormalizeLineBreaks(text);
+    const auto ownLines = static_cast<std::size_t>(std::count(normal.begin(), normal.end(), '\n')) + 1;
+    if (wrapped != nullptr && layout.lines.size() > ownLines) wrapped->push_back(text);
+    return layout;
+  }
+
   double Text(const std::string& text, const TextStyle& style, const Rgb& color, double x, double y) {
-    const TextLayout layout = LayOutText(p, text, style);
+    const TextLayout layout = Lay(text, style);
     if (draw_) {
       SetRgb(p, color);
       DrawText(p, layout, x, y);
@@ -253,23 +276,44 @@ class BlockPainter {
     return layout.height;
   }
 
-  static TextStyle CellStyle(std::size_t row, bool header, double width) {
-    return TextStyle{kTableSize, header && row == 0, Align::Center, width};
+  // The word that names a callout's tone, on a badge that straddles the callout's top
+  // edge: half in the gap above, half in the callout's padding, so the tone is told by a
+  // word and not by the fill alone, and the callout keeps its height.
+  void DrawBadge(const char* word, const Rgb& fill, double inner) {
+    const TextLayout text = LayOutText(p, word, TextStyle{Size(kBadgeSize), true, Align::Left});
+    const double padX = 14.0, h = std::min(text.height, 2.0 * inner);
+    const double top = -h / 2.0;
+    RoundedRect(p, inner, top, text.width + 2 * padX, h, h / 2.0);
+    SetRgb(p, fill);
+    FillPath(p);
+    SetRgb(p, kCard);
+    DrawText(p, text, inner + padX, top + (h - text.height) / 2.0);
   }
+
+  TextStyle CellStyle(std::size_t row, bool header, double width) const {
+    return TextStyle{Size(kTableSize), header && row == 0, Align::Center, width};
+  }
+  double Size(double size) const { return std::max(size, minSize_); }
 
   Painter& p;
   double width_;
   bool draw_;
+  double minSize_;
 };
 
-// Height of the blocks laid out at a width, with the gaps between them; false on bad
-// content.
-bool MeasureBlocks(Painter& p, const art::Picture& picture, double width, double& height, std::string& error) {
-  BlockPainter painter(p, width, false);
+// Height of the blocks laid out at a width for drawing at `scale`, with the gaps between
+// them, and of each block; false on bad content. Texts broken by the width go to
+// `wrapped`, if set.
+bool MeasureBlocks(Painter& p, const art::Picture& picture, double width, double scale, double& height,
+                   std::vector<double>& heights, std::string& error, std::vector<std::string>* wrapped = nullptr) {
+  BlockPainter painter(p, width, false, scale);
+  painter.wrapped = wrapped;
   height = 0.0;
+  heights.clear();
   for (std::size_t i = 0; i < picture.blocks.size(); ++i) {
     if (i > 0) height += kBlockGap;
-    height += std::visit(painter, picture.blocks[i]);
+    heights.push_back(std::visit(painter, picture.blocks[i]));
+    height += heights.back();
     if (!painter.error.empty()) {
       error = painter.error;
       return false;
@@ -280,28 +324,35 @@ bool MeasureBlocks(Painter& p, const art::Picture& picture, double width, double
 
 }  // namespace
 
-bool DrawPicture(Painter& p, const art::Picture& picture, std::string& error) {
+bool LayOutPicture(Painter& p, const art::Picture& picture, PictureLayout& layout, std::string& error) {
   if (picture.width <= 0 || picture.height <= 0) {
     error = picture.name + ": picture size " + std::to_string(picture.width) + "x" + std::to_string(picture.height) +
             " is empty";
     return false;
   }
+  layout = PictureLayout{};
+  layout.padding = kPad;
   const double width = picture.width - 2 * kPad;
   const double available = picture.height - 2 * kPad;
+  layout.available = available;
 
   // Scale the block layout down until it fits. A smaller scale lays the blocks out at a
-  // wider logical width, where text wraps into fewer lines, so the largest scale that
-  // fits is searched for: available / height fits for certain, 1.0 did not.
+  // wider logical width, where text wraps into fewer lines, and sets the smaller texts
+  // larger to keep them legible, so the largest scale that fits is searched for between
+  // kMinPictureScale and 1.0. Blocks that do not fit even at the smallest scale run past
+  // the card's padding.
   double scale = 1.0, height = 0.0;
+  std::vector<double> heights;
   std::string reason;
-  auto measure = [&](double s, double& h) {
-    if (MeasureBlocks(p, picture, width / s, h, reason)) return true;
+  auto measure = [&](double s, double& h, std::vector<std::string>* wrapped = nullptr) {
+    if (MeasureBlocks(p, picture, width / s, s, h, heights, reason, wrapped)) return true;
     error = picture.name + ": " + reason;
     return false;
   };
-  if (!measure(1.0, height)) return false;
+  if (!measure(1.0, height, &layout.wrapped)) return false;
+  layout.contentHeight = height;
   if (height > available) {
-    double fits = available / height, tooBig = 1.0;
+    double fits = kMinPictureScale, tooBig = 1.0;
     if (!measure(fits, height)) return false;
     for (int step = 0; step < 10; ++step) {
       const double mid = (fits + tooBig) / 2.0;
@@ -315,7 +366,23 @@ bool DrawPicture(Painter& p, const art::Picture& picture, std::string& error) {
       }
     }
     scale = fits;
+    if (!measure(scale, height)) return false;
   }
+  layout.scale = scale;
+  double top = 0.0;
+  for (double h : heights) {
+    layout.blockTops.push_back(top * scale);
+    layout.blockHeights.push_back(h * scale);
+    top += h + kBlockGap;
+  }
+  return true;
+}
+
+bool DrawPicture(Painter& p, const art::Picture& picture, std::string& error) {
+  PictureLayout layout;
+  if (!LayOutPicture(p, picture, layout, error)) return false;
+  const double scale = layout.scale;
+  const double width = picture.width - 2 * kPad;
 
   p.Save();
   RoundedRect(p, 1.0, 1.0, picture.width - 2.0, picture.height - 2.0, kCardRadius);
@@ -325,10 +392,11 @@ bool DrawPicture(Painter& p, const art::Picture& picture, std::string& error) {
   p.SetLineWidth(2.0);
   StrokePath(p);
 
-  // The blocks sit in the middle of the card's height.
-  p.Translate(kPad, kPad + std::max(0.0, (available - height * scale) / 2.0));
+  // The blocks hang from the top of the card, so a heading stands in the same place on
+  // every page.
+  p.Translate(kPad, kPad);
   p.Scale(scale, scale);
-  BlockPainter painter(p, width / scale, true);
+  BlockPainter painter(p, width / scale, true, scale);
   for (std::size_t i = 0; i < picture.blocks.size(); ++i) {
     const double h = std::visit(painter, picture.blocks[i]);
     p.Translate(0.0, h + kBlockGap);

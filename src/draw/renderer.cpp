@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "draw/shapes.h"
 #include "draw/text.h"
+#include "framework/canvas.h"
 #include "scene/assets.h"
+#include "scene/ui_kit.h"
 
 namespace draw {
 
@@ -60,15 +64,60 @@ void DrawGradient(Painter& p, const Box& box, double radius, const engine::Gradi
   FillPath(p);
 }
 
-void DrawLabel(Painter& p, const Box& box, float unitScale, const engine::TextLabel& label) {
-  if (!label.drawn || label.text.empty() || label.color.a <= 0.0f) return;
+// A label whose phrases are set apart by ideographic spaces (the quiz's answer lines:
+// "5,200点　親：2,600点　子：1,300点　（基本点　1,280）") breaks between its phrases,
+// not inside a word: its lines are filled phrase by phrase, and a bracketed group stays
+// whole. A phrase wider than the line is left to the ordinary line breaking.
+std::string BreakAtPhrases(Painter& p, const std::string& text, const Font& font, double width) {
+  static constexpr std::string_view kSpace = "\u3000", kOpen = "\uff08", kClose = "\uff09";
+  if (width <= 0.0 || text.find(kSpace) == std::string::npos || text.find('\n') != std::string::npos ||
+      text.find('\r') != std::string::npos || p.Measure(text, font).advance <= width) {
+    return text;
+  }
+  // Phrases: split at ideographic spaces outside full-width brackets.
+  std::vector<std::string> phrases(1);
+  int depth = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::string_view rest = std::string_view(text).substr(i);
+    if (rest.starts_with(kSpace) && depth == 0) {
+      phrases.emplace_back();
+      i += kSpace.size();
+      continue;
+    }
+    if (rest.starts_with(kOpen)) ++depth;
+    if (rest.starts_with(kClose) && depth > 0) --depth;
+    phrases.back() += text[i];
+    ++i;
+  }
+  std::string out, line;
+  for (const std::string& phrase : phrases) {
+    std::string longer = line.empty() ? phrase : line + std::string(kSpace) + phrase;
+    if (!line.empty() && p.Measure(longer, font).advance > width) {
+      out += line + "\n";
+      longer = phrase;
+    }
+    line = std::move(longer);
+  }
+  return out + line;
+}
+
+// `designPixel` is one design pixel at the screen's width: the smallest size holds in it
+// even where a short safe area scales a panel's units below it.
+void DrawLabel(Painter& p, const Box& box, float unitScale, double designPixel, const engine::TextLabel& label) {
+  // A text that ends in a line break (a score-table cell without a name) is laid out
+  // without it, so it sits where the same text without the break would.
+  const std::string text(WithoutTrailingBreaks(label.text));
+  if (!label.drawn || text.empty() || label.color.a <= 0.0f) return;
   const Align align = label.align == engine::TextAlign::Left    ? Align::Left
                       : label.align == engine::TextAlign::Right ? Align::Right
                                                                 : Align::Center;
-  const double minSize = kMinTextSize * unitScale;
-  double size = std::max(label.fontSize, kMinTextSize) * unitScale;
+  const double minSize = kMinTextSize * std::max(static_cast<double>(unitScale), designPixel);
+  double size = std::max(static_cast<double>(label.fontSize) * unitScale, minSize);
   const double width = box.w > 0.0 ? box.w : -1.0;
-  TextLayout layout = LayOutText(p, label.text, TextStyle{size, label.bold, align, width});
+  auto layOut = [&] {
+    return LayOutText(p, BreakAtPhrases(p, text, Font{size, label.bold}, width), TextStyle{size, label.bold, align, width});
+  };
+  TextLayout layout = layOut();
   // Text taller than its box shrinks, but never below the smallest size. One line fits
   // when its ink does: the font's line height has room above and below the glyphs.
   auto fits = [&]() {
@@ -79,11 +128,37 @@ void DrawLabel(Painter& p, const Box& box, float unitScale, const engine::TextLa
   };
   while (!fits() && size > minSize) {
     size = std::max(minSize, size * 0.92);
-    layout = LayOutText(p, label.text, TextStyle{size, label.bold, align, width});
+    layout = layOut();
   }
   const double y = label.verticalCenter ? box.y + (box.h - layout.height) / 2.0 : box.y;
   p.SetColor(ToColor(label.color));
   DrawText(p, layout, box.x, y);
+}
+
+// An answer mark: the ring of a right answer and the cross of a wrong one, drawn as
+// shapes of one stroke weight (a font's ○ is much lighter than its ×), in the label's
+// colour, as large as fits the button's height.
+void DrawMark(Painter& p, const Box& box, bool correct, const engine::TextLabel& label) {
+  if (!label.drawn || label.color.a <= 0.0f) return;
+  const double size = std::min(box.w, box.h) * 0.78;
+  const double stroke = size * 0.13;
+  const double cx = box.x + box.w / 2.0, cy = box.y + box.h / 2.0;
+  p.Save();
+  p.SetColor(ToColor(label.color));
+  p.SetLineWidth(stroke);
+  if (correct) {
+    CirclePath(p, cx, cy, (size - stroke) / 2.0);
+  } else {
+    const double d = (size - stroke) / 2.0 * 0.92;
+    p.SetLineCap(LineCap::Round);
+    p.BeginPath();
+    p.MoveTo(cx - d, cy - d);
+    p.LineTo(cx + d, cy + d);
+    p.MoveTo(cx + d, cy - d);
+    p.LineTo(cx - d, cy + d);
+  }
+  StrokePath(p);
+  p.Restore();
 }
 
 // Where a picture of natural size aw × ah sits in its box: as large as fits, centred.
@@ -94,14 +169,39 @@ Box FitBox(const Box& box, double aw, double ah) {
   return Box{box.x + (box.w - w) / 2.0, box.y + (box.h - h) / 2.0, w, h};
 }
 
+bool IsMarking(const engine::GameObject& button) {
+  for (const char* mark : {"CorrectMark", "WrongMark"}) {
+    if (const engine::GameObject* child = button.Find(mark); child != nullptr && child->activeSelf()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Renderer::Renderer(const scene::Assets& assets) : pictures_(assets) {}
 
+bool Renderer::LooksDisabled(const engine::GameObject& object) const {
+  const auto* trigger = object.GetComponent<engine::PointerTrigger>();
+  if (trigger == nullptr || trigger->enabled) return false;
+  // A switch blocks the fading panel's buttons for its fade-out only; the whole panel is
+  // fading then, and dimming its buttons at the tap would flash.
+  if (std::find(switchBlocked_.begin(), switchBlocked_.end(), trigger) != switchBlocked_.end()) return false;
+  // The answer that shows a mark stays bright: the mark is read against its plate.
+  return !IsMarking(object);
+}
+
+void Renderer::HoldSwitchBlocked(engine::Scene& scene) {
+  switchBlocked_.clear();
+  for (const Util::AllButtonsEnabler* enabler : scene.FindAllComponents<Util::AllButtonsEnabler>()) {
+    switchBlocked_.insert(switchBlocked_.end(), enabler->disabledTriggers().begin(), enabler->disabledTriggers().end());
+  }
+}
+
 void Renderer::Draw(Painter& p, engine::Scene& scene) {
+  HoldSwitchBlocked(scene);
   p.Save();
   PaintBackground(p, scene.screen());
-  for (const auto& root : scene.roots()) DrawObject(p, scene, *root);
+  for (const auto& root : scene.roots()) DrawObject(p, scene, *root, false);
   p.Restore();
 }
 
@@ -112,15 +212,22 @@ void Renderer::DrawBackground(Painter& p, const engine::Scene& scene) {
 }
 
 void Renderer::DrawRoot(Painter& p, engine::Scene& scene, const engine::GameObject& root) {
+  HoldSwitchBlocked(scene);
   p.Save();
-  DrawObject(p, scene, root, false);
+  DrawObject(p, scene, root, false, false);
   p.Restore();
 }
 
-void Renderer::DrawObject(Painter& p, engine::Scene& scene, const engine::GameObject& object, bool ownOpacity) {
+void Renderer::DrawObject(Painter& p, engine::Scene& scene, const engine::GameObject& object, bool dimmed,
+                          bool ownOpacity) {
   if (!object.activeSelf()) return;
   const auto* panel = ownOpacity ? object.GetComponent<engine::ScreenPanel>() : nullptr;
-  const double opacity = panel == nullptr ? 1.0 : std::clamp(static_cast<double>(panel->opacity), 0.0, 1.0);
+  double opacity = panel == nullptr ? 1.0 : std::clamp(static_cast<double>(panel->opacity), 0.0, 1.0);
+  // A button that cannot act is drawn faint and without its glow.
+  if (!dimmed && LooksDisabled(object)) {
+    dimmed = true;
+    opacity *= kDisabledOpacity;
+  }
   if (opacity <= 0.0) return;
   const bool group = opacity < 1.0;
   if (group) p.BeginGroup();
@@ -132,12 +239,16 @@ void Renderer::DrawObject(Painter& p, engine::Scene& scene, const engine::GameOb
     if (const auto* picture = dynamic_cast<const engine::Picture*>(component.get())) {
       DrawPicture(p, scene, object, *picture);
     } else if (const auto* gradient = dynamic_cast<const engine::GradientEffect*>(component.get())) {
-      DrawGradient(p, box, LayerCornerRadius(object) * placement.unitScale, *gradient);
+      if (!dimmed) DrawGradient(p, box, LayerCornerRadius(object) * placement.unitScale, *gradient);
     } else if (const auto* label = dynamic_cast<const engine::TextLabel*>(component.get())) {
-      DrawLabel(p, box, placement.unitScale, *label);
+      if (object.name() == "CorrectMark" || object.name() == "WrongMark") {
+        DrawMark(p, box, object.name() == "CorrectMark", *label);
+      } else {
+        DrawLabel(p, box, placement.unitScale, scene.screen().width / static_cast<double>(scene::kDesignWidth), *label);
+      }
     }
   }
-  for (const auto& child : object.children()) DrawObject(p, scene, *child);
+  for (const auto& child : object.children()) DrawObject(p, scene, *child, dimmed, true);
 
   if (group) p.EndGroup(opacity);
 }
@@ -149,9 +260,18 @@ void Renderer::DrawPicture(Painter& p, engine::Scene& scene, const engine::GameO
   const Box box = ScreenBox(scene, placement.rect);
   if (box.w <= 0.0 || box.h <= 0.0) return;
   if (picture.asset == nullptr) {
-    RoundedRect(p, box.x, box.y, box.w, box.h, picture.cornerRadius * placement.unitScale);
+    const double radius = picture.cornerRadius * placement.unitScale;
+    RoundedRect(p, box.x, box.y, box.w, box.h, radius);
     p.SetColor(ToColor(picture.tint));
     FillPath(p);
+    if (object.name() == "BackgroundImage") {
+      // A pressed answer shows by a border as well as by its tint.
+      const double line = kPressedBorder * placement.unitScale;
+      RoundedRect(p, box.x + line / 2.0, box.y + line / 2.0, box.w - line, box.h - line, radius - line / 2.0);
+      p.SetColor(Color{picture.tint.r * 0.7, picture.tint.g * 0.7, picture.tint.b * 0.7, 1.0});
+      p.SetLineWidth(line);
+      StrokePath(p);
+    }
     return;
   }
   const Box fit = FitBox(box, picture.asset->width, picture.asset->height);
@@ -203,15 +323,27 @@ class Bytes {
   std::string& out_;
 };
 
+}  // namespace
+
 // Mirrors DrawObject: what it reads of `object` and below, and whether anything draws.
-void SignObject(engine::Scene& scene, const engine::GameObject& object, bool ownOpacity, Bytes& out, bool& draws) {
-  if (!object.activeSelf()) return;
-  const auto* panel = ownOpacity ? object.GetComponent<engine::ScreenPanel>() : nullptr;
-  if (panel != nullptr) {
-    const float opacity = std::clamp(panel->opacity, 0.0f, 1.0f);
-    out << 'O' << opacity;
-    if (opacity <= 0.0f) return;
+void Renderer::SignObject(engine::Scene& scene, const engine::GameObject& object, bool dimmed, bool ownOpacity,
+                          std::string& signature, bool& draws) const {
+  Bytes out(signature);
+  out << object.name();
+  if (!object.activeSelf()) {
+    out << '-';
+    return;
   }
+  const auto* panel = ownOpacity ? object.GetComponent<engine::ScreenPanel>() : nullptr;
+  float opacity = panel == nullptr ? 1.0f : std::clamp(panel->opacity, 0.0f, 1.0f);
+  // The dimming of a button that cannot act: its trigger, a switch holding it, its marks.
+  const bool dims = !dimmed && LooksDisabled(object);
+  if (dims) {
+    dimmed = true;
+    opacity *= static_cast<float>(kDisabledOpacity);
+  }
+  out << 'O' << opacity << dims;
+  if (opacity <= 0.0f) return;
   const engine::Placement placement = scene.PlacementOf(object);
   out << 'P' << placement.rect.x << placement.rect.y << placement.rect.width << placement.rect.height
       << placement.unitScale;
@@ -225,7 +357,7 @@ void SignObject(engine::Scene& scene, const engine::GameObject& object, bool own
       draws = draws || (picture->drawn && picture->tint.a > 0.0f);
     } else if (const auto* gradient = dynamic_cast<const engine::GradientEffect*>(component.get())) {
       out << 'G' << gradient->color1 << gradient->color2 << gradient->offset;
-      draws = true;
+      draws = draws || !dimmed;
     } else if (const auto* label = dynamic_cast<const engine::TextLabel*>(component.get())) {
       out << 'T' << label->drawn << label->text << label->color << label->fontSize << label->bold << label->align
           << label->verticalCenter;
@@ -233,18 +365,16 @@ void SignObject(engine::Scene& scene, const engine::GameObject& object, bool own
     }
   }
   out << 'C' << object.children().size();
-  for (const auto& child : object.children()) SignObject(scene, *child, true, out, draws);
+  for (const auto& child : object.children()) SignObject(scene, *child, dimmed, true, signature, draws);
   out << 'E';
 }
 
-}  // namespace
-
 std::string Renderer::Signature(engine::Scene& scene, const engine::GameObject& root) {
+  HoldSwitchBlocked(scene);
   std::string signature;
-  Bytes out(signature);
-  out << scene.screen().width << scene.screen().height;
+  Bytes(signature) << scene.screen().width << scene.screen().height;
   bool draws = false;
-  SignObject(scene, root, false, out, draws);
+  SignObject(scene, root, false, false, signature, draws);
   return draws ? signature : std::string();
 }
 

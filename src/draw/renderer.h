@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "draw/painter.h"
 #include "draw/picture_cache.h"
@@ -12,11 +13,18 @@ class Assets;
 
 namespace draw {
 
-/// The smallest text size on screen, in design pixels: smaller labels are drawn at this.
+/// The smallest text size on screen, in design pixels at the screen's width: smaller
+/// labels are drawn at this, also where a short safe area scales a panel down.
 inline constexpr float kMinTextSize = 36.0f;
+/// How much of its opacity a button keeps while its trigger is disabled.
+inline constexpr double kDisabledOpacity = 0.4;
+/// The border of a pressed answer button, in design pixels.
+inline constexpr double kPressedBorder = 8.0;
 
 /// Draws the scene: the background, then every visible panel with its opacity and
-/// everything below it, depth-first, parents before children.
+/// everything below it, depth-first, parents before children. A button whose trigger is
+/// disabled is drawn at kDisabledOpacity and without its gradient glow, except while a
+/// screen switch holds it (the panel fades as a whole) and while it shows an answer mark.
 class Renderer {
  public:
   explicit Renderer(const scene::Assets& assets);
@@ -37,11 +45,12 @@ class Renderer {
   void DrawRoot(Painter& painter, engine::Scene& scene, const engine::GameObject& root);
 
   /// Everything that DrawRoot reads to draw `root` and what lies below it, as bytes: the
-  /// screen's size, and for every shown object its placement and the fields of each
+  /// screen's size, and for every object its name and shown flag and, when shown, its
+  /// placement, whether it is dimmed as a button that cannot act, and the fields of each
   /// component drawn (texts, colours, sizes, flags, picture assets, nested opacities).
   /// Equal signatures draw equal pixels at the same output transform. Empty when the
   /// root draws nothing at all.
-  static std::string Signature(engine::Scene& scene, const engine::GameObject& root);
+  std::string Signature(engine::Scene& scene, const engine::GameObject& root);
 
   /// A short message in a dark rounded box near the bottom of the screen, at `alpha`.
   static void DrawNotice(Painter& painter, const engine::Screen& screen, const std::string& text, double alpha);
@@ -58,11 +67,18 @@ class Renderer {
   const PictureCache& pictures() const { return pictures_; }
 
  private:
-  void DrawObject(Painter& painter, engine::Scene& scene, const engine::GameObject& object, bool ownOpacity = true);
+  void DrawObject(Painter& painter, engine::Scene& scene, const engine::GameObject& object, bool dimmed,
+                  bool ownOpacity = true);
+  bool LooksDisabled(const engine::GameObject& object) const;
+  // Notes the triggers a screen switch holds this frame (their buttons are not dimmed).
+  void HoldSwitchBlocked(engine::Scene& scene);
+  void SignObject(engine::Scene& scene, const engine::GameObject& object, bool dimmed, bool ownOpacity,
+                  std::string& signature, bool& draws) const;
   void DrawPicture(Painter& painter, engine::Scene& scene, const engine::GameObject& object,
                    const engine::Picture& picture);
 
   PictureCache pictures_;
+  std::vector<const engine::PointerTrigger*> switchBlocked_;  ///< this frame's triggers held by a switch
 };
 
 }  // namespace draw

@@ -69,6 +69,23 @@ bool IsOpening(char32_t c) {
   return kOpening.find(c) != std::u32string_view::npos;
 }
 
+// Full-width marks and digits whose glyph fills only part of its em box.
+enum class Mark { None, Opening, Closing, Middle, Digit };
+
+Mark MarkOf(char32_t c) {
+  static constexpr std::u32string_view kOpen = U"（「『【〔〈《〘〖〝［｛｟";
+  static constexpr std::u32string_view kClose = U"、。，．）」』】〕〉》〙〗〟］｝｠";
+  static constexpr std::u32string_view kMiddle = U"・：；";
+  if (c >= U'\uFF10' && c <= U'\uFF19') return Mark::Digit;
+  if (kOpen.find(c) != std::u32string_view::npos) return Mark::Opening;
+  if (kClose.find(c) != std::u32string_view::npos) return Mark::Closing;
+  if (kMiddle.find(c) != std::u32string_view::npos) return Mark::Middle;
+  return Mark::None;
+}
+
+// A bracket or punctuation mark, whose neighbour decides its width.
+bool IsPunctuation(Mark m) { return m == Mark::Opening || m == Mark::Closing || m == Mark::Middle; }
+
 // Whether a line may break before chars[i] (0 < i < size).
 bool BreakBefore(const std::vector<Char>& chars, std::size_t i) {
   const char32_t prev = chars[i - 1].code, cur = chars[i].code;
@@ -103,7 +120,7 @@ void BreakParagraph(Painter& painter, std::string_view text, const Font& font, d
   }
   breaks.push_back(chars.size());
   auto fits = [&](std::size_t from, std::size_t to) {
-    return painter.Measure(Trimmed(text, chars, from, to), font).advance <= width;
+    return SetLine(painter, Trimmed(text, chars, from, to), font) <= width;
   };
 
   std::size_t start = 0;
@@ -134,6 +151,67 @@ void BreakParagraph(Painter& painter, std::string_view text, const Font& font, d
 }
 
 }  // namespace
+
+double SetLine(Painter& painter, std::string_view line, const Font& font, std::vector<TextRun>* runs) {
+  if (runs != nullptr) runs->clear();
+  const std::vector<Char> chars = Decode(line);
+  const double em = font.size;
+  double x = 0.0;
+  std::size_t runStart = 0;  // first character of the ordinary run being gathered
+  auto byteAt = [&](std::size_t i) { return i < chars.size() ? chars[i].at : line.size(); };
+  auto flush = [&](std::size_t end) {
+    if (end <= runStart) return;
+    const std::string_view text = line.substr(byteAt(runStart), byteAt(end) - byteAt(runStart));
+    if (runs != nullptr) runs->push_back(TextRun{std::string(text), x});
+    x += painter.Measure(text, font).advance;
+  };
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    const Mark mark = MarkOf(chars[i].code);
+    if (mark == Mark::None) continue;
+    flush(i);
+    runStart = i + 1;
+    const Mark before = i > 0 ? MarkOf(chars[i - 1].code) : Mark::None;
+    const Mark after = i + 1 < chars.size() ? MarkOf(chars[i + 1].code) : Mark::None;
+    auto isDigit = [&](std::size_t k) {
+      return k < chars.size() && (MarkOf(chars[k].code) == Mark::Digit || (chars[k].code >= U'0' && chars[k].code <= U'9'));
+    };
+    const std::string_view glyph = line.substr(chars[i].at, byteAt(i + 1) - chars[i].at);
+    double drawAt = x, advance = em;
+    switch (mark) {
+      case Mark::Opening:  // ink in the right half
+        if (i == 0 || IsPunctuation(before)) drawAt = x - em / 2.0, advance = em / 2.0;
+        break;
+      case Mark::Closing:  // ink in the left half
+        if (i + 1 == chars.size() || IsPunctuation(after)) advance = em / 2.0;
+        break;
+      case Mark::Middle: {  // ink in the middle; narrow digits beside it leave gaps too
+        // A colon or semicolon always; a middle dot beside another mark or a digit.
+        const bool colon = chars[i].code != U'・';
+        const bool tight = colon || IsPunctuation(before) || IsPunctuation(after) || (i > 0 && isDigit(i - 1)) ||
+                           isDigit(i + 1);
+        if (tight) drawAt = x - em / 4.0, advance = em / 2.0;
+        break;
+      }
+      case Mark::Digit: {
+        const TextExtents ink = painter.Measure(glyph, font);
+        const double inkWidth = ink.inkRight - ink.inkLeft;
+        advance = std::min(ink.advance, std::max(inkWidth + 0.24 * em, 0.55 * em));
+        drawAt = x + (advance - inkWidth) / 2.0 - ink.inkLeft;
+        break;
+      }
+      case Mark::None: break;
+    }
+    if (runs != nullptr) runs->push_back(TextRun{std::string(glyph), drawAt});
+    x += advance;
+  }
+  flush(chars.size());
+  return x;
+}
+
+std::string_view WithoutTrailingBreaks(std::string_view text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+  return text;
+}
 
 std::string NormalizeLineBreaks(std::string_view text) {
   std::string out;
@@ -170,7 +248,7 @@ TextLayout LayOutText(Painter& painter, std::string_view text, const TextStyle& 
   const double pitch = style.lineSpacing > 0.0 ? style.lineSpacing * lineHeight : lineHeight;
   for (std::string& line : BreakLines(painter, text, layout.font, style.width)) {
     TextLine l;
-    l.width = line.empty() ? 0.0 : painter.Measure(line, layout.font).advance;
+    l.width = line.empty() ? 0.0 : SetLine(painter, line, layout.font, &l.runs);
     l.baseline = static_cast<double>(layout.lines.size()) * pitch + metrics.ascent;
     l.text = std::move(line);
     layout.width = std::max(layout.width, l.width);
@@ -186,7 +264,7 @@ TextLayout LayOutText(Painter& painter, std::string_view text, const TextStyle& 
 
 void DrawText(Painter& painter, const TextLayout& layout, double x, double y) {
   for (const TextLine& line : layout.lines) {
-    if (!line.text.empty()) painter.FillText(line.text, layout.font, x + line.x, y + line.baseline);
+    for (const TextRun& run : line.runs) painter.FillText(run.text, layout.font, x + line.x + run.x, y + line.baseline);
   }
 }
 

@@ -345,6 +345,30 @@ void DrawHonour(Painter& p, double bx, double by, double bw, double bh, const Ti
   }
 }
 
+// A red five says so by a shape as well as by its colour: a small star in the face's
+// corner, ringed in ivory so that it stands clear of the face's pattern.
+void DrawRedFiveStar(Painter& p, double cx, double cy, double radius) {
+  auto starPath = [&](double r) {
+    p.BeginPath();
+    for (int i = 0; i < 10; ++i) {
+      const double a = -kPi / 2.0 + i * kPi / 5.0;
+      const double d = i % 2 == 0 ? r : r * 0.45;
+      if (i == 0) {
+        p.MoveTo(cx + d * std::cos(a), cy + d * std::sin(a));
+      } else {
+        p.LineTo(cx + d * std::cos(a), cy + d * std::sin(a));
+      }
+    }
+    p.ClosePath();
+  };
+  CirclePath(p, cx, cy, radius * 1.1);
+  SetRgb(p, kFaceTop);
+  FillPath(p);
+  starPath(radius);
+  SetRgb(p, kDarkRed);
+  FillPath(p);
+}
+
 void DrawFace(Painter& p, double bx, double by, double bw, double bh, const Tile& tile) {
   switch (tile.suit) {
     case 'm': DrawManzu(p, bx, by, bw, bh, tile); break;
@@ -432,6 +456,7 @@ void DrawTile(Painter& p, double x, double y, double width, const Tile& tile, Ti
     p.Translate(x + w / 2.0, y + fh / 2.0);
     if (sideways) p.Rotate(-kPi / 2.0);
     DrawFace(p, -cw / 2.0, -ch / 2.0, cw, ch, tile);
+    if (tile.red()) DrawRedFiveStar(p, cw / 2.0 - width * 0.02, -ch / 2.0 + width * 0.02, width * 0.13);
   }
   p.Restore();
 }

@@ -12,6 +12,33 @@ namespace engine {
 class GameObject;
 class Scene;
 
+/// The references that a component needs wired before the scene starts, by field name;
+/// a component lists them in ListReferences, and the scene checks them at boot.
+class ReferenceList {
+ public:
+  /// One reference that must be set.
+  ReferenceList& Need(const char* field, const void* reference) {
+    if (reference == nullptr) missing_.emplace_back(field);
+    return *this;
+  }
+  /// A list of references that must not be empty and whose every entry must be set.
+  template <class List>
+  ReferenceList& NeedEach(const char* field, const List& references) {
+    std::size_t i = 0;
+    for (const auto* reference : references) {
+      if (reference == nullptr) missing_.push_back(std::string(field) + "[" + std::to_string(i) + "]");
+      ++i;
+    }
+    if (i == 0) missing_.push_back(std::string(field) + " (empty)");
+    return *this;
+  }
+  /// The fields that were not set.
+  const std::vector<std::string>& missing() const { return missing_; }
+
+ private:
+  std::vector<std::string> missing_;
+};
+
 /// Something attached to a game object: a UI element or one of the system's components.
 /// Components live as long as the scene (or until destroyed), so other components keep
 /// plain pointers to them.
@@ -28,6 +55,8 @@ class Component {
   virtual void Awake() {}
   /// Scene-start step: runs once for every component after every component woke.
   virtual void Start() {}
+  /// Lists the references the scene must wire before the component wakes.
+  virtual void ListReferences(ReferenceList&) const {}
 
   /// Whether the component was destroyed; a destroyed component takes no further part.
   bool destroyed() const { return destroyed_; }

@@ -1,5 +1,10 @@
 #include "engine/scene.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
 #include <algorithm>
 
 namespace engine {
@@ -30,6 +35,33 @@ GameObject* Scene::FindPanel(std::string_view name) const {
     if (p->name() == name) return p.get();
   }
   return nullptr;
+}
+
+namespace {
+
+// The class of a component as written in the code ("TitleScene::TitleFacade").
+std::string ClassName(const Component& component) {
+  const char* mangled = typeid(component).name();
+  int status = 0;
+  char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string name = status == 0 && readable != nullptr ? readable : mangled;
+  std::free(readable);
+  return name;
+}
+
+}  // namespace
+
+std::vector<std::string> Scene::UnwiredReferences() const {
+  std::vector<std::string> out;
+  for (const Component* component : components_) {
+    if (component->destroyed()) continue;
+    ReferenceList references;
+    component->ListReferences(references);
+    for (const std::string& field : references.missing()) {
+      out.push_back(component->gameObject()->Path() + ": " + ClassName(*component) + "." + field + " is not set");
+    }
+  }
+  return out;
 }
 
 void Scene::Awake() {

@@ -39,6 +39,9 @@ class Scene {
   /// The root object with this name, or nullptr.
   GameObject* FindPanel(std::string_view name) const;
 
+  /// Every reference that a component lists as needed and that is not set, as
+  /// "OBJECT PATH: Class.field", in the order the components were added.
+  std::vector<std::string> UnwiredReferences() const;
   /// Wake step of every component, in the order they were added.
   void Awake();
   /// Scene-start step of every component, in the order they were added.

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/coroutine.h"
 
 namespace engine {
 

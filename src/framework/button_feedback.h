@@ -11,6 +11,9 @@ namespace Util {
 /// Plays the click sound.
 class UtilButtonSEPlayer : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("cursorSE", cursorSE);
+  }
   engine::SoundPlayer* cursorSE = nullptr;  ///< the click sound's player, wired with the scene
   void OnPointerClick();
 };
@@ -39,6 +42,9 @@ class UtilButtonAnimator : public engine::Component {
 /// Forwards an ordinary button's pointer events to its animator and sound player.
 class UtilButtonEvent : public engine::Component, public IButtonEvent {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("utilButtonAnimator", utilButtonAnimator).Need("utilButtonSEPlayer", utilButtonSEPlayer);
+  }
   UtilButtonAnimator* utilButtonAnimator = nullptr;  ///< wired with the scene
   UtilButtonSEPlayer* utilButtonSEPlayer = nullptr;  ///< wired with the scene
 
@@ -64,6 +70,10 @@ namespace Util {
 /// Forwards an answer button's pointer events to its animator and sound player.
 class UtilAnswerButtonEvent : public engine::Component, public IButtonEvent {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("utilAnswerButtonAnimator", utilAnswerButtonAnimator)
+        .Need("utilButtonSEPlayer", utilButtonSEPlayer);
+  }
   UtilAnswerButtonAnimator* utilAnswerButtonAnimator = nullptr;  ///< wired with the scene
   UtilButtonSEPlayer* utilButtonSEPlayer = nullptr;              ///< wired with the scene
 

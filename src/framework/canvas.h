@@ -10,6 +10,17 @@
 /// The registry of the thirteen screen panels, one per GameEnum::Canvas value.
 class AllCanvasManager : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("titleCanvas", titleCanvas).Need("selectLessonChapterCanvas", selectLessonChapterCanvas)
+        .Need("selectChapter1ParagraphCanvas", selectChapter1ParagraphCanvas)
+        .Need("selectChapter2ParagraphCanvas", selectChapter2ParagraphCanvas)
+        .Need("selectChapter3ParagraphCanvas", selectChapter3ParagraphCanvas)
+        .Need("selectChapter4ParagraphCanvas", selectChapter4ParagraphCanvas)
+        .Need("selectChapter5ParagraphCanvas", selectChapter5ParagraphCanvas)
+        .Need("lessonContentCanvas", lessonContentCanvas).Need("lessonTestCanvas", lessonTestCanvas)
+        .Need("selectQuizTypeCanvas", selectQuizTypeCanvas).Need("quizContentCanvas", quizContentCanvas)
+        .Need("scoreViewCanvas", scoreViewCanvas).Need("aboutAppCanvas", aboutAppCanvas);
+  }
   engine::GameObject* titleCanvas = nullptr;                    ///< TITLE
   engine::GameObject* selectLessonChapterCanvas = nullptr;      ///< SELECT_LESSON_CHAPTER
   engine::GameObject* selectChapter1ParagraphCanvas = nullptr;  ///< SELECT_CHAPTER1_PARAGRAPH
@@ -35,6 +46,9 @@ namespace Util {
 /// The panel that is shown now (or, in the first half of a switch, fading out).
 class ActiveCanvasManager : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("allCanvasManager", allCanvasManager);
+  }
   AllCanvasManager* allCanvasManager = nullptr;  ///< wired with the scene
 
   void Start() override;
@@ -62,6 +76,10 @@ class AllButtonsEnabler : public engine::Component {
 /// The fading switch from the active panel to another.
 class CanvasSwitcher : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("allCanvasManager", allCanvasManager).Need("activeCanvasManager", activeCanvasManager)
+        .Need("allButtonsEnabler", allButtonsEnabler);
+  }
   AllCanvasManager* allCanvasManager = nullptr;        ///< wired with the scene
   ActiveCanvasManager* activeCanvasManager = nullptr;  ///< wired with the scene
   AllButtonsEnabler* allButtonsEnabler = nullptr;      ///< wired with the scene
@@ -83,6 +101,9 @@ namespace MyDebug {
 /// Sets the panels' start-up state: every panel hidden but the title.
 class DebugInitializer : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("titleCanvas", titleCanvas).Need("allCanvasManager", allCanvasManager);
+  }
   engine::GameObject* titleCanvas = nullptr;     ///< wired with the scene
   AllCanvasManager* allCanvasManager = nullptr;  ///< wired with the scene
 

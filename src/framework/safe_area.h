@@ -9,6 +9,9 @@
 /// unit per pixel.
 class SafeAreaSetter : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("LayoutRect (on its own object)", gameObject()->GetComponent<engine::LayoutRect>());
+  }
   void Start() override;
 
  private:
@@ -19,6 +22,9 @@ class SafeAreaSetter : public engine::Component {
 /// decided once, when the scene starts.
 class NewTextSetter : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("textComponent", textComponent);
+  }
   explicit NewTextSetter(engine::TextLabel* textComponent = nullptr);
   void Start() override;
   /// The last moment the badge shows: 1 November 2019, 00:00:00 local time.

@@ -7,6 +7,8 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include "host/atomic_file.h"
+
 namespace host {
 
 namespace {
@@ -264,12 +266,30 @@ void CairoPainter::FillText(std::string_view utf8, const draw::Font& font, doubl
 }  // namespace host
 
 #if defined(__SANITIZE_ADDRESS__)
-// fontconfig and Pango keep font patterns in process-wide caches that they never free,
-// and SDL's D-Bus connection in the window keeps a buffer, so LeakSanitizer would fail
-// every sanitised program that draws text when it exits.
+// LeakSanitizer would fail every sanitised program that draws text, because fontconfig
+// and Pango fill process-wide caches on first use and never free them. Only the
+// functions that create those cached objects are named here, so a leak of our own (a
+// layout, a surface, a font description we did not release) is still reported:
+// - the fontconfig patterns that Pango's font map substitutes, matches, sorts and
+//   prepares for its fontsets;
+// - fontconfig's configuration, loaded once;
+// - Pango's interned language tags;
+// - the D-Bus connection that SDL opens for the window.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\nleak:libpangoft2-1.0.so\nleak:libdbus-1.so\n";
+  return "leak:FcDefaultSubstitute\n"
+         "leak:FcConfigSubstituteWithPat\n"
+         "leak:FcFontRenderPrepare\n"
+         "leak:FcFontSetMatch\n"
+         "leak:FcFontSetSort\n"
+         "leak:FcPatternBuild\n"
+         "leak:FcInitLoadConfigAndFonts\n"
+         "leak:pango_language_from_string\n"
+         "leak:SDL_DBus_Init\n";
 }
+// fontconfig and Pango are built without frame pointers, so the fast unwinder would stop
+// at their first frame and a suppression could only name the whole library; the full
+// unwinder reaches the functions above (and costs the drawing tests about twice the time).
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
 // Without this, every sanitised run ends with a table of the suppressions used on
 // standard error, which would break the one-line messages the programs promise.
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include "draw/painter.h"
+#include "host/png.h"  // the PNG writer for its images
 
 // The painter on Cairo and Pango, for the window, the screenshots and the picture export.
 namespace host {

@@ -1,10 +1,11 @@
 #include "host/cli.h"
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <sstream>
 #include <vector>
 
 namespace host {
@@ -15,14 +16,6 @@ bool ParseInt(const std::string& text, long long& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end && !text.empty();
-}
-
-bool ParseFloat(const std::string& text, double& out) {
-  if (text.empty()) return false;
-  std::istringstream in(text);
-  in.imbue(std::locale::classic());
-  in >> out;
-  return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(out);
 }
 
 std::vector<std::string> Split(const std::string& text, char sep) {
@@ -67,78 +60,142 @@ bool ParseLocalTime(const std::string& text, engine::LocalTime& out) {
   return true;
 }
 
+namespace {
+
+// Numbers finite as well as in range: CLI11's range checks let NaN through.
+const CLI::Validator kFinite(
+    [](std::string& text) {
+      double value = 0.0;
+      return CLI::detail::lexical_cast(text, value) && std::isfinite(value) ? std::string() : "not finite: " + text;
+    },
+    "FINITE");
+
+// CLI11 saturates an integer that does not fit; such a seed is refused instead.
+const CLI::Validator kFitsInteger(
+    [](std::string& text) {
+      long long value = 0;
+      return ParseInt(text, value) ? std::string() : "not a 64-bit whole number: " + text;
+    },
+    "INT64");
+
+const CLI::Validator kLocalTime(
+    [](std::string& text) {
+      engine::LocalTime t;
+      return ParseLocalTime(text, t) ? std::string() : "not a date: " + text;
+    },
+    "DATE");
+
+// What each option expects, in the one-line message for a value CLI11 refused.
+struct Expectation {
+  CLI::Option* option;
+  const char* expected;
+  char separator;  // joins a list's values again for the message
+};
+
+std::string Given(const CLI::Option& option, char separator) {
+  std::string text;
+  for (const std::string& part : option.results()) {
+    if (!text.empty()) text += separator;
+    text += part;
+  }
+  return text;
+}
+
+}  // namespace
+
 ParsedOptions ParseOptions(int argc, const char* const* argv) {
   CLI::App app{"Tallymora: a trainer for riichi mahjong score calculation.", "tallymora"};
   Options options;
-  std::string screen, safeArea, seed, now, adLoadSeconds, window;
+  std::array<int, 2> screen{options.screen.width, options.screen.height};
+  std::array<double, 4> safeArea{};
+  std::array<int, 2> window{options.windowWidth, options.windowHeight};
+  std::int64_t seed = 0;
+  std::string now;
+  const CLI::Range side(1, 16384);
   app.add_flag("--headless", options.headless, "Run without a window, reading driver commands");
-  app.add_option("--script", options.script, "Read driver commands from FILE ('-' for standard input)");
-  app.add_option("--screen", screen, "Screen size in pixels, WxH (default 1080x1920)");
-  app.add_option("--safe-area", safeArea, "Safe area X,Y,W,H in pixels, lower-left origin");
-  app.add_option("--seed", seed, "Seed of the shared pseudo-random generator");
-  app.add_option("--now", now, "Local date and time at start, YYYY-MM-DDTHH:MM:SS");
+  app.add_option("--script", options.script, "Read driver commands from FILE ('-' for standard input)")
+      ->option_text("FILE");
+  auto* screenOption = app.add_option("--screen", screen, "Screen size in pixels (default 1080x1920)")
+                           ->delimiter('x')
+                           ->check(side)
+                           ->option_text("WxH");
+  auto* safeAreaOption =
+      app.add_option("--safe-area", safeArea, "Safe area in pixels, lower-left origin (default the whole screen)")
+          ->delimiter(',')
+          ->check(kFinite)
+          ->option_text("X,Y,W,H");
+  auto* seedOption = app.add_option("--seed", seed, "Seed of the shared pseudo-random generator")
+                         ->check(kFitsInteger & CLI::NonNegativeNumber)
+                         ->option_text("N");
+  auto* nowOption = app.add_option("--now", now, "Local date and time at start")
+                        ->check(kLocalTime)
+                        ->option_text("YYYY-MM-DDTHH:MM:SS");
   app.add_flag("--ads-fail", options.adsFail, "Every ad load fails");
-  app.add_option("--ad-load-seconds", adLoadSeconds, "Seconds an ad load takes (default 0.5)");
-  app.add_option("--export-pictures", options.exportPictures, "Write every image asset as a PNG into DIR");
-  app.add_option("--window", window, "Initial window size WxH (default 540x960)");
+  auto* adLoadOption = app.add_option("--ad-load-seconds", options.adLoadSeconds, "Seconds an ad load takes (default 0.5)")
+                           ->check(CLI::NonNegativeNumber & kFinite)
+                           ->option_text("S");
+  app.add_option("--export-pictures", options.exportPictures, "Write every image asset as a PNG into DIR")
+      ->option_text("DIR");
+  auto* windowOption = app.add_option("--window", window,
+                                      "First window size (default: 90% of the display's usable height)")
+                           ->delimiter('x')
+                           ->check(side)
+                           ->option_text("WxH");
+  const Expectation expectations[] = {
+      {screenOption, "WxH with positive whole numbers", 'x'},
+      {safeAreaOption, "X,Y,W,H numbers", ','},
+      {seedOption, "a non-negative whole number", ' '},
+      {nowOption, "a date YYYY-MM-DDTHH:MM:SS", ' '},
+      {adLoadOption, "a non-negative number", ' '},
+      {windowOption, "WxH with positive whole numbers", 'x'},
+  };
 
   ParsedOptions parsed;
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    parsed.help = true;
-    parsed.result = OptionsError{app.help()};
-    return parsed;
-  } catch (const CLI::ParseError& e) {
-    std::string message = e.what();
-    if (const auto nl = message.find('\n'); nl != std::string::npos) message.resize(nl);
-    parsed.result = OptionsError{message};
-    return parsed;
-  }
-
   auto fail = [&](std::string message) {
     parsed.result = OptionsError{std::move(message)};
     return parsed;
   };
-  if (!screen.empty() && !ParseSize(screen, options.screen.width, options.screen.height)) {
-    return fail("--screen: expected WxH with positive whole numbers, got '" + screen + "'");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    parsed.help = true;
+    return fail(app.help());
+  } catch (const CLI::ParseError& e) {
+    std::string message = e.what();
+    if (const auto nl = message.find('\n'); nl != std::string::npos) message.resize(nl);
+    // A value that CLI11 refused is named in our words, with the value as given.
+    for (const Expectation& x : expectations) {
+      const std::string name = x.option->get_name();
+      const bool named = message.rfind(name + ":", 0) == 0 || message.find(" " + name + " =") != std::string::npos;
+      if (named && !x.option->results().empty()) {
+        return fail(name + ": expected " + x.expected + ", got '" + Given(*x.option, x.separator) + "'");
+      }
+    }
+    return fail(message);
   }
+
+  options.screen.width = screen[0];
+  options.screen.height = screen[1];
   options.screen.safeArea = engine::Rect{0.0f, 0.0f, static_cast<float>(options.screen.width),
                                          static_cast<float>(options.screen.height)};
-  if (!safeArea.empty()) {
-    const auto parts = Split(safeArea, ',');
-    double v[4] = {0, 0, 0, 0};
-    bool ok = parts.size() == 4;
-    for (std::size_t i = 0; ok && i < 4; ++i) ok = ParseFloat(parts[i], v[i]);
-    if (!ok) return fail("--safe-area: expected X,Y,W,H numbers, got '" + safeArea + "'");
+  if (safeAreaOption->count() > 0) {
+    const auto& v = safeArea;
     if (v[0] < 0 || v[1] < 0 || v[2] <= 0 || v[3] <= 0 || v[0] + v[2] > options.screen.width ||
         v[1] + v[3] > options.screen.height) {
-      return fail("--safe-area: " + safeArea + " lies outside the " + std::to_string(options.screen.width) + "x" +
-                  std::to_string(options.screen.height) + " screen");
+      return fail("--safe-area: " + Given(*safeAreaOption, ',') + " lies outside the " +
+                  std::to_string(options.screen.width) + "x" + std::to_string(options.screen.height) + " screen");
     }
     options.screen.safeArea = engine::Rect{static_cast<float>(v[0]), static_cast<float>(v[1]),
                                            static_cast<float>(v[2]), static_cast<float>(v[3])};
   }
-  if (!seed.empty()) {
-    long long s = 0;
-    if (!ParseInt(seed, s) || s < 0) return fail("--seed: expected a non-negative whole number, got '" + seed + "'");
-    options.seed = static_cast<std::uint64_t>(s);
-  }
-  if (!now.empty()) {
+  if (seedOption->count() > 0) options.seed = static_cast<std::uint64_t>(seed);
+  if (nowOption->count() > 0) {
     engine::LocalTime t;
-    if (!ParseLocalTime(now, t)) return fail("--now: expected a date YYYY-MM-DDTHH:MM:SS, got '" + now + "'");
+    ParseLocalTime(now, t);  // checked by kLocalTime
     options.now = t;
   }
-  if (!adLoadSeconds.empty()) {
-    double s = 0;
-    if (!ParseFloat(adLoadSeconds, s) || s < 0) {
-      return fail("--ad-load-seconds: expected a non-negative number, got '" + adLoadSeconds + "'");
-    }
-    options.adLoadSeconds = s;
-  }
-  if (!window.empty() && !ParseSize(window, options.windowWidth, options.windowHeight)) {
-    return fail("--window: expected WxH with positive whole numbers, got '" + window + "'");
-  }
+  options.windowWidth = window[0];
+  options.windowHeight = window[1];
   parsed.result = options;
   return parsed;
 }

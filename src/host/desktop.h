@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -7,6 +10,7 @@
 
 #include "engine/platform.h"
 #include "draw/notice.h"
+#include "host/address.h"
 
 // The phone's share sheet and address opener, as a desktop window stands in for them.
 namespace host {
@@ -26,22 +30,46 @@ class ClipboardShare : public engine::ShareSheet {
   double (*clock_)();
 };
 
-/// Whether an address may be handed to the desktop's opener: http or https, with a
-/// host, and no spaces or control characters.
-bool IsWebAddress(const std::string& url);
+/// The notice of an address that could not be opened (it was copied instead).
+inline constexpr char kOpenFailedNotice[] = "アドレスを開けませんでした\nクリップボードにコピーしました";
+/// The same when the clipboard would not take the address either.
+inline constexpr char kOpenFailedUncopiedNotice[] = "アドレスを開けませんでした";
 
 /// Opens web addresses with the desktop's opener (xdg-open), started directly with an
-/// argument vector, never through a shell. Anything but a web address is refused with
-/// one line on standard error.
+/// argument vector, never through a shell, and watches each opener until it exits: one
+/// that cannot be started, or exits with a failure status or by a signal, leaves its
+/// address among the failures for the window to report. Anything but a web address (or
+/// the one file address allowed) is refused with one line on standard error.
 class DesktopOpener : public engine::UrlOpener {
  public:
+  /// `program` is the opener, looked up on PATH when it has no slash.
+  explicit DesktopOpener(std::string program = "xdg-open");
   ~DesktopOpener() override;
+  DesktopOpener(const DesktopOpener&) = delete;
+  DesktopOpener& operator=(const DesktopOpener&) = delete;
+
   void Open(const std::string& url) override;
-  /// Collects openers that have finished.
-  void Reap();
+  /// Lets this one file:// address be opened too (the privacy policy shipped with the app).
+  void AllowFile(std::string url) { allowedFile_ = std::move(url); }
+  /// Called on the watching thread when an opener has exited, so that the window wakes
+  /// and collects the failures; set it before the first Open.
+  std::function<void()> onExit;
+  /// The addresses that could not be opened since the last call, oldest first.
+  std::vector<std::string> TakeFailures();
+  /// Number of openers still running.
+  std::size_t running() const;
 
  private:
-  std::vector<pid_t> children_;
+  struct Watch;
+  void Watcher(pid_t pid, std::string url, Watch* watch);
+  void JoinFinished();
+
+  std::string program_;
+  std::string allowedFile_;
+  int stop_[2] = {-1, -1};  // a pipe whose closing tells the watchers to stop waiting
+  mutable std::mutex mutex_;
+  std::vector<std::string> failures_;
+  std::vector<std::unique_ptr<Watch>> watches_;
 };
 
 }  // namespace host

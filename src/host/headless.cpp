@@ -1,16 +1,18 @@
 #include "host/headless.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ctime>
-#include <fstream>
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "host/shipped.h"
+#include "host/shortest.h"
+#include "scene/keys.h"
 #include "scene/wiring.h"
 
 namespace host {
@@ -23,19 +25,26 @@ constexpr double kFrame = 1.0 / 60.0;
 
 /// A float as its shortest decimal form, so 0.25098041f reads 0.2509804 and not
 /// 0.250980406999588.
-double Short(float value) {
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  (void)ec;
-  return std::stod(std::string(buffer, end));
-}
+double Short(float value) { return ShortestDecimal(value); }
 
 Json ColorJson(const engine::Color& c) { return Json::array({Short(c.r), Short(c.g), Short(c.b), Short(c.a)}); }
+
+/// One line of JSON; bytes that are not UTF-8 (echoed from a bad command line) become
+/// U+FFFD, so every answer is valid UTF-8.
+std::string Dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 std::string Error(const std::string& message) {
   Json j;
   j["error"] = message;
-  return j.dump();
+  return Dump(j);
+}
+
+/// A record's answer: its entries, and how many older ones were dropped when any were.
+std::string RecordAnswer(const char* key, Json entries, std::size_t dropped) {
+  Json j;
+  j[key] = std::move(entries);
+  if (dropped > 0) j["dropped"] = dropped;
+  return Dump(j);
 }
 
 /// A command that cannot run: its message becomes the error answer.
@@ -69,15 +78,23 @@ double NonNegativeNumber(const std::string& command, const std::string& text) {
   return value;
 }
 
-long long NonNegativeInteger(const std::string& command, const std::string& text) {
+[[noreturn]] void TooManyFrames(const std::string& command, const std::string& text, long long maxFrames) {
+  throw CommandError(command + ": more than " + std::to_string(maxFrames) + " frames (" +
+                     std::to_string(maxFrames / 60) + " seconds): " + text);
+}
+
+/// A count of frames, refused above maxFrames (a count too large for any integer too).
+long long FrameCount(const std::string& command, const std::string& text, long long maxFrames) {
   long long value = 0;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ptr == end && ec == std::errc::result_out_of_range && text[0] != '-') TooManyFrames(command, text, maxFrames);
   if (ec != std::errc() || ptr != end) {
     if (!text.empty() && text[0] == '-') throw CommandError(command + ": must not be negative: " + text);
     throw CommandError(command + ": not a whole number: " + text);
   }
   if (value < 0) throw CommandError(command + ": must not be negative: " + text);
+  if (value > maxFrames) TooManyFrames(command, text, maxFrames);
   return value;
 }
 
@@ -99,18 +116,18 @@ engine::UtcTime UtcOfLocal(engine::LocalTime local) {
 }  // namespace
 
 void RecordingPlatform::Play(const engine::SoundPlayer& player) {
-  sounds_.push_back(Sound{player.gameObject()->Path(), player.clip});
+  sounds_.Add(Sound{player.gameObject()->Path(), player.clip});
 }
 
 void RecordingPlatform::Share(const std::string& text, const std::string& url,
                               const std::optional<std::string>& imageUrl) {
-  calls_.push_back(Call{true, text, url, imageUrl});
+  calls_.Add(Call{true, text, url, imageUrl});
 }
 
-void RecordingPlatform::Open(const std::string& url) { calls_.push_back(Call{false, {}, url, std::nullopt}); }
+void RecordingPlatform::Open(const std::string& url) { calls_.Add(Call{false, {}, url, std::nullopt}); }
 
 HeadlessDriver::HeadlessDriver(const Options& options) {
-  app_ = std::make_unique<scene::App>(options.screen);
+  app_ = std::make_unique<scene::App>(options.screen, scene::ShippedFiles{ShippedPrivacyPolicyUrl()});
   engine::Scene& scene = app_->scene();
   engine::SystemClocks real;
   const engine::LocalTime localStart = options.now ? *options.now : real.LocalNow();
@@ -181,6 +198,13 @@ void DumpTree(engine::Scene& scene, const engine::GameObject& object, Json& out)
 std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string& rawLine) {
   std::string line = rawLine;
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  // A NUL would end the line early for anything that reads it as a C string, so that an
+  // error could name an object that exists: such a line is refused whole.
+  if (line.find('\0') != std::string::npos) {
+    std::string shown;
+    for (char c : line) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+    return Answer{Error("the line holds a NUL byte: " + shown), false, false};
+  }
   const auto words = Words(line);
   if (words.empty() || words[0][0] == '#') return std::nullopt;
 
@@ -205,7 +229,7 @@ std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string&
       Json j;
       j["ok"] = true;
       j["time"] = static_cast<double>(scene.clock().frame) / 60.0;
-      return j.dump();
+      return Dump(j);
     };
 
     if (command == "click" || command == "press" || command == "release" || command == "release-outside") {
@@ -222,11 +246,12 @@ std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string&
           delivered = trigger.PointerUp(command == "release");
         }
       }
-      answer.json = Json{{"ok", true}, {"delivered", delivered}}.dump();
+      answer.json = Dump(Json{{"ok", true}, {"delivered", delivered}});
     } else if (command == "tap") {
       Arity(words, 2, 2, "tap X Y");
-      const double x = NonNegativeNumber(command, words[1]);
-      const double y = NonNegativeNumber(command, words[2]);
+      // Far beyond any screen is still off it, and stays inside float's range.
+      const double x = std::min(NonNegativeNumber(command, words[1]), 1e9);
+      const double y = std::min(NonNegativeNumber(command, words[2]), 1e9);
       engine::GameObject* hit = InputBlocked() ? nullptr : scene.HitTest(static_cast<float>(x), static_cast<float>(y));
       bool delivered = false;
       if (hit != nullptr) {
@@ -234,15 +259,17 @@ std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string&
         delivered = trigger->PointerDown();
         delivered = trigger->PointerUp(true) || delivered;
       }
-      answer.json = Json{{"ok", true}, {"hit", hit == nullptr ? Json(nullptr) : Json(hit->Path())},
-                         {"delivered", delivered}}.dump();
+      answer.json = Dump(Json{{"ok", true}, {"hit", hit == nullptr ? Json(nullptr) : Json(hit->Path())},
+                              {"delivered", delivered}});
     } else if (command == "wait") {
       Arity(words, 1, 1, "wait SECONDS");
       const double seconds = NonNegativeNumber(command, words[1]);
+      // Compared as a float first: a huge count must never reach the integer conversion.
+      if (seconds * 60.0 >= static_cast<double>(maxFrames) + 0.5) TooManyFrames(command, words[1], maxFrames);
       answer.json = advance(std::llround(seconds * 60.0));
     } else if (command == "frames") {
       Arity(words, 1, 1, "frames N");
-      answer.json = advance(NonNegativeInteger(command, words[1]));
+      answer.json = advance(FrameCount(command, words[1], maxFrames));
     } else if (command == "dump") {
       Arity(words, 0, 1, "dump [PATH]");
       Json objects = Json::array();
@@ -257,30 +284,35 @@ std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string&
       Json j;
       j["active"] = active == nullptr ? Json(nullptr) : Json(active->name());
       j["objects"] = std::move(objects);
-      answer.json = j.dump();
+      answer.json = Dump(j);
     } else if (command == "state" || command == "config") {
       Arity(words, 0, 0, command.c_str());
       Json j = Json::object();
       for (const auto& [name, value] : command == "state" ? wiring.State() : wiring.Config()) {
         j[name] = ValueJson(value);
       }
-      answer.json = j.dump();
+      answer.json = Dump(j);
     } else if (command == "sounds") {
       Arity(words, 0, 0, "sounds");
       Json list = Json::array();
-      for (const auto& s : recording_.DrainSounds()) list.push_back(Json{{"player", s.player}, {"clip", s.clip}});
-      answer.json = Json{{"sounds", list}}.dump();
+      std::size_t dropped = 0;
+      for (const auto& s : recording_.DrainSounds(&dropped)) {
+        list.push_back(Json{{"player", s.player}, {"clip", s.clip}});
+      }
+      answer.json = RecordAnswer("sounds", std::move(list), dropped);
     } else if (command == "log") {
       Arity(words, 0, 0, "log");
       Json list = Json::array();
-      for (const auto& l : scene.log().Drain()) {
+      std::size_t dropped = 0;
+      for (const auto& l : scene.log().Drain(&dropped)) {
         list.push_back(Json{{"level", l.level == engine::Log::Level::Info ? "info" : "error"}, {"text", l.text}});
       }
-      answer.json = Json{{"log", list}}.dump();
+      answer.json = RecordAnswer("log", std::move(list), dropped);
     } else if (command == "platform") {
       Arity(words, 0, 0, "platform");
       Json list = Json::array();
-      for (const auto& c : recording_.DrainCalls()) {
+      std::size_t dropped = 0;
+      for (const auto& c : recording_.DrainCalls(&dropped)) {
         if (c.isShare) {
           list.push_back(Json{{"share", Json{{"text", c.text}, {"url", c.url},
                                              {"image", c.image ? Json(*c.image) : Json(nullptr)}}}});
@@ -288,7 +320,7 @@ std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string&
           list.push_back(Json{{"open", c.url}});
         }
       }
-      answer.json = Json{{"calls", list}}.dump();
+      answer.json = RecordAnswer("calls", std::move(list), dropped);
     } else if (command == "ads" || command == "close-ad") {
       Arity(words, 0, 0, command.c_str());
       answer.json = AdsCommand(command);
@@ -297,10 +329,27 @@ std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string&
       if (!screenshot) throw CommandError("screenshot: no renderer in this build");
       std::string error;
       if (!screenshot(scene, words[1], error)) throw CommandError("screenshot: " + error);
-      answer.json = Json{{"ok", true}, {"file", words[1]}}.dump();
+      answer.json = Dump(Json{{"ok", true}, {"file", words[1]}});
+    } else if (command == "key") {
+      Arity(words, 1, 1, "key NAME");
+      const std::optional<scene::Key> key = scene::KeyFromName(words[1]);
+      if (!key) {
+        throw CommandError("key: unknown key: " + words[1] +
+                           "; keys: escape, backspace, left, right, return, space, 1, 2, 3, 4");
+      }
+      scene::KeyPresser::Result result;
+      if (InputBlocked()) {
+        // The interstitial covers the screen and takes the keys; Escape closes it, as
+        // its close button does.
+        if (*key == scene::Key::Escape) ads_->CloseShown();
+      } else {
+        result = scene::KeyPresser(*wiring.framework.activeCanvasManager).Tap(*key);
+      }
+      answer.json = Dump(Json{{"ok", true}, {"delivered", result.delivered},
+                              {"target", result.target == nullptr ? Json(nullptr) : Json(result.target->Path())}});
     } else if (command == "quit") {
       Arity(words, 0, 0, "quit");
-      answer.json = Json{{"ok", true}}.dump();
+      answer.json = Dump(Json{{"ok", true}});
       answer.quit = true;
     } else {
       throw CommandError("unknown command: " + command);
@@ -320,7 +369,7 @@ bool HeadlessDriver::InputBlocked() const { return ads_ != nullptr && ads_->Inte
 std::string HeadlessDriver::AdsCommand(const std::string& command) {
   if (command == "close-ad") {
     if (!ads_->CloseShown()) throw CommandError("close-ad: no interstitial is shown");
-    return Json{{"ok", true}}.dump();
+    return Dump(Json{{"ok", true}});
   }
   Json j;
   const auto& appId = ads_->initializedAppId();
@@ -341,36 +390,38 @@ std::string HeadlessDriver::AdsCommand(const std::string& command) {
   }
   j["interstitials"] = std::move(list);
   j["shows"] = ads_->shows();
-  return j.dump();
+  return Dump(j);
+}
+
+int HeadlessDriver::Run(LineReader& in, std::ostream& out, std::ostream& err, const std::string& inputName) {
+  bool allOk = true;
+  for (std::string line;;) {
+    std::optional<Answer> answer;
+    switch (in.Next(line)) {
+      case LineReader::Status::End: return allOk ? 0 : 1;
+      case LineReader::Status::Error:
+        err << "tallymora: cannot read " << inputName << ": " << in.error() << "\n";
+        return 2;
+      case LineReader::Status::TooLong:
+        answer = Answer{Error("line longer than " + std::to_string(in.maxLine()) + " bytes; skipped"), false, false};
+        break;
+      case LineReader::Status::Line: answer = Execute(line); break;
+    }
+    if (!answer) continue;
+    out << answer->json << '\n' << std::flush;
+    if (!out) {
+      err << "tallymora: cannot write an answer to standard output\n";
+      return 2;
+    }
+    allOk = allOk && answer->ok;
+    if (answer->quit) return allOk ? 0 : 1;
+  }
 }
 
 int HeadlessDriver::Run(std::istream& in, std::ostream& out) {
-  bool allOk = true;
-  for (std::string line; std::getline(in, line);) {
-    auto answer = Execute(line);
-    if (!answer) continue;
-    out << answer->json << '\n' << std::flush;
-    allOk = allOk && answer->ok;
-    if (answer->quit) break;
-  }
-  return allOk ? 0 : 1;
-}
-
-int RunHeadless(const Options& options,
-                const std::function<HeadlessDriver::Screenshot(HeadlessDriver&)>& screenshots) {
-  std::ifstream file;
-  std::istream* in = &std::cin;
-  if (options.script && *options.script != "-") {
-    file.open(*options.script);
-    if (!file) {
-      std::cerr << "tallymora: cannot read script " << *options.script << "\n";
-      return 2;
-    }
-    in = &file;
-  }
-  HeadlessDriver driver(options);
-  if (screenshots) driver.screenshot = screenshots(driver);
-  return driver.Run(*in, std::cout);
+  LineReader reader(StreamSource(in));
+  std::ostringstream ignored;
+  return Run(reader, out, ignored, "the input");
 }
 
 }  // namespace host

@@ -11,6 +11,8 @@
 
 #include "engine/ads.h"
 #include "engine/platform.h"
+#include "engine/services.h"
+#include "host/line_reader.h"
 #include "host/options.h"
 #include "scene/app.h"
 
@@ -34,18 +36,23 @@ class RecordingPlatform : public engine::AudioOut, public engine::ShareSheet, pu
   void Share(const std::string& text, const std::string& url, const std::optional<std::string>& imageUrl) override;
   void Open(const std::string& url) override;
 
-  std::vector<Sound> DrainSounds() { return std::exchange(sounds_, {}); }
-  std::vector<Call> DrainCalls() { return std::exchange(calls_, {}); }
+  /// The sounds and calls since the previous drain (the latest Record::kCapacity);
+  /// `dropped` receives how many older ones were dropped meanwhile.
+  std::vector<Sound> DrainSounds(std::size_t* dropped = nullptr) { return sounds_.Drain(dropped); }
+  std::vector<Call> DrainCalls(std::size_t* dropped = nullptr) { return calls_.Drain(dropped); }
 
  private:
-  std::vector<Sound> sounds_;
-  std::vector<Call> calls_;
+  engine::Record<Sound> sounds_;
+  engine::Record<Call> calls_;
 };
 
 /// The headless driver: the app's scene on a virtual clock, driven by text commands,
 /// one JSON answer a line.
 class HeadlessDriver {
  public:
+  /// One day of frames: the most that one `wait` or `frames` runs.
+  static constexpr long long kMaxFrames = 24LL * 60 * 60 * 60;
+
   explicit HeadlessDriver(const Options& options);
   ~HeadlessDriver();
 
@@ -58,20 +65,27 @@ class HeadlessDriver {
   };
   std::optional<Answer> Execute(const std::string& line);
 
-  /// Reads commands until end of input or quit; returns the exit status.
+  /// Reads commands until end of input or quit, answering each on `out`. Returns the exit
+  /// status: 0 when every command succeeded, 1 when any failed, and 2 when the input
+  /// could not be read or an answer could not be written, after one line on `err`.
+  /// `inputName` names the input in that line.
+  int Run(LineReader& in, std::ostream& out, std::ostream& err, const std::string& inputName);
   int Run(std::istream& in, std::ostream& out);
+
+  /// The most frames one `wait` or `frames` may run; larger counts are refused before
+  /// anything runs. Fuzzing lowers it so that every input stays quick.
+  long long maxFrames = kMaxFrames;
 
   scene::App& app() { return *app_; }
   RecordingPlatform& platform() { return recording_; }
+  /// The advertising stand-in that the scene's ads use (for a host that shows them).
+  engine::LocalAds& ads() { return *ads_; }
 
   /// Renders the current frame to a PNG file; false with a one-line reason.
   using Screenshot = std::function<bool(engine::Scene&, const std::string& file, std::string& error)>;
   /// What `screenshot` runs: set by the program that can draw (none: the command
   /// answers that this build has no renderer).
   Screenshot screenshot;
-
-  /// The advertising stand-in that serves the scene.
-  engine::LocalAds& ads() { return *ads_; }
 
  private:
   /// Whether something covers the scene so that no pointer event reaches it.
@@ -85,7 +99,8 @@ class HeadlessDriver {
   std::unique_ptr<scene::App> app_;
 };
 
-/// `tallymora --headless`: the driver on the script or standard input. `screenshots`, when
+/// `tallymora --headless`: the driver on the script or standard input
+/// (host/headless_stdio.cpp, which holds what only a desktop has). `screenshots`, when
 /// given, makes the driver's screenshot function.
 int RunHeadless(const Options& options,
                 const std::function<HeadlessDriver::Screenshot(HeadlessDriver&)>& screenshots = {});

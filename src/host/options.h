@@ -18,8 +18,8 @@ struct Options {
   bool adsFail = false;                        ///< --ads-fail
   double adLoadSeconds = 0.5;                  ///< --ad-load-seconds S
   std::optional<std::string> exportPictures;   ///< --export-pictures DIR
-  int windowWidth = 540;                       ///< --window WxH: initial window size
-  int windowHeight = 960;
+  int windowWidth = 0;                         ///< --window WxH: first window size; 0 fits
+  int windowHeight = 0;                        ///< it to the display's usable area
 };
 
 }  // namespace host

@@ -1,5 +1,7 @@
 #include "host/png.h"
 
+#include "host/atomic_file.h"
+
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include <png.h>
-#include <unistd.h>
 
 namespace host {
 
@@ -16,8 +17,20 @@ namespace {
 
 // libpng reports errors through longjmp; the message is kept for the one-line reason.
 struct Writer {
+  std::FILE* out = nullptr;
   std::string message;
+  int writeErrno = 0;  ///< set when writing to the file failed, not the encoding
 };
+
+void OnWrite(png_structp png, png_bytep data, png_size_t length) {
+  auto* writer = static_cast<Writer*>(png_get_io_ptr(png));
+  if (std::fwrite(data, 1, length, writer->out) != length) {
+    writer->writeErrno = errno != 0 ? errno : EIO;
+    png_error(png, "write failed");
+  }
+}
+
+void OnFlush(png_structp png) { std::fflush(static_cast<Writer*>(png_get_io_ptr(png))->out); }
 
 void OnError(png_structp png, png_const_charp message) {
   static_cast<Writer*>(png_get_error_ptr(png))->message = message;
@@ -68,13 +81,15 @@ bool Opaque(cairo_surface_t* surface) {
   return true;
 }
 
-// Writes the PNG stream to `out`; false with the reason.
+// Writes the PNG stream to `out`; false with the reason. A failed write to the file
+// leaves `error` empty and errno saying why.
 bool Encode(cairo_surface_t* surface, std::FILE* out, std::string& error) {
   const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const bool alpha = !Opaque(surface);
   Writer writer;
+  writer.out = out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &writer, OnError, OnWarning);
   if (png == nullptr) {
     error = "out of memory";
@@ -83,11 +98,15 @@ bool Encode(cairo_surface_t* surface, std::FILE* out, std::string& error) {
   png_infop info = png_create_info_struct(png);
   std::vector<unsigned char> row(static_cast<std::size_t>(width) * (alpha ? 4 : 3));
   if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
-    error = writer.message.empty() ? "out of memory" : writer.message;
     png_destroy_write_struct(&png, &info);
+    if (writer.writeErrno != 0) {
+      errno = writer.writeErrno;  // the file's own failure, reported as such
+    } else {
+      error = writer.message.empty() ? "out of memory" : writer.message;
+    }
     return false;
   }
-  png_init_io(png, out);
+  png_set_write_fn(png, &writer, OnWrite, OnFlush);
   // The fastest deflate level and no row filter: the screens and pictures are large flat
   // areas, which deflate finds as they are. Measured on the 166 pictures, this is faster
   // than the Sub filter or adaptive filtering and its files are smaller than either.
@@ -116,30 +135,11 @@ bool WritePng(cairo_surface_t* surface, const std::string& file, std::string& er
     return false;
   }
   cairo_surface_flush(surface);
-  const std::string temporary = file + ".tmp-" + std::to_string(getpid());
-  std::FILE* out = std::fopen(temporary.c_str(), "wb");
-  if (out == nullptr) {
-    error = "cannot write " + file + ": " + std::strerror(errno);
-    return false;
-  }
   std::string reason;
-  bool ok = Encode(surface, out, reason);
-  if (ok && std::fflush(out) != 0) {
-    reason = std::strerror(errno);
-    ok = false;
-  }
-  if (std::fclose(out) != 0 && ok) {
-    reason = std::strerror(errno);
-    ok = false;
-  }
-  if (ok && std::rename(temporary.c_str(), file.c_str()) != 0) {
-    reason = std::strerror(errno);
-    ok = false;
-  }
-  if (!ok) {
-    std::remove(temporary.c_str());
-    error = "cannot write " + file + ": " + reason;
-  }
+  const bool ok = WriteFileAtomically(
+      file, [&](std::FILE* out) { return Encode(surface, out, reason); }, error);
+  // A failure inside the encoder that is not a failed write says so in libpng's words.
+  if (!ok && !reason.empty()) error = "cannot write " + file + ": " + reason;
   return ok;
 }
 

@@ -8,26 +8,10 @@
 #include <SDL.h>
 
 #include "engine/platform.h"
+#include "host/clips.h"
 
-// The app's sounds, synthesised at start-up, and their output through SDL audio.
+// The app's sounds through SDL audio.
 namespace host {
-
-/// Samples per second of every clip and of the output.
-inline constexpr int kSampleRate = 48000;
-
-/// A mono clip of float samples from -1 to 1 at kSampleRate.
-struct Clip {
-  std::vector<float> samples;
-};
-
-/// The button click: a short, soft tick.
-Clip SynthesizeClick();
-/// The right-answer chime: two bell notes, high then lower ("pin-pon").
-Clip SynthesizeCorrect();
-/// The wrong-answer buzz: two low buzzes, short then long.
-Clip SynthesizeWrong();
-/// Every clip by the name a sound player uses: "click", "correct", "wrong".
-std::map<std::string, Clip> SynthesizeClips();
 
 /// Adds the clips that are playing into an output buffer. Overlapping clips are summed
 /// and the sum limited to -1..1; a clip that reaches its end is dropped. The oldest clip
@@ -51,7 +35,8 @@ class Mixer {
 };
 
 /// Sound output through the default SDL audio device. Without an audio device (or
-/// without an audio driver) it stays silent and reports nothing.
+/// without an audio driver) it stays silent, reports nothing and shuts the audio
+/// subsystem down again, so that nothing of it runs while the app is idle.
 class SdlAudio : public engine::AudioOut {
  public:
   SdlAudio();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <map>
 #include <cstdlib>
@@ -24,15 +25,28 @@
 #include "host/cairo_painter.h"
 #include "host/desktop.h"
 #include "host/export.h"
+#include "host/icon_theme.h"
+#include "host/keyboard.h"
 #include "host/letterbox.h"
 #include "host/pointer.h"
 #include "host/screenshot.h"
+#include "host/shipped.h"
 #include "host/sound.h"
+#include "host/window_size.h"
 #include "scene/app.h"
+#include "scene/keys.h"
+#include "scene/wiring.h"
 
 namespace host {
 
 namespace {
+
+volatile std::sig_atomic_t hangup = 0;
+
+void OnHangup(int) { hangup = 1; }
+
+// Pixels a side of the window's icon; desktops scale it to their own sizes.
+constexpr int kWindowIconSize = 128;
 
 double Seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -203,15 +217,27 @@ bool WriteRendererPng(SDL_Renderer* renderer, int width, int height, const std::
     return false;
   }
   cairo_surface_mark_dirty(shot.get());
-  return cairo_surface_write_to_png(shot.get(), file.c_str()) == CAIRO_STATUS_SUCCESS;
+  std::string error;
+  return WritePng(shot.get(), file, error);  // whole or not at all
 }
 
 class Window {
  public:
   Window(const Options& options, SDL_Window* window, SDL_Renderer* renderer)
-      : options_(options), window_(window), sdl_(renderer), app_(options.screen), renderer_(app_.assets()),
-        share_(notice_, &Seconds), router_(app_.scene()) {
+      : options_(options), window_(window), sdl_(renderer), privacyPolicyUrl_(ShippedPrivacyPolicyUrl()),
+        app_(options.screen, scene::ShippedFiles{privacyPolicyUrl_}), renderer_(app_.assets()),
+        share_(notice_, &Seconds), router_(app_.scene()), keys_(*app_.wiring().framework.activeCanvasManager) {
     if (options.seed) app_.scene().random().Seed(*options.seed);
+    opener_.AllowFile(privacyPolicyUrl_);
+    // The watcher of an opener wakes the sleeping loop when the opener exits.
+    const Uint32 wake = SDL_RegisterEvents(1);
+    if (wake != static_cast<Uint32>(-1)) {
+      opener_.onExit = [wake] {
+        SDL_Event event{};
+        event.type = wake;
+        SDL_PushEvent(&event);
+      };
+    }
     engine::Platform platform;
     platform.audio = &audio_;
     platform.clocks = &clocks_;
@@ -249,14 +275,16 @@ class Window {
           // that an event waits for one picture at most.
           renderer_.Prefetch(*scratch_);
         } else {
-          // Idle: nothing moves, so sleep until an event (or until the notice is due
-          // to go, which the overlays report as animating while it shows).
+          // Idle: nothing moves and nothing is due (a fade, a timed sequence, an ad load
+          // and the notice all count as busy), so sleep until the next event. An opener
+          // that exits wakes the loop with its own event.
           SDL_Event event;
-          if (SDL_WaitEventTimeout(&event, 1000) != 0) events.push_back(event);
+          if (SDL_WaitEvent(&event) != 0) events.push_back(event);
         }
       }
       SDL_Event event;
       while (SDL_PollEvent(&event) != 0) events.push_back(event);
+      if (HangupRequested()) return 0;
 
       // The frame clock first, then the input: a tap that starts a fade gets its first
       // step in the next frame with a frame's delta, never the idle time before it.
@@ -269,7 +297,7 @@ class Window {
         // own events (exposed, resized, shown) do.
         if (e.type != SDL_MOUSEMOTION && e.type != SDL_FINGERMOTION) redraw = true;
       }
-      opener_.Reap();
+      if (ReportFailedOpens()) redraw = true;
       DrainLog();
       // An animation that just ended still gets its last frame drawn.
       const bool busy = Busy();
@@ -292,6 +320,16 @@ class Window {
     const double now = Seconds();
     if (NeedsFrames(app_.scene())) return true;
     return std::any_of(overlays_.begin(), overlays_.end(), [now](const draw::Overlay* o) { return o->Animating(now); });
+  }
+
+  // An address that could not be opened is copied to the clipboard and the notice says
+  // so, so that the player can paste it into a browser. Returns whether there was one.
+  bool ReportFailedOpens() {
+    const std::vector<std::string> failed = opener_.TakeFailures();
+    if (failed.empty()) return false;
+    const bool copied = SDL_SetClipboardText(failed.back().c_str()) == 0;
+    notice_.Show(copied ? kOpenFailedNotice : kOpenFailedUncopiedNotice, Seconds());
+    return true;
   }
 
   // The engine's log is read by nobody in the window: error lines go to standard error
@@ -346,15 +384,40 @@ class Window {
     return ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
   }
 
+  // The keys of the window: Ctrl+Q quits (returns false), F11 toggles full screen, and
+  // the app's keys press the active panel's buttons.
+  bool KeyDown(const SDL_KeyboardEvent& e) {
+    if (e.keysym.sym == SDLK_q && (e.keysym.mod & KMOD_CTRL) != 0) return false;
+    if (e.repeat != 0) return true;  // a held key presses its button once
+    if (e.keysym.sym == SDLK_F11) {
+      const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+      SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      return true;
+    }
+    const auto key = KeyOfSdl(e.keysym.sym);
+    if (!key) return true;
+    if (ads_->InterstitialShown()) {
+      // The interstitial covers the screen and takes the keys; Escape closes it.
+      if (*key == scene::Key::Escape) ads_->CloseShown();
+      return true;
+    }
+    keys_.Down(*key);
+    return true;
+  }
+
   // Returns false when the window is to close.
   bool Handle(const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT: return false;
-      case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL) != 0) return false;
+      case SDL_KEYDOWN: return KeyDown(e.key);
+      case SDL_KEYUP:
+        if (const auto key = KeyOfSdl(e.key.keysym.sym)) keys_.Up(*key);
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) router_.Cancel();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          router_.Cancel();
+          keys_.Cancel();
+        }
         break;
       case SDL_RENDER_DEVICE_RESET:
       case SDL_RENDER_TARGETS_RESET:
@@ -451,12 +514,14 @@ class Window {
   SdlAudio audio_;
   engine::SystemClocks clocks_;
   draw::Notice notice_;
+  std::string privacyPolicyUrl_;           // the shipped page, the one file address opened
   std::unique_ptr<engine::LocalAds> ads_;  // outlives the scene, whose ads it serves
   scene::App app_;
   draw::Renderer renderer_;
   ClipboardShare share_;
   DesktopOpener opener_;
   PointerRouter router_;
+  scene::KeyPresser keys_;
   std::unique_ptr<draw::BannerOverlay> banner_;
   std::unique_ptr<draw::InterstitialOverlay> interstitial_;
   std::vector<draw::Overlay*> overlays_;
@@ -514,6 +579,15 @@ void ShowAlone(engine::Scene& scene, const std::string& name) {
 
 }  // namespace
 
+void InstallHangupHandler() {
+  struct sigaction action {};
+  action.sa_handler = OnHangup;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGHUP, &action, nullptr);
+}
+
+bool HangupRequested() { return hangup != 0; }
+
 bool NeedsFrames(engine::Scene& scene) { return scene.tweens().running() > 0 || scene.scheduler().pending() > 0; }
 
 int RunWindow(const Options& options, std::string* noDisplayReason) {
@@ -532,9 +606,19 @@ int RunWindow(const Options& options, std::string* noDisplayReason) {
     if (noDisplayReason != nullptr) *noDisplayReason = SDL_GetError();
     return kNoDisplay;
   }
+  // SDL turns SIGINT and SIGTERM into a quit event; a hangup ends the window the same way.
+  InstallHangupHandler();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_Window* window = SDL_CreateWindow("Tallymora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        std::max(1, options.windowWidth), std::max(1, options.windowHeight),
+  // The first size from the display the window opens on (the primary one), so that the
+  // whole screen, bottom row included, fits above the desktop's panels.
+  WindowRect usable;
+  SDL_Rect bounds;
+  if (SDL_GetDisplayUsableBounds(0, &bounds) == 0) usable = WindowRect{bounds.x, bounds.y, bounds.w, bounds.h};
+  const WindowRect first = FirstWindowRect(usable, options.screen.width, options.screen.height, options.windowWidth,
+                                           options.windowHeight);
+  const bool placed = usable.width > 0 && usable.height > 0;
+  SDL_Window* window = SDL_CreateWindow("Tallymora", placed ? first.x : SDL_WINDOWPOS_CENTERED,
+                                        placed ? first.y : SDL_WINDOWPOS_CENTERED, first.width, first.height,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) {
     std::cerr << "tallymora: cannot open a window: " << SDL_GetError() << "\n";
@@ -542,6 +626,18 @@ int RunWindow(const Options& options, std::string* noDisplayReason) {
     return 1;
   }
   SDL_SetWindowMinimumSize(window, 180, 320);
+  // The window's icon: the app's own, drawn by the shared painter.
+  if (const std::unique_ptr<CairoImage> icon = RenderAppIcon(kWindowIconSize)) {
+    std::vector<std::uint32_t> pixels = StraightArgb(*icon);
+    if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWindowIconSize, kWindowIconSize, 32,
+                                                                  kWindowIconSize * 4, SDL_PIXELFORMAT_ARGB8888)) {
+      SDL_SetWindowIcon(window, surface);
+      SDL_FreeSurface(surface);
+    }
+  }
+  // The app takes no typed text: without this an input method (a Japanese one, say)
+  // would take the digit and Enter keys for its own composing.
+  SDL_StopTextInput();
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (renderer == nullptr) {

@@ -12,12 +12,18 @@ namespace host {
 /// was written to `noDisplayReason`. The caller says so and may render the tour instead.
 inline constexpr int kNoDisplay = 3;
 
-/// The app in a desktop window: a portrait, phone-shaped window (options.windowWidth ×
-/// options.windowHeight, resizable, the screen letterboxed with its aspect kept, sharp on
-/// HiDPI) showing options.screen. The mouse and the first finger act as the player's
+/// The app in a desktop window: a portrait, phone-shaped window (sized by FirstWindowRect
+/// from the display's usable area or --window, centred, resizable, the screen letterboxed
+/// with its aspect kept, sharp on HiDPI) showing options.screen. The mouse and the first finger act as the player's
 /// finger. Returns 0 when the window is closed, kNoDisplay without a display, 1 when the
 /// window or its renderer cannot be created.
 int RunWindow(const Options& options, std::string* noDisplayReason = nullptr);
+
+/// Makes a hangup (SIGHUP) close the window as SIGTERM does, with a clean exit: the
+/// handler only notes it, and the window's loop ends at its next turn (within a second).
+void InstallHangupHandler();
+/// Whether a hangup arrived since InstallHangupHandler.
+bool HangupRequested();
 
 /// Whether the scene moves by itself: a tween or a timed sequence is running. When it
 /// does not, and no event comes, the window draws nothing and sleeps.

@@ -38,12 +38,18 @@ engine::GameObject& Mark(engine::GameObject* answerButton, const char* name) {
 
 }  // namespace
 
-void LessonTestFacade::DisplayTest() { testDisplayer->Display(currentTestManager->GetCurrentTestContentEnum()); }
+void LessonTestFacade::DisplayTest() {
+  // Called when the test is entered, at its first question.
+  if (lessonTestCoach != nullptr) lessonTestCoach->OnTestEntered();
+  testDisplayer->Display(currentTestManager->GetCurrentTestContentEnum());
+}
 
 void LessonTestFacade::OnPointerClick(engine::GameObject* answerButton, GameEnum::AnswerButton lessonTestAnswerButton) {
   const LessonTest::TestContent& testContent =
       testContentsManager->GetTestContent(currentTestManager->GetCurrentTestContentEnum());
-  if (lessonTestAnswerButton == testContent.GetCorrectAnswer()) {
+  const bool right = lessonTestAnswerButton == testContent.GetCorrectAnswer();
+  if (lessonTestCoach != nullptr) lessonTestCoach->OnAnswered(right);
+  if (right) {
     scene()->StartRoutine(_ShowCorrectMark(answerButton));
   } else {
     scene()->StartRoutine(_ShowWrongMark(answerButton));
@@ -55,7 +61,7 @@ void LessonTestFacade::OnPointerClick(GameEnum::LessonTestSceneButton lessonTest
   switch (lessonTestSceneButton) {
     case Button::FOLLOWING:
       if (currentTestManager->IsLastTestContent()) {
-        canvasSwitcher->Switch(GameEnum::Canvas::SELECT_LESSON_CHAPTER);
+        Leave(GameEnum::Canvas::SELECT_LESSON_CHAPTER);
       } else {
         StepTo(GetFollowingTestEnum());
       }
@@ -63,7 +69,7 @@ void LessonTestFacade::OnPointerClick(GameEnum::LessonTestSceneButton lessonTest
     case Button::PREVIOUS:
       if (currentTestManager->IsFirstTestContent()) {
         // Back into the lessons at the chapter's last page; the question stays.
-        canvasSwitcher->Switch(GameEnum::Canvas::LESSON_CONTENT);
+        Leave(GameEnum::Canvas::LESSON_CONTENT);
         currentLessonManager->SetCurrentLessonLastEnum();
         lessonContentFacade->DisplayLesson();
       } else {
@@ -71,7 +77,7 @@ void LessonTestFacade::OnPointerClick(GameEnum::LessonTestSceneButton lessonTest
       }
       break;
     case Button::BACK_SELECT_PARAGRAPH:
-      canvasSwitcher->Switch(selectParagraphCanvasGetter->GetSelectParagraphCanvas());
+      Leave(selectParagraphCanvasGetter->GetSelectParagraphCanvas());
       break;
   }
 }
@@ -81,7 +87,13 @@ void LessonTestFacade::StepTo(GameEnum::TestContent testContentEnum) {
   // last-question tests rule out) could not leave the position on NOTHING.
   testContentsManager->GetTestContent(testContentEnum);
   currentTestManager->SetCurrentTestEnum(testContentEnum);
+  if (lessonTestCoach != nullptr) lessonTestCoach->OnQuestionShown();
   testDisplayer->Display(testContentEnum);
+}
+
+void LessonTestFacade::Leave(GameEnum::Canvas toCanvas) {
+  canvasSwitcher->Switch(toCanvas);
+  if (lessonTestCoach != nullptr) lessonTestCoach->OnScreenLeft();
 }
 
 Util::GameEnum::TestContent LessonTestFacade::GetPreviousTestEnum() const {

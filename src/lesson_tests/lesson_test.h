@@ -8,6 +8,7 @@
 #include "framework/button_event.h"
 #include "framework/canvas.h"
 #include "framework/game_enum.h"
+#include "lesson_tests/test_coach.h"
 #include "lesson_tests/test_content.h"
 #include "menus/lesson_position.h"
 
@@ -21,6 +22,11 @@ namespace LessonTest {
 /// the following button's caption.
 class LessonTestDisplayer : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("currentTestManager", currentTestManager).Need("testContentsManager", testContentsManager)
+        .Need("titleText", titleText).Need("followingButtonText", followingButtonText)
+        .Need("testImage", testImage);
+  }
   Util::CurrentTestManager* currentTestManager = nullptr;  ///< wired with the scene
   TestContentsManager* testContentsManager = nullptr;      ///< wired with the scene
   engine::TextLabel* titleText = nullptr;                  ///< the question's title
@@ -42,6 +48,15 @@ class LessonTestDisplayer : public engine::Component {
 /// the screen's three buttons.
 class LessonTestFacade : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("canvasSwitcher", canvasSwitcher).Need("currentTestManager", currentTestManager)
+        .Need("testDisplayer", testDisplayer).Need("testContentsManager", testContentsManager)
+        .Need("selectParagraphCanvasGetter", selectParagraphCanvasGetter)
+        .Need("lessonContentFacade", lessonContentFacade).Need("currentLessonManager", currentLessonManager)
+        .Need("currentChapterManager", currentChapterManager)
+        .NeedEach("allButtonEventTrigger", allButtonEventTrigger)
+        .NeedEach("transitTextComponents", transitTextComponents);
+  }
   using GameEnum = Util::GameEnum;
 
   Util::CanvasSwitcher* canvasSwitcher = nullptr;                            ///< wired with the scene
@@ -56,6 +71,8 @@ class LessonTestFacade : public engine::Component {
   std::vector<engine::PointerTrigger*> allButtonEventTrigger;
   /// The labels made transparent (colour kept) while an answer mark is shown.
   std::vector<engine::TextLabel*> transitTextComponents;
+  /// The hint and first-try lines; wired with the scene, or nullptr for none.
+  LessonTest::LessonTestCoach* lessonTestCoach = nullptr;
 
   /// An answer button's click: starts the right or the wrong mark on that button.
   void OnPointerClick(engine::GameObject* answerButton, GameEnum::AnswerButton lessonTestAnswerButton);
@@ -69,6 +86,8 @@ class LessonTestFacade : public engine::Component {
   GameEnum::TestContent GetFollowingTestEnum() const;
   /// A step inside the panel: stores the question and writes it, without a fade.
   void StepTo(GameEnum::TestContent testContentEnum);
+  /// Starts the switch to another panel.
+  void Leave(GameEnum::Canvas toCanvas);
   engine::Routine _ShowCorrectMark(engine::GameObject* answerButton);
   engine::Routine _ShowWrongMark(engine::GameObject* answerButton);
   void SetAllEventTrigger(bool isEnable);
@@ -79,6 +98,9 @@ namespace LessonTest {
 /// Forwards an answer button's click, with the button's own object, to the facade.
 class TestAnswerButtonEvent : public engine::Component, public IButtonEvent {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("lessonTestFacade", lessonTestFacade);
+  }
   LessonTestFacade* lessonTestFacade = nullptr;  ///< wired with the scene
   GameEnum::AnswerButton lessonTestAnswerButton = GameEnum::AnswerButton::ANSWER1;
 
@@ -90,6 +112,9 @@ class TestAnswerButtonEvent : public engine::Component, public IButtonEvent {
 /// Forwards a screen button's click to the facade.
 class LessonTestButtonEvent : public engine::Component, public IButtonEvent {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("lessonTestFacade", lessonTestFacade);
+  }
   LessonTestFacade* lessonTestFacade = nullptr;  ///< wired with the scene
   GameEnum::LessonTestSceneButton lessonTestSceneButton = GameEnum::LessonTestSceneButton::PREVIOUS;
 

@@ -48,6 +48,7 @@ class TestContent {
 /// Serves the test pictures by number.
 class TestSpritesManager : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override { r.NeedEach("sprites", sprites); }
   /// The test pictures in question order, set up with the scene.
   engine::ImageAssetList sprites;
 
@@ -58,6 +59,9 @@ class TestSpritesManager : public engine::Component {
 /// The 41 questions of the five chapters' tests, built when the scene starts.
 class TestContentsManager : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("testSpritesManager", testSpritesManager);
+  }
   TestSpritesManager* testSpritesManager = nullptr;  ///< wired with the scene
 
   void Start() override { SetTestContentsDictionary(); }

@@ -16,6 +16,12 @@ namespace LessonContentScene {
 /// trigger of the following button.
 class LessonDisplayer : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("currentLessonManager", currentLessonManager).Need("lessonContentsManager", lessonContentsManager)
+        .Need("titleText", titleText).Need("lessonImage", lessonImage)
+        .Need("followingButtonText", followingButtonText)
+        .Need("followingButtonEventTrigger", followingButtonEventTrigger);
+  }
   Util::CurrentLessonManager* currentLessonManager = nullptr;    ///< wired with the scene
   LessonContentsManager* lessonContentsManager = nullptr;        ///< wired with the scene
   engine::TextLabel* titleText = nullptr;                        ///< the page title
@@ -31,6 +37,13 @@ class LessonDisplayer : public engine::Component {
 /// Decides what the viewer's three buttons do.
 class LessonContentFacade : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("canvasSwitcher", canvasSwitcher).Need("currentLessonManager", currentLessonManager)
+        .Need("lessonDisplayer", lessonDisplayer).Need("lessonContentsManager", lessonContentsManager)
+        .Need("selectParagraphCanvasGetter", selectParagraphCanvasGetter)
+        .Need("currentTestManager", currentTestManager).Need("lessonTestFacade", lessonTestFacade)
+        .Need("currentChapterManager", currentChapterManager);
+  }
   Util::CanvasSwitcher* canvasSwitcher = nullptr;                            ///< wired with the scene
   Util::CurrentLessonManager* currentLessonManager = nullptr;                ///< wired with the scene
   LessonDisplayer* lessonDisplayer = nullptr;                                ///< wired with the scene
@@ -54,6 +67,9 @@ class LessonContentFacade : public engine::Component {
 /// Forwards a viewer button's click to the facade.
 class LessonContentButtonEvent : public engine::Component, public IButtonEvent {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("lessonContentFacade", lessonContentFacade);
+  }
   LessonContentFacade* lessonContentFacade = nullptr;  ///< wired with the scene
   GameEnum::LessonContentSceneButton lessonContentSceneButton = GameEnum::LessonContentSceneButton::PREVIOUS;
 

@@ -4,64 +4,109 @@ namespace mahjong {
 
 namespace {
 
-std::string SetReason(const Block& b) {
-  const char* head = nullptr;
-  if (b.type == BlockType::Quad) {
-    head = b.open ? "明槓" : "暗槓";
-  } else {
-    head = b.open ? "明刻" : "暗刻";
-  }
-  return std::string(head) + (IsTerminalOrHonor(b.kind) ? "（么九牌）" : "（中張牌）");
-}
+struct FuNames {
+  FuKind kind;
+  FuGroup group;
+  std::string_view key;
+  std::string_view reason;
+};
 
-int SetFu(const Block& b) {
-  int fu = b.type == BlockType::Quad ? 8 : 2;
+// In FuKind order.
+constexpr FuNames kNames[] = {
+    {FuKind::Base, FuGroup::Base, "base", "副底"},
+    {FuKind::MenzenRon, FuGroup::WinMethod, "menzen_ron", "門前加符"},
+    {FuKind::Tsumo, FuGroup::WinMethod, "tsumo", "ツモ符"},
+    {FuKind::MinkouSimple, FuGroup::Set, "minkou_simple", "明刻（中張牌）"},
+    {FuKind::MinkouTerminal, FuGroup::Set, "minkou_terminal", "明刻（幺九牌）"},
+    {FuKind::AnkouSimple, FuGroup::Set, "ankou_simple", "暗刻（中張牌）"},
+    {FuKind::AnkouTerminal, FuGroup::Set, "ankou_terminal", "暗刻（幺九牌）"},
+    {FuKind::MinkanSimple, FuGroup::Set, "minkan_simple", "明槓（中張牌）"},
+    {FuKind::MinkanTerminal, FuGroup::Set, "minkan_terminal", "明槓（幺九牌）"},
+    {FuKind::AnkanSimple, FuGroup::Set, "ankan_simple", "暗槓（中張牌）"},
+    {FuKind::AnkanTerminal, FuGroup::Set, "ankan_terminal", "暗槓（幺九牌）"},
+    {FuKind::PairDragon, FuGroup::Pair, "pair_dragon", "役牌の雀頭"},
+    {FuKind::PairSeatWind, FuGroup::Pair, "pair_seat_wind", "役牌の雀頭"},
+    {FuKind::PairRoundWind, FuGroup::Pair, "pair_round_wind", "役牌の雀頭"},
+    {FuKind::PairDoubleWind, FuGroup::Pair, "pair_double_wind", "連風牌の雀頭"},
+    {FuKind::Kanchan, FuGroup::Wait, "kanchan", "嵌張待ち"},
+    {FuKind::Penchan, FuGroup::Wait, "penchan", "辺張待ち"},
+    {FuKind::Tanki, FuGroup::Wait, "tanki", "単騎待ち"},
+    {FuKind::OpenPinfu, FuGroup::OpenPinfu, "open_pinfu", "喰い平和形"},
+    {FuKind::Chiitoitsu, FuGroup::SevenPairs, "chiitoitsu", "七対子"},
+};
+static_assert(std::size(kNames) == kFuKindCount);
+
+const FuNames& NamesOf(FuKind kind) { return kNames[static_cast<int>(kind)]; }
+
+// The kind and fu of a triplet or quad.
+FuItem SetItem(const Block& b, int index) {
+  const bool terminal = IsTerminalOrHonor(b.kind);
+  const bool quad = b.type == BlockType::Quad;
+  // Kinds run open before concealed, simple before terminal, within triplets and quads.
+  const int offset = (quad ? 4 : 0) + (b.open ? 0 : 2) + (terminal ? 1 : 0);
+  int fu = quad ? 8 : 2;
   if (!b.open) fu *= 2;
-  if (IsTerminalOrHonor(b.kind)) fu *= 2;
-  return fu;
+  if (terminal) fu *= 2;
+  return MakeFuItem(static_cast<FuKind>(static_cast<int>(FuKind::MinkouSimple) + offset), fu, index);
 }
 
 }  // namespace
 
+FuGroup GroupOf(FuKind kind) { return NamesOf(kind).group; }
+std::string_view FuKey(FuKind kind) { return NamesOf(kind).key; }
+std::string_view FuReason(FuKind kind) { return NamesOf(kind).reason; }
+FuItem MakeFuItem(FuKind kind, int fu, int block) { return FuItem{kind, fu, block, FuReason(kind)}; }
+
 FuResult CountFu(const Hand& hand, const Rules& rules, const Reading& reading, bool pinfu) {
   FuResult r;
-  auto add = [&](int fu, std::string reason) {
-    r.items.push_back(FuItem{fu, std::move(reason)});
-    r.total += fu;
+  auto add = [&](FuItem item) {
+    r.items.push_back(item);
+    r.total += item.fu;
   };
   if (reading.shape == Shape::ThirteenOrphans) return r;
   if (reading.shape == Shape::SevenPairs) {
-    add(25, "七対子");
+    add(MakeFuItem(FuKind::Chiitoitsu, 25));
     r.rounded = 25;
     return r;
   }
 
   const bool closed = hand.closed();
-  add(20, "副底");
-  if (closed && !hand.tsumo) add(10, "門前加符");
-  if (hand.tsumo && !pinfu) add(2, "ツモ符");
-  for (const Block& b : reading.blocks) {
-    if (b.triplet_or_quad()) add(SetFu(b), SetReason(b));
+  add(MakeFuItem(FuKind::Base, 20));
+  if (closed && !hand.tsumo) add(MakeFuItem(FuKind::MenzenRon, 10));
+  if (hand.tsumo && !pinfu) add(MakeFuItem(FuKind::Tsumo, 2));
+  for (std::size_t i = 0; i < reading.blocks.size(); ++i) {
+    const Block& b = reading.blocks[i];
+    if (b.triplet_or_quad()) add(SetItem(b, static_cast<int>(i)));
   }
-  for (const Block& b : reading.blocks) {
+  for (std::size_t i = 0; i < reading.blocks.size(); ++i) {
+    const Block& b = reading.blocks[i];
     if (b.type != BlockType::Pair) continue;
+    const int index = static_cast<int>(i);
     const bool seat = b.kind == WindKind(hand.seat);
     const bool round = b.kind == WindKind(hand.round);
     if (seat && round) {
-      add(rules.double_wind_pair_fu, "連風牌の雀頭");
-    } else if (seat || round || IsDragon(b.kind)) {
-      add(2, "役牌の雀頭");
+      add(MakeFuItem(FuKind::PairDoubleWind, rules.double_wind_pair_fu, index));
+    } else if (seat) {
+      add(MakeFuItem(FuKind::PairSeatWind, 2, index));
+    } else if (round) {
+      add(MakeFuItem(FuKind::PairRoundWind, 2, index));
+    } else if (IsDragon(b.kind)) {
+      add(MakeFuItem(FuKind::PairDragon, 2, index));
     }
   }
   switch (reading.wait) {
-    case Wait::Kanchan: add(2, "嵌張待ち"); break;
-    case Wait::Penchan: add(2, "辺張待ち"); break;
-    case Wait::Tanki: add(2, "単騎待ち"); break;
+    case Wait::Kanchan: add(MakeFuItem(FuKind::Kanchan, 2, reading.win_block)); break;
+    case Wait::Penchan: add(MakeFuItem(FuKind::Penchan, 2, reading.win_block)); break;
+    case Wait::Tanki: add(MakeFuItem(FuKind::Tanki, 2, reading.win_block)); break;
     default: break;
   }
-  // An open hand with nothing but the base is scored as 30 fu.
-  if (!closed && r.total == 20) add(10, "副露の平和形");
   r.rounded = (r.total + 9) / 10 * 10;
+  // An open hand with nothing but the base (a ron: a tsumo has its 2 fu) is scored
+  // as 30 fu. It is a rule on the total, not an item that adds to the others.
+  if (!closed && r.total == 20) {
+    r.open_pinfu = true;
+    r.rounded = 30;
+  }
   return r;
 }
 

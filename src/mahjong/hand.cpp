@@ -19,32 +19,71 @@ const char* MeldName(MeldType type) {
   return "meld";
 }
 
-bool AllSameKind(const std::vector<Tile>& tiles) {
-  return std::all_of(tiles.begin(), tiles.end(), [&](const Tile& t) { return t.kind == tiles.front().kind; });
+enum class MeldFault { None, Count, NotARun, NotAlike };
+
+std::size_t MeldSize(MeldType type) { return (type == MeldType::Chi || type == MeldType::Pon) ? 3 : 4; }
+
+// Why tiles sorted by kind do not form a meld of a type; nothing is allocated.
+MeldFault FaultOf(MeldType type, const Tile* tiles, std::size_t n) {
+  if (n != MeldSize(type)) return MeldFault::Count;
+  if (type == MeldType::Chi) {
+    const int k = tiles[0].kind;
+    const bool run =
+        !IsHonor(k) && SuitOf(tiles[2].kind) == SuitOf(k) && tiles[1].kind == k + 1 && tiles[2].kind == k + 2;
+    return run ? MeldFault::None : MeldFault::NotARun;
+  }
+  for (std::size_t i = 1; i < n; ++i) {
+    if (tiles[i].kind != tiles[0].kind) return MeldFault::NotAlike;
+  }
+  return MeldFault::None;
+}
+
+// The message is built only here, once a meld is known to be bad.
+[[noreturn]] void ThrowMeldFault(MeldType type, const Tile* tiles, std::size_t n, MeldFault fault) {
+  const std::string what = std::string(MeldName(type)) + " " + ToString(std::vector<Tile>(tiles, tiles + n));
+  const std::string want = std::to_string(MeldSize(type));
+  switch (fault) {
+    case MeldFault::Count:
+      throw HandError("bad meld: " + what + " has " + std::to_string(n) + " tiles, a " + MeldName(type) + " has " +
+                      want);
+    case MeldFault::NotARun: throw HandError("bad meld: " + what + " is not three consecutive tiles of one suit");
+    default: throw HandError("bad meld: " + what + " is not " + want + " identical tiles");
+  }
+}
+
+// Sorts a few tiles by kind, keeping the order of equal kinds (so a red five stays
+// where it was written); std::stable_sort would take a heap buffer.
+void SortByKind(Tile* tiles, std::size_t n) {
+  for (std::size_t i = 1; i < n; ++i) {
+    for (std::size_t j = i; j > 0 && tiles[j].kind < tiles[j - 1].kind; --j) std::swap(tiles[j], tiles[j - 1]);
+  }
 }
 
 }  // namespace
 
 Meld MakeMeld(MeldType type, std::vector<Tile> tiles) {
-  std::stable_sort(tiles.begin(), tiles.end(), [](const Tile& a, const Tile& b) { return a.kind < b.kind; });
-  const std::string what = std::string(MeldName(type)) + " " + ToString(tiles);
-  const std::size_t want = (type == MeldType::Chi || type == MeldType::Pon) ? 3 : 4;
-  if (tiles.size() != want) {
-    throw HandError("bad meld: " + what + " has " + std::to_string(tiles.size()) + " tiles, a " + MeldName(type) +
-                    " has " + std::to_string(want));
-  }
-  if (type == MeldType::Chi) {
-    const int k = tiles[0].kind;
-    if (IsHonor(k) || SuitOf(tiles[2].kind) != SuitOf(k) || tiles[1].kind != k + 1 || tiles[2].kind != k + 2) {
-      throw HandError("bad meld: " + what + " is not three consecutive tiles of one suit");
-    }
-  } else if (!AllSameKind(tiles)) {
-    throw HandError("bad meld: " + what + " is not " + std::to_string(want) + " identical tiles");
-  }
+  SortByKind(tiles.data(), tiles.size());
+  const MeldFault fault = FaultOf(type, tiles.data(), tiles.size());
+  if (fault != MeldFault::None) ThrowMeldFault(type, tiles.data(), tiles.size(), fault);
   return Meld{type, std::move(tiles)};
 }
 
 Meld MakeMeld(MeldType type, std::string_view tiles) { return MakeMeld(type, ParseTiles(tiles)); }
+
+namespace {
+
+// Checks a meld as it stands in a hand, without copying it to the heap.
+void CheckMeld(const Meld& m) {
+  const std::size_t n = m.tiles.size();
+  if (n < 3 || n > 4) ThrowMeldFault(m.type, m.tiles.data(), n, MeldFault::Count);
+  std::array<Tile, 4> sorted{};
+  std::copy(m.tiles.begin(), m.tiles.end(), sorted.begin());
+  SortByKind(sorted.data(), n);
+  const MeldFault fault = FaultOf(m.type, sorted.data(), n);
+  if (fault != MeldFault::None) ThrowMeldFault(m.type, sorted.data(), n, fault);
+}
+
+}  // namespace
 
 bool Hand::closed() const {
   return std::none_of(melds.begin(), melds.end(), [](const Meld& m) { return m.open(); });
@@ -59,7 +98,7 @@ void Validate(const Hand& hand) {
     ++count[t.kind];
   };
   for (const Meld& m : hand.melds) {
-    MakeMeld(m.type, m.tiles);  // throws for a meld that is not one
+    CheckMeld(m);
     for (const Tile& t : m.tiles) add(t);
   }
   for (const Tile& t : hand.concealed) add(t);
@@ -79,10 +118,16 @@ void Validate(const Hand& hand) {
   if (!win_in_hand) {
     throw HandError("impossible hand: winning tile " + ToString({hand.win}) + " is not among the concealed tiles");
   }
+  // The indicators are tiles of their own, face up beside the wall: with the hand's
+  // tiles they make at most four copies of a kind.
   for (const auto* list : {&hand.dora_indicators, &hand.ura_indicators}) {
     if (list->size() > 5) throw HandError("impossible hand: more than five dora indicators");
     for (const Tile& t : *list) {
       if (t.kind < 0 || t.kind >= kKinds) throw HandError("impossible hand: dora indicator out of range");
+      if (++count[t.kind] > 4) {
+        throw HandError("impossible hand: " + std::to_string(count[t.kind]) + " copies of " + KindToString(t.kind) +
+                        " with the dora and ura-dora indicators");
+      }
     }
   }
   if (hand.honba < 0) throw HandError("impossible hand: negative honba");

@@ -11,35 +11,6 @@ using Counts = std::array<int, kKinds>;
 
 constexpr std::array<int, 13> kOrphans = {0, 8, 9, 17, 18, 26, 27, 28, 29, 30, 31, 32, 33};
 
-// Splits the counted tiles into sets; each multiset of sets comes out once,
-// because the lowest remaining tile must start the next set.
-void Decompose(Counts& counts, std::vector<Block>& sets, std::vector<std::vector<Block>>& out) {
-  int i = 0;
-  while (i < kKinds && counts[i] == 0) ++i;
-  if (i == kKinds) {
-    out.push_back(sets);
-    return;
-  }
-  if (counts[i] >= 3) {
-    counts[i] -= 3;
-    sets.push_back(Block{BlockType::Triplet, i, false, false});
-    Decompose(counts, sets, out);
-    sets.pop_back();
-    counts[i] += 3;
-  }
-  if (!IsHonor(i) && NumberOf(i) <= 7 && counts[i + 1] > 0 && counts[i + 2] > 0) {
-    --counts[i];
-    --counts[i + 1];
-    --counts[i + 2];
-    sets.push_back(Block{BlockType::Sequence, i, false, false});
-    Decompose(counts, sets, out);
-    sets.pop_back();
-    ++counts[i];
-    ++counts[i + 1];
-    ++counts[i + 2];
-  }
-}
-
 // The wait the winning tile makes in a concealed block, if it is in it.
 bool WaitIn(const Block& b, int win, Wait& wait) {
   switch (b.type) {
@@ -75,49 +46,112 @@ bool Block::has_terminal_or_honor() const {
   return IsTerminalOrHonor(kind);
 }
 
-std::vector<Reading> FindReadings(const Hand& hand) {
-  std::vector<Reading> readings;
-  Counts counts{};
-  for (const Tile& t : hand.concealed) ++counts[t.kind];
-  const int win = hand.win.kind;
+std::string ToString(const Block& block) {
+  std::vector<Tile> tiles;
+  switch (block.type) {
+    case BlockType::Sequence:
+      for (int i = 0; i < 3; ++i) tiles.push_back(Tile{block.kind + i, false});
+      break;
+    case BlockType::Triplet: tiles.assign(3, Tile{block.kind, false}); break;
+    case BlockType::Quad: tiles.assign(4, Tile{block.kind, false}); break;
+    case BlockType::Pair: tiles.assign(2, Tile{block.kind, false}); break;
+  }
+  return ToString(tiles);
+}
 
-  std::vector<Block> melded;
+namespace {
+
+using Visit = void (*)(void*, const Reading&);
+
+// One search for readings: the concealed tile counts, the melded blocks, and where
+// the readings go.
+struct Search {
+  Counts counts{};
+  int win = 0;
+  bool tsumo = false;
+  Reading current;  // the melds, then the sets found so far
+  Visit visit = nullptr;
+  void* context = nullptr;
+
+  // Emits one reading per distinct place of the winning tile in a full split.
+  void Emit(int pair) {
+    current.blocks.push_back(Block{BlockType::Pair, pair, false, false});
+    FixedVector<std::pair<Block, Wait>, kMaxBlocks> seen;
+    const std::size_t first_concealed = melds;
+    for (std::size_t j = first_concealed; j < current.blocks.size(); ++j) {
+      Wait wait{};
+      if (!WaitIn(current.blocks[j], win, wait)) continue;
+      const std::pair<Block, Wait> key{current.blocks[j], wait};
+      if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+      seen.push_back(key);
+      Reading r = current;
+      r.wait = wait;
+      r.win_block = static_cast<int>(j);
+      if (wait == Wait::Shanpon && !tsumo) r.blocks[j].open = true;
+      visit(context, r);
+    }
+    current.blocks.pop_back();
+  }
+
+  // Splits the counted tiles into sets; each multiset of sets comes out once,
+  // because the lowest remaining tile must start the next set.
+  void Decompose(int pair, int from) {
+    int i = from;
+    while (i < kKinds && counts[i] == 0) ++i;
+    if (i == kKinds) {
+      Emit(pair);
+      return;
+    }
+    if (counts[i] >= 3) {
+      counts[i] -= 3;
+      current.blocks.push_back(Block{BlockType::Triplet, i, false, false});
+      Decompose(pair, i);
+      current.blocks.pop_back();
+      counts[i] += 3;
+    }
+    if (!IsHonor(i) && NumberOf(i) <= 7 && counts[i + 1] > 0 && counts[i + 2] > 0) {
+      --counts[i];
+      --counts[i + 1];
+      --counts[i + 2];
+      current.blocks.push_back(Block{BlockType::Sequence, i, false, false});
+      Decompose(pair, i);
+      current.blocks.pop_back();
+      ++counts[i];
+      ++counts[i + 1];
+      ++counts[i + 2];
+    }
+  }
+
+  std::size_t melds = 0;
+};
+
+}  // namespace
+
+void VisitReadings(const Hand& hand, Visit visit, void* context) {
+  Search search;
+  for (const Tile& t : hand.concealed) ++search.counts[t.kind];
+  search.win = hand.win.kind;
+  search.tsumo = hand.tsumo;
+  search.visit = visit;
+  search.context = context;
+  search.current.shape = Shape::Standard;
   for (const Meld& m : hand.melds) {
     BlockType type = m.kan() ? BlockType::Quad : (m.type == MeldType::Chi ? BlockType::Sequence : BlockType::Triplet);
-    melded.push_back(Block{type, m.kind(), m.open(), true});
+    search.current.blocks.push_back(Block{type, m.kind(), m.open(), true});
   }
+  search.melds = hand.melds.size();
+  Counts& counts = search.counts;
+  const int win = hand.win.kind;
 
   // Four sets and a pair.
   for (int pair = 0; pair < kKinds; ++pair) {
     if (counts[pair] < 2) continue;
     counts[pair] -= 2;
-    std::vector<std::vector<Block>> splits;
-    std::vector<Block> sets;
-    Decompose(counts, sets, splits);
+    search.Decompose(pair, 0);
     counts[pair] += 2;
-    for (const std::vector<Block>& split : splits) {
-      Reading base;
-      base.shape = Shape::Standard;
-      base.blocks = melded;
-      base.blocks.insert(base.blocks.end(), split.begin(), split.end());
-      base.blocks.push_back(Block{BlockType::Pair, pair, false, false});
-      std::vector<std::pair<Block, Wait>> seen;
-      for (std::size_t j = melded.size(); j < base.blocks.size(); ++j) {
-        Wait wait{};
-        if (!WaitIn(base.blocks[j], win, wait)) continue;
-        const std::pair<Block, Wait> key{base.blocks[j], wait};
-        if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
-        seen.push_back(key);
-        Reading r = base;
-        r.wait = wait;
-        r.win_block = static_cast<int>(j);
-        if (wait == Wait::Shanpon && !hand.tsumo) r.blocks[j].open = true;
-        readings.push_back(std::move(r));
-      }
-    }
   }
 
-  if (!hand.melds.empty()) return readings;
+  if (!hand.melds.empty()) return;
 
   // Seven different pairs.
   if (std::count(counts.begin(), counts.end(), 2) == 7) {
@@ -129,7 +163,7 @@ std::vector<Reading> FindReadings(const Hand& hand) {
       r.blocks.push_back(Block{BlockType::Pair, k, false, false});
     }
     r.wait = Wait::Tanki;
-    readings.push_back(std::move(r));
+    visit(context, r);
   }
 
   // Thirteen orphans: one of each, one of them twice.
@@ -148,9 +182,14 @@ std::vector<Reading> FindReadings(const Hand& hand) {
       r.blocks.push_back(Block{BlockType::Pair, pair, false, false});
       r.wait = pair == win ? Wait::ThirteenSided : Wait::Tanki;
       r.win_block = pair == win ? 0 : -1;
-      readings.push_back(std::move(r));
+      visit(context, r);
     }
   }
+}
+
+std::vector<Reading> FindReadings(const Hand& hand) {
+  std::vector<Reading> readings;
+  ForEachReading(hand, [&](const Reading& r) { readings.push_back(r); });
   return readings;
 }
 

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <type_traits>
 #include <vector>
 
+#include "mahjong/fixed_vector.h"
 #include "mahjong/hand.h"
 
 namespace mahjong {
@@ -45,21 +48,41 @@ enum class Wait : std::uint8_t {
   ThirteenSided, ///< thirteen orphans waiting on all thirteen
 };
 
+/// Most blocks a reading has (seven pairs).
+inline constexpr std::size_t kMaxBlocks = 7;
+
 /// One way of reading the hand, with where the winning tile went.
 struct Reading {
   /// Which kind of complete hand this is.
   Shape shape = Shape::Standard;
   /// Standard: the four sets (melds first) and the pair last. Seven pairs:
   /// the seven pairs. Thirteen orphans: the one pair.
-  std::vector<Block> blocks;
+  FixedVector<Block, kMaxBlocks> blocks;
   /// The wait the winning tile completed.
   Wait wait = Wait::Tanki;
   /// Index in blocks of the block the winning tile completed, or -1.
   int win_block = -1;
 };
 
-/// Every reading of a complete hand, each wait interpretation its own
-/// reading; empty when the hand is not complete. The hand must be valid.
+/// The tiles of a block in notation (`123m`, `777z`, `5555p`, `99s`); red fives are
+/// not told apart.
+std::string ToString(const Block& block);
+
+/// Calls visit(context, reading) for every reading of a complete hand, each wait
+/// interpretation its own reading; never when the hand is not complete. The hand must
+/// be valid. The reading passed lives only for the call.
+void VisitReadings(const Hand& hand, void (*visit)(void* context, const Reading& reading), void* context);
+
+/// The same with any callable taking a const Reading&.
+template <typename F>
+void ForEachReading(const Hand& hand, F&& visit) {
+  using Visitor = std::remove_reference_t<F>;
+  VisitReadings(
+      hand, [](void* context, const Reading& reading) { (*static_cast<Visitor*>(context))(reading); },
+      const_cast<void*>(static_cast<const void*>(&visit)));
+}
+
+/// Every reading, collected (for tests and tools; the scorer visits them instead).
 std::vector<Reading> FindReadings(const Hand& hand);
 
 }  // namespace mahjong

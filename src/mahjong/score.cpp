@@ -7,41 +7,56 @@ namespace mahjong {
 
 namespace {
 
-constexpr const char* kNotComplete = "和了形ではありません";
-constexpr const char* kNoYaku = "役がありません";
-
-// The pinfu shape, also where a yakuman has cleared pinfu from the yaku:
-// a pinfu tsumo stays at 20 fu either way.
-bool PinfuShape(const Hand& hand, const Rules& rules, const Reading& reading) {
-  const YakuContext context(hand, rules, reading);
-  for (const YakuDef& def : YakuTable()) {
-    if (std::string_view(def.id) == "pinfu") return def.test(context).times > 0;
-  }
-  return false;
+void SetNotWinning(Score& s, NotWinning why) {
+  s.why = why;
+  s.reason = NotWinningText(why);
 }
 
 }  // namespace
 
-Score ScoreReading(const Hand& hand, const Rules& rules, const Reading& reading) {
-  Score s;
+std::string_view NotWinningKey(NotWinning why) {
+  switch (why) {
+    case NotWinning::None: return "";
+    case NotWinning::Incomplete: return "incomplete";
+    case NotWinning::NoYaku: return "no_yaku";
+  }
+  return "";
+}
+
+std::string_view NotWinningText(NotWinning why) {
+  switch (why) {
+    case NotWinning::None: return "";
+    case NotWinning::Incomplete: return "アガリ形ではありません";
+    case NotWinning::NoYaku: return "役がありません";
+  }
+  return "";
+}
+
+namespace {
+
+// Scores one reading into `s`, with the facts its hand shares with every reading.
+void Score1(const Hand& hand, const Rules& rules, const HandFacts& facts, const Reading& reading, Score& s) {
+  s = Score{};
   s.reading = reading;
-  s.yaku = FindYaku(hand, rules, reading);
+  const YakuContext context(hand, rules, facts, reading);
+  s.yaku = FindYaku(context);
   if (s.yaku.empty()) {
-    s.reason = kNoYaku;
-    return s;
+    SetNotWinning(s, NotWinning::NoYaku);
+    return;
   }
   for (const Yaku& y : s.yaku) s.yakuman += y.yakuman;
-  FuResult fu = CountFu(hand, rules, reading, PinfuShape(hand, rules, reading));
-  s.fu_items = std::move(fu.items);
+  const FuResult fu = CountFu(hand, rules, reading, PinfuShape(context));
+  s.fu_items = fu.items;
   s.fu_total = fu.total;
   s.fu = fu.rounded;
+  s.open_pinfu = fu.open_pinfu;
 
   if (s.yakuman > 0) {
     s.han = 13 * s.yakuman;
     s.limit = Limit::Yakuman;
     s.base_points = YakumanBasePoints(s.yakuman);
   } else {
-    for (Yaku& d : FindDora(hand)) s.yaku.push_back(std::move(d));
+    for (const Yaku& d : FindDora(hand, facts)) s.yaku.push_back(d);
     for (const Yaku& y : s.yaku) s.han += y.han;
     s.limit = LimitFor(s.han, s.fu, rules);
     s.base_points = BasePoints(s.han, s.fu, rules);
@@ -49,26 +64,43 @@ Score ScoreReading(const Hand& hand, const Rules& rules, const Reading& reading)
   }
   s.payments = MakePayments(s.base_points, hand.dealer(), hand.tsumo, hand.honba);
   s.winning = true;
+}
+
+// Whether a winning score goes before the best so far: the most points, then a
+// real yakuman over a counted one that pays the same, then han, then fu.
+bool Better(const Score& s, const Score& best) {
+  const bool yakuman = s.limit == Limit::Yakuman;
+  const bool best_yakuman = best.limit == Limit::Yakuman;
+  return std::tie(s.payments.total, yakuman, s.han, s.fu) >
+         std::tie(best.payments.total, best_yakuman, best.han, best.fu);
+}
+
+}  // namespace
+
+Score ScoreReading(const Hand& hand, const Rules& rules, const Reading& reading) {
+  Score s;
+  Score1(hand, rules, HandFacts(hand), reading, s);
   return s;
 }
 
 Score Calculate(const Hand& hand, const Rules& rules) {
   Validate(hand);
-  const std::vector<Reading> readings = FindReadings(hand);
-  Score best;
-  best.reason = readings.empty() ? kNotComplete : kNoYaku;
-  for (const Reading& reading : readings) {
-    Score s = ScoreReading(hand, rules, reading);
-    if (!s.winning) continue;
-    // A real yakuman goes before a counted one that pays the same.
-    const bool yakuman = s.limit == Limit::Yakuman;
-    const bool best_yakuman = best.limit == Limit::Yakuman;
-    if (!best.winning || std::tie(s.payments.total, yakuman, s.han, s.fu) >
-                             std::tie(best.payments.total, best_yakuman, best.han, best.fu)) {
-      best = std::move(s);
-    }
-  }
-  return best;
+  const HandFacts facts(hand);
+  // Two scores in turn: the best so far and the one being tried.
+  Score scores[2];
+  int best = -1;
+  bool any_reading = false;
+  ForEachReading(hand, [&](const Reading& reading) {
+    any_reading = true;
+    Score& s = scores[best == 0 ? 1 : 0];
+    Score1(hand, rules, facts, reading, s);
+    if (!s.winning) return;
+    if (best < 0 || Better(s, scores[best])) best = &s == &scores[0] ? 0 : 1;
+  });
+  if (best >= 0) return scores[best];
+  Score none;
+  SetNotWinning(none, any_reading ? NotWinning::NoYaku : NotWinning::Incomplete);
+  return none;
 }
 
 }  // namespace mahjong

@@ -1,8 +1,8 @@
 // Scoring a hand: readings → yaku → fu → points → payments.
 #pragma once
 
-#include <string>
-#include <vector>
+#include <cstdint>
+#include <string_view>
 
 #include "mahjong/fu.h"
 #include "mahjong/hand.h"
@@ -13,22 +13,39 @@
 
 namespace mahjong {
 
+/// Why a complete-looking hand does not win.
+enum class NotWinning : std::uint8_t {
+  None,        ///< it wins
+  Incomplete,  ///< not four sets and a pair, seven pairs or thirteen orphans
+  NoYaku,      ///< complete, but without a yaku
+};
+
+/// The stable ASCII id (`incomplete`, `no_yaku`; empty for None).
+std::string_view NotWinningKey(NotWinning why);
+/// The Japanese text (empty for None).
+std::string_view NotWinningText(NotWinning why);
+
 /// The score of a hand: its best reading with yaku, fu and payments.
 struct Score {
   /// The hand wins: it is complete and has at least one yaku.
   bool winning = false;
-  /// Why it does not win (Japanese); empty when it wins.
-  std::string reason;
+  /// Why it does not win; None when it wins.
+  NotWinning why = NotWinning::None;
+  /// The same in Japanese, for display; empty when it wins.
+  std::string_view reason;
   /// The reading that was scored.
   Reading reading;
   /// Yaku in table order, then dora, ura-dora and red fives.
-  std::vector<Yaku> yaku;
+  YakuList yaku;
   /// Fu items of the reading; they add up to fu_total.
-  std::vector<FuItem> fu_items;
+  FuItems fu_items;
   /// Fu before rounding.
   int fu_total = 0;
-  /// Fu rounded up to ten (25 for seven pairs, 0 for thirteen orphans).
+  /// Fu rounded up to ten (25 for seven pairs, 0 for thirteen orphans, 30 for
+  /// 喰い平和形).
   int fu = 0;
+  /// 喰い平和形: an open hand of 20 fu (the base alone) scored as 30.
+  bool open_pinfu = false;
   /// Han in all; 13 per yakuman for a yakuman hand.
   int han = 0;
   /// The limit reached, if any.

@@ -13,54 +13,45 @@ YakuHit Yes(bool b) { return YakuHit{b ? 1 : 0, false}; }
 
 bool Standard(const C& c) { return c.reading.shape == Shape::Standard; }
 
-template <typename F>
-bool AllTiles(const C& c, F f) {
+// The kinds for which a test holds, as a bit mask.
+constexpr std::uint64_t MaskOf(bool (*f)(int)) {
+  std::uint64_t mask = 0;
   for (int k = 0; k < kKinds; ++k) {
-    if (c.counts[k] > 0 && !f(k)) return false;
+    if (f(k)) mask |= std::uint64_t{1} << k;
   }
-  return true;
+  return mask;
 }
+constexpr std::uint64_t kSimples = MaskOf(IsSimple);
+constexpr std::uint64_t kTerminals = MaskOf(IsTerminal);
+constexpr std::uint64_t kHonours = MaskOf(IsHonor);
+constexpr std::uint64_t kTerminalsAndHonours = MaskOf(IsTerminalOrHonor);
+constexpr std::uint64_t kGreens = MaskOf(IsGreen);
+constexpr std::uint64_t kWinds = MaskOf(IsWind);
+constexpr std::uint64_t kDragons = MaskOf(IsDragon);
+constexpr std::uint64_t Bit(int kind) { return std::uint64_t{1} << kind; }
 
-bool AnyTile(const C& c, bool (*f)(int)) { return !AllTiles(c, [f](int k) { return !f(k); }); }
-
-bool HasTripletOf(const C& c, int kind) {
-  return std::any_of(c.reading.blocks.begin(), c.reading.blocks.end(),
-                     [&](const Block& b) { return b.triplet_or_quad() && b.kind == kind; });
-}
-
-int TripletsWhere(const C& c, bool (*f)(int)) {
-  return static_cast<int>(std::count_if(c.reading.blocks.begin(), c.reading.blocks.end(),
-                                        [&](const Block& b) { return b.triplet_or_quad() && f(b.kind); }));
-}
+bool AllTiles(const C& c, std::uint64_t mask) { return (c.facts.kinds & ~mask) == 0; }
+bool AnyTile(const C& c, std::uint64_t mask) { return (c.facts.kinds & mask) != 0; }
+bool HasTripletOf(const C& c, int kind) { return (c.triplet_kinds & Bit(kind)) != 0; }
+int TripletsWhere(const C& c, std::uint64_t mask) { return std::popcount(c.triplet_kinds & mask); }
 
 bool IsYakuhaiKind(const C& c, int kind) {
   return IsDragon(kind) || kind == WindKind(c.hand.seat) || kind == WindKind(c.hand.round);
-}
-
-// Sequences counted by their lowest kind.
-std::array<int, kKinds> SequenceCounts(const C& c) {
-  std::array<int, kKinds> seq{};
-  for (const Block& b : c.reading.blocks) {
-    if (b.type == BlockType::Sequence) ++seq[b.kind];
-  }
-  return seq;
 }
 
 // Pairs of identical concealed sequences (iipeikou 1, ryanpeikou 2).
 int Peikou(const C& c) {
   if (!c.closed || !Standard(c)) return 0;
   int n = 0;
-  for (int s : SequenceCounts(c)) n += s / 2;
+  for (int s : c.sequence_counts) n += s / 2;
   return n;
 }
 
 // Number of suits (0-3) among the tiles, honours aside.
 int SuitCount(const C& c) {
-  int mask = 0;
-  for (int k = 0; k < 27; ++k) {
-    if (c.counts[k] > 0) mask |= 1 << (k / 9);
-  }
-  return std::popcount(static_cast<unsigned>(mask));
+  constexpr std::uint64_t kSuit = (std::uint64_t{1} << 9) - 1;
+  return ((c.facts.kinds & kSuit) != 0) + ((c.facts.kinds & (kSuit << 9)) != 0) +
+         ((c.facts.kinds & (kSuit << 18)) != 0);
 }
 
 // Chanta and junchan: every set and the pair hold a terminal or honour,
@@ -79,7 +70,7 @@ YakuHit Pinfu(const C& c) {
   return Yes(Standard(c) && c.hand.melds.empty() && c.sequences == 4 && !IsYakuhaiKind(c, c.pair) &&
              c.reading.wait == Wait::Ryanmen);
 }
-YakuHit Tanyao(const C& c) { return Yes((c.closed || c.rules.open_tanyao) && AllTiles(c, IsSimple)); }
+YakuHit Tanyao(const C& c) { return Yes((c.closed || c.rules.open_tanyao) && AllTiles(c, kSimples)); }
 YakuHit Iipeikou(const C& c) { return Yes(Peikou(c) == 1); }
 YakuHit Haitei(const C& c) { return Yes(c.hand.haitei); }
 YakuHit Houtei(const C& c) { return Yes(c.hand.houtei); }
@@ -91,17 +82,17 @@ YakuHit Haku(const C& c) { return Yes(HasTripletOf(c, kHaku)); }
 YakuHit Hatsu(const C& c) { return Yes(HasTripletOf(c, kHatsu)); }
 YakuHit Chun(const C& c) { return Yes(HasTripletOf(c, kChun)); }
 YakuHit Chiitoitsu(const C& c) { return Yes(c.reading.shape == Shape::SevenPairs); }
-YakuHit Chanta(const C& c) { return Yes(OutsideHand(c) && AnyTile(c, IsHonor)); }
-YakuHit Junchan(const C& c) { return Yes(OutsideHand(c) && !AnyTile(c, IsHonor)); }
+YakuHit Chanta(const C& c) { return Yes(OutsideHand(c) && AnyTile(c, kHonours)); }
+YakuHit Junchan(const C& c) { return Yes(OutsideHand(c) && !AnyTile(c, kHonours)); }
 YakuHit Ittsu(const C& c) {
-  const auto seq = SequenceCounts(c);
+  const auto& seq = c.sequence_counts;
   for (int s = 0; s < 27; s += 9) {
     if (seq[s] && seq[s + 3] && seq[s + 6]) return Yes(true);
   }
   return Yes(false);
 }
 YakuHit SanshokuDoujun(const C& c) {
-  const auto seq = SequenceCounts(c);
+  const auto& seq = c.sequence_counts;
   for (int n = 0; n < 7; ++n) {
     if (seq[n] && seq[n + 9] && seq[n + 18]) return Yes(true);
   }
@@ -116,11 +107,11 @@ YakuHit SanshokuDoukou(const C& c) {
 YakuHit Sankantsu(const C& c) { return Yes(c.quads == 3); }
 YakuHit Toitoi(const C& c) { return Yes(Standard(c) && c.triplets == 4); }
 YakuHit Sanankou(const C& c) { return Yes(c.concealed_triplets == 3); }
-YakuHit Shousangen(const C& c) { return Yes(TripletsWhere(c, IsDragon) == 2 && c.pair >= 0 && IsDragon(c.pair)); }
-YakuHit Honroutou(const C& c) { return Yes(AllTiles(c, IsTerminalOrHonor)); }
+YakuHit Shousangen(const C& c) { return Yes(TripletsWhere(c, kDragons) == 2 && c.pair >= 0 && IsDragon(c.pair)); }
+YakuHit Honroutou(const C& c) { return Yes(AllTiles(c, kTerminalsAndHonours)); }
 YakuHit Ryanpeikou(const C& c) { return Yes(Peikou(c) == 2); }
-YakuHit Honitsu(const C& c) { return Yes(SuitCount(c) == 1 && AnyTile(c, IsHonor)); }
-YakuHit Chinitsu(const C& c) { return Yes(SuitCount(c) == 1 && !AnyTile(c, IsHonor)); }
+YakuHit Honitsu(const C& c) { return Yes(SuitCount(c) == 1 && AnyTile(c, kHonours)); }
+YakuHit Chinitsu(const C& c) { return Yes(SuitCount(c) == 1 && !AnyTile(c, kHonours)); }
 
 YakuHit Double(const C& c, bool variant) {
   return YakuHit{variant && c.rules.double_yakuman ? 2 : 1, variant};
@@ -133,22 +124,22 @@ YakuHit Suuankou(const C& c) {
   if (c.concealed_triplets != 4) return {};
   return Double(c, c.reading.wait == Wait::Tanki);
 }
-YakuHit Daisangen(const C& c) { return Yes(TripletsWhere(c, IsDragon) == 3); }
-YakuHit Shousuushii(const C& c) { return Yes(TripletsWhere(c, IsWind) == 3 && c.pair >= 0 && IsWind(c.pair)); }
+YakuHit Daisangen(const C& c) { return Yes(TripletsWhere(c, kDragons) == 3); }
+YakuHit Shousuushii(const C& c) { return Yes(TripletsWhere(c, kWinds) == 3 && c.pair >= 0 && IsWind(c.pair)); }
 YakuHit Daisuushii(const C& c) {
-  if (TripletsWhere(c, IsWind) != 4) return {};
+  if (TripletsWhere(c, kWinds) != 4) return {};
   return YakuHit{c.rules.double_yakuman ? 2 : 1, false};
 }
-YakuHit Tsuuiisou(const C& c) { return Yes(AllTiles(c, IsHonor)); }
-YakuHit Chinroutou(const C& c) { return Yes(AllTiles(c, IsTerminal)); }
-YakuHit Ryuuiisou(const C& c) { return Yes(AllTiles(c, IsGreen)); }
+YakuHit Tsuuiisou(const C& c) { return Yes(AllTiles(c, kHonours)); }
+YakuHit Chinroutou(const C& c) { return Yes(AllTiles(c, kTerminals)); }
+YakuHit Ryuuiisou(const C& c) { return Yes(AllTiles(c, kGreens)); }
 YakuHit Chuuren(const C& c) {
-  if (!Standard(c) || !c.hand.melds.empty() || SuitCount(c) != 1 || AnyTile(c, IsHonor)) return {};
+  if (!Standard(c) || !c.hand.melds.empty() || SuitCount(c) != 1 || AnyTile(c, kHonours)) return {};
   const int base = c.hand.win.kind / 9 * 9;
   static constexpr int kNeed[9] = {3, 1, 1, 1, 1, 1, 1, 1, 3};
   bool exact_before_win = true;
   for (int n = 0; n < 9; ++n) {
-    const int have = c.counts[base + n];
+    const int have = c.facts.counts[base + n];
     if (have < kNeed[n]) return {};
     if (have - (base + n == c.hand.win.kind ? 1 : 0) != kNeed[n]) exact_before_win = false;
   }
@@ -159,80 +150,149 @@ YakuHit Tenhou(const C& c) { return Yes(c.hand.tenhou); }
 YakuHit Chiihou(const C& c) { return Yes(c.hand.chiihou); }
 
 constexpr YakuDef kTable[] = {
-    {"riichi", "立直", nullptr, 1, 0, false, Riichi},
-    {"double_riichi", "ダブル立直", nullptr, 2, 0, false, DoubleRiichi},
-    {"ippatsu", "一発", nullptr, 1, 0, false, Ippatsu},
-    {"menzen_tsumo", "門前清自摸和", nullptr, 1, 0, false, MenzenTsumo},
-    {"pinfu", "平和", nullptr, 1, 0, false, Pinfu},
-    {"tanyao", "断幺九", nullptr, 1, 1, false, Tanyao},
-    {"iipeikou", "一盃口", nullptr, 1, 0, false, Iipeikou},
-    {"haitei", "海底摸月", nullptr, 1, 1, false, Haitei},
-    {"houtei", "河底撈魚", nullptr, 1, 1, false, Houtei},
-    {"rinshan", "嶺上開花", nullptr, 1, 1, false, Rinshan},
-    {"chankan", "槍槓", nullptr, 1, 1, false, Chankan},
-    {"yakuhai_seat_wind", "自風牌", nullptr, 1, 1, false, SeatWind},
-    {"yakuhai_round_wind", "場風牌", nullptr, 1, 1, false, RoundWind},
-    {"yakuhai_haku", "役牌 白", nullptr, 1, 1, false, Haku},
-    {"yakuhai_hatsu", "役牌 發", nullptr, 1, 1, false, Hatsu},
-    {"yakuhai_chun", "役牌 中", nullptr, 1, 1, false, Chun},
-    {"chiitoitsu", "七対子", nullptr, 2, 0, false, Chiitoitsu},
-    {"chanta", "混全帯幺九", nullptr, 2, 1, false, Chanta},
-    {"ittsu", "一気通貫", nullptr, 2, 1, false, Ittsu},
-    {"sanshoku_doujun", "三色同順", nullptr, 2, 1, false, SanshokuDoujun},
-    {"sanshoku_doukou", "三色同刻", nullptr, 2, 2, false, SanshokuDoukou},
-    {"sankantsu", "三槓子", nullptr, 2, 2, false, Sankantsu},
-    {"toitoi", "対々和", nullptr, 2, 2, false, Toitoi},
-    {"sanankou", "三暗刻", nullptr, 2, 2, false, Sanankou},
-    {"shousangen", "小三元", nullptr, 2, 2, false, Shousangen},
-    {"honroutou", "混老頭", nullptr, 2, 2, false, Honroutou},
-    {"ryanpeikou", "二盃口", nullptr, 3, 0, false, Ryanpeikou},
-    {"junchan", "純全帯幺九", nullptr, 3, 2, false, Junchan},
-    {"honitsu", "混一色", nullptr, 3, 2, false, Honitsu},
-    {"chinitsu", "清一色", nullptr, 6, 5, false, Chinitsu},
-    {"kokushi", "国士無双", "国士無双十三面待ち", 13, 0, true, Kokushi},
-    {"suuankou", "四暗刻", "四暗刻単騎", 13, 0, true, Suuankou},
-    {"daisangen", "大三元", nullptr, 13, 13, true, Daisangen},
-    {"shousuushii", "小四喜", nullptr, 13, 13, true, Shousuushii},
-    {"daisuushii", "大四喜", nullptr, 13, 13, true, Daisuushii},
-    {"tsuuiisou", "字一色", nullptr, 13, 13, true, Tsuuiisou},
-    {"chinroutou", "清老頭", nullptr, 13, 13, true, Chinroutou},
-    {"ryuuiisou", "緑一色", nullptr, 13, 13, true, Ryuuiisou},
-    {"chuuren", "九蓮宝燈", "純正九蓮宝燈", 13, 0, true, Chuuren},
-    {"suukantsu", "四槓子", nullptr, 13, 13, true, Suukantsu},
-    {"tenhou", "天和", nullptr, 13, 0, true, Tenhou},
-    {"chiihou", "地和", nullptr, 13, 0, true, Chiihou},
+    {YakuId::Riichi, 1, 0, false, Riichi},
+    {YakuId::DoubleRiichi, 2, 0, false, DoubleRiichi},
+    {YakuId::Ippatsu, 1, 0, false, Ippatsu},
+    {YakuId::MenzenTsumo, 1, 0, false, MenzenTsumo},
+    {YakuId::Pinfu, 1, 0, false, Pinfu},
+    {YakuId::Tanyao, 1, 1, false, Tanyao},
+    {YakuId::Iipeikou, 1, 0, false, Iipeikou},
+    {YakuId::Haitei, 1, 1, false, Haitei},
+    {YakuId::Houtei, 1, 1, false, Houtei},
+    {YakuId::Rinshan, 1, 1, false, Rinshan},
+    {YakuId::Chankan, 1, 1, false, Chankan},
+    {YakuId::YakuhaiSeatWind, 1, 1, false, SeatWind},
+    {YakuId::YakuhaiRoundWind, 1, 1, false, RoundWind},
+    {YakuId::YakuhaiHaku, 1, 1, false, Haku},
+    {YakuId::YakuhaiHatsu, 1, 1, false, Hatsu},
+    {YakuId::YakuhaiChun, 1, 1, false, Chun},
+    {YakuId::Chiitoitsu, 2, 0, false, Chiitoitsu},
+    {YakuId::Chanta, 2, 1, false, Chanta},
+    {YakuId::Ittsu, 2, 1, false, Ittsu},
+    {YakuId::SanshokuDoujun, 2, 1, false, SanshokuDoujun},
+    {YakuId::SanshokuDoukou, 2, 2, false, SanshokuDoukou},
+    {YakuId::Sankantsu, 2, 2, false, Sankantsu},
+    {YakuId::Toitoi, 2, 2, false, Toitoi},
+    {YakuId::Sanankou, 2, 2, false, Sanankou},
+    {YakuId::Shousangen, 2, 2, false, Shousangen},
+    {YakuId::Honroutou, 2, 2, false, Honroutou},
+    {YakuId::Ryanpeikou, 3, 0, false, Ryanpeikou},
+    {YakuId::Junchan, 3, 2, false, Junchan},
+    {YakuId::Honitsu, 3, 2, false, Honitsu},
+    {YakuId::Chinitsu, 6, 5, false, Chinitsu},
+    {YakuId::Kokushi, 13, 0, true, Kokushi},
+    {YakuId::Suuankou, 13, 0, true, Suuankou},
+    {YakuId::Daisangen, 13, 13, true, Daisangen},
+    {YakuId::Shousuushii, 13, 13, true, Shousuushii},
+    {YakuId::Daisuushii, 13, 13, true, Daisuushii},
+    {YakuId::Tsuuiisou, 13, 13, true, Tsuuiisou},
+    {YakuId::Chinroutou, 13, 13, true, Chinroutou},
+    {YakuId::Ryuuiisou, 13, 13, true, Ryuuiisou},
+    {YakuId::Chuuren, 13, 0, true, Chuuren},
+    {YakuId::Suukantsu, 13, 13, true, Suukantsu},
+    {YakuId::Tenhou, 13, 0, true, Tenhou},
+    {YakuId::Chiihou, 13, 0, true, Chiihou},
 };
+
+// Keys and Japanese names, in YakuId order.
+struct YakuNames {
+  YakuId id;
+  std::string_view key;
+  std::string_view name;
+  std::string_view variant_name;  // the special form's name, or empty
+};
+constexpr YakuNames kNames[] = {
+    {YakuId::Riichi, "riichi", "立直", ""},
+    {YakuId::DoubleRiichi, "double_riichi", "ダブル立直", ""},
+    {YakuId::Ippatsu, "ippatsu", "一発", ""},
+    {YakuId::MenzenTsumo, "menzen_tsumo", "門前清自摸和", ""},
+    {YakuId::Pinfu, "pinfu", "平和", ""},
+    {YakuId::Tanyao, "tanyao", "断幺九", ""},
+    {YakuId::Iipeikou, "iipeikou", "一盃口", ""},
+    {YakuId::Haitei, "haitei", "海底摸月", ""},
+    {YakuId::Houtei, "houtei", "河底撈魚", ""},
+    {YakuId::Rinshan, "rinshan", "嶺上開花", ""},
+    {YakuId::Chankan, "chankan", "槍槓", ""},
+    {YakuId::YakuhaiSeatWind, "yakuhai_seat_wind", "自風牌", ""},
+    {YakuId::YakuhaiRoundWind, "yakuhai_round_wind", "場風牌", ""},
+    {YakuId::YakuhaiHaku, "yakuhai_haku", "役牌　白", ""},
+    {YakuId::YakuhaiHatsu, "yakuhai_hatsu", "役牌　發", ""},
+    {YakuId::YakuhaiChun, "yakuhai_chun", "役牌　中", ""},
+    {YakuId::Chiitoitsu, "chiitoitsu", "七対子", ""},
+    {YakuId::Chanta, "chanta", "混全帯幺九", ""},
+    {YakuId::Ittsu, "ittsu", "一気通貫", ""},
+    {YakuId::SanshokuDoujun, "sanshoku_doujun", "三色同順", ""},
+    {YakuId::SanshokuDoukou, "sanshoku_doukou", "三色同刻", ""},
+    {YakuId::Sankantsu, "sankantsu", "三槓子", ""},
+    {YakuId::Toitoi, "toitoi", "対々和", ""},
+    {YakuId::Sanankou, "sanankou", "三暗刻", ""},
+    {YakuId::Shousangen, "shousangen", "小三元", ""},
+    {YakuId::Honroutou, "honroutou", "混老頭", ""},
+    {YakuId::Ryanpeikou, "ryanpeikou", "二盃口", ""},
+    {YakuId::Junchan, "junchan", "純全帯幺九", ""},
+    {YakuId::Honitsu, "honitsu", "混一色", ""},
+    {YakuId::Chinitsu, "chinitsu", "清一色", ""},
+    {YakuId::Kokushi, "kokushi", "国士無双", "国士無双十三面待ち"},
+    {YakuId::Suuankou, "suuankou", "四暗刻", "四暗刻単騎"},
+    {YakuId::Daisangen, "daisangen", "大三元", ""},
+    {YakuId::Shousuushii, "shousuushii", "小四喜", ""},
+    {YakuId::Daisuushii, "daisuushii", "大四喜", ""},
+    {YakuId::Tsuuiisou, "tsuuiisou", "字一色", ""},
+    {YakuId::Chinroutou, "chinroutou", "清老頭", ""},
+    {YakuId::Ryuuiisou, "ryuuiisou", "緑一色", ""},
+    {YakuId::Chuuren, "chuuren", "九蓮宝燈", "純正九蓮宝燈"},
+    {YakuId::Suukantsu, "suukantsu", "四槓子", ""},
+    {YakuId::Tenhou, "tenhou", "天和", ""},
+    {YakuId::Chiihou, "chiihou", "地和", ""},
+    {YakuId::Dora, "dora", "ドラ", ""},
+    {YakuId::Uradora, "uradora", "裏ドラ", ""},
+    {YakuId::Akadora, "akadora", "赤ドラ", ""},
+};
+static_assert(std::size(kNames) == kYakuIdCount);
+
+constexpr std::string_view kSeatWindNames[] = {"自風牌　東", "自風牌　南", "自風牌　西", "自風牌　北"};
+constexpr std::string_view kRoundWindNames[] = {"場風牌　東", "場風牌　南", "場風牌　西", "場風牌　北"};
 
 // A yaku the first of a pair is found with drops the second.
 struct Conflict {
-  const char* keeps;
-  const char* drops;
+  YakuId keeps;
+  YakuId drops;
 };
 constexpr Conflict kConflicts[] = {
-    {"double_riichi", "riichi"},
-    {"ryanpeikou", "iipeikou"},
-    {"junchan", "chanta"},
-    {"chinitsu", "honitsu"},
-    {"honroutou", "chanta"},
+    {YakuId::DoubleRiichi, YakuId::Riichi},
+    {YakuId::Ryanpeikou, YakuId::Iipeikou},
+    {YakuId::Junchan, YakuId::Chanta},
+    {YakuId::Chinitsu, YakuId::Honitsu},
+    {YakuId::Honroutou, YakuId::Chanta},
 };
-
-std::string WindName(const char* base, Wind w) { return std::string(base) + " " + KindName(WindKind(w)); }
 
 }  // namespace
 
-YakuContext::YakuContext(const Hand& h, const Rules& r, const Reading& rd)
-    : hand(h), rules(r), reading(rd), closed(h.closed()) {
-  for (const Tile& t : h.concealed) ++counts[t.kind];
+HandFacts::HandFacts(const Hand& h) : closed(h.closed()) {
+  auto add = [&](const Tile& t) {
+    ++counts[t.kind];
+    kinds |= Bit(t.kind);
+    if (t.red) ++red;
+  };
+  for (const Tile& t : h.concealed) add(t);
   for (const Meld& m : h.melds) {
-    for (const Tile& t : m.tiles) ++counts[t.kind];
+    for (const Tile& t : m.tiles) add(t);
   }
+}
+
+YakuContext::YakuContext(const Hand& h, const Rules& r, const HandFacts& f, const Reading& rd)
+    : hand(h), rules(r), facts(f), reading(rd), closed(f.closed) {
   if (rd.shape != Shape::Standard) return;
   for (const Block& b : rd.blocks) {
     switch (b.type) {
-      case BlockType::Sequence: ++sequences; break;
+      case BlockType::Sequence:
+        ++sequences;
+        ++sequence_counts[b.kind];
+        break;
       case BlockType::Quad: ++quads; [[fallthrough]];
       case BlockType::Triplet:
         ++triplets;
+        triplet_kinds |= Bit(b.kind);
         if (!b.open) ++concealed_triplets;
         break;
       case BlockType::Pair: pair = b.kind; break;
@@ -242,56 +302,63 @@ YakuContext::YakuContext(const Hand& h, const Rules& r, const Reading& rd)
 
 std::span<const YakuDef> YakuTable() { return kTable; }
 
-std::vector<Yaku> FindYaku(const Hand& hand, const Rules& rules, const Reading& reading) {
-  const YakuContext context(hand, rules, reading);
-  std::vector<Yaku> found;
+std::string_view YakuKey(YakuId id) { return kNames[static_cast<int>(id)].key; }
+
+std::string_view YakuName(YakuId id, bool variant, Wind wind) {
+  if (id == YakuId::YakuhaiSeatWind) return kSeatWindNames[static_cast<int>(wind)];
+  if (id == YakuId::YakuhaiRoundWind) return kRoundWindNames[static_cast<int>(wind)];
+  const YakuNames& n = kNames[static_cast<int>(id)];
+  return variant && !n.variant_name.empty() ? n.variant_name : n.name;
+}
+
+YakuList FindYaku(const YakuContext& context) {
+  YakuList found;
+  std::array<bool, kYakuIdCount> has{};
   bool any_yakuman = false;
   for (const YakuDef& def : kTable) {
     const int han = context.closed ? def.closed_han : def.open_han;
     if (han == 0) continue;
     const YakuHit hit = def.test(context);
     if (hit.times == 0) continue;
-    Yaku y{def.id, hit.variant && def.variant_name ? def.variant_name : def.name, han * hit.times,
-           def.yakuman ? hit.times : 0};
-    if (y.id == "yakuhai_seat_wind") y.name = WindName(def.name, hand.seat);
-    if (y.id == "yakuhai_round_wind") y.name = WindName(def.name, hand.round);
+    Yaku y{def.id, hit.variant, Wind::East, han * hit.times, def.yakuman ? hit.times : 0, {}};
+    if (def.id == YakuId::YakuhaiSeatWind) y.wind = context.hand.seat;
+    if (def.id == YakuId::YakuhaiRoundWind) y.wind = context.hand.round;
+    y.name = YakuName(y.id, y.variant, y.wind);
     any_yakuman = any_yakuman || def.yakuman;
-    found.push_back(std::move(y));
+    has[static_cast<int>(def.id)] = true;
+    found.push_back(y);
   }
-  auto has = [&](const char* id) {
-    return std::any_of(found.begin(), found.end(), [&](const Yaku& y) { return y.id == id; });
-  };
-  std::vector<Yaku> kept;
-  for (Yaku& y : found) {
+  YakuList kept;
+  for (const Yaku& y : found) {
     if (any_yakuman && y.yakuman == 0) continue;
-    const bool dropped = std::any_of(std::begin(kConflicts), std::end(kConflicts),
-                                     [&](const Conflict& c) { return y.id == c.drops && has(c.keeps); });
-    if (!dropped) kept.push_back(std::move(y));
+    const bool dropped = std::any_of(std::begin(kConflicts), std::end(kConflicts), [&](const Conflict& c) {
+      return y.id == c.drops && has[static_cast<int>(c.keeps)];
+    });
+    if (!dropped) kept.push_back(y);
   }
   return kept;
 }
 
-std::vector<Yaku> FindDora(const Hand& hand) {
-  std::array<int, kKinds> counts{};
-  int red = 0;
-  auto add = [&](const Tile& t) {
-    ++counts[t.kind];
-    if (t.red) ++red;
-  };
-  for (const Tile& t : hand.concealed) add(t);
-  for (const Meld& m : hand.melds) {
-    for (const Tile& t : m.tiles) add(t);
-  }
+YakuList FindYaku(const Hand& hand, const Rules& rules, const Reading& reading) {
+  const HandFacts facts(hand);
+  return FindYaku(YakuContext(hand, rules, facts, reading));
+}
+
+bool PinfuShape(const YakuContext& context) { return Pinfu(context).times > 0; }
+
+FixedVector<Yaku, 3> FindDora(const Hand& hand, const HandFacts& facts) {
   auto count = [&](const std::vector<Tile>& indicators) {
     int n = 0;
-    for (const Tile& t : indicators) n += counts[DoraFromIndicator(t.kind)];
+    for (const Tile& t : indicators) n += facts.counts[DoraFromIndicator(t.kind)];
     return n;
   };
-  std::vector<Yaku> out;
-  if (int n = count(hand.dora_indicators)) out.push_back(Yaku{"dora", "ドラ", n, 0});
-  if (int n = count(hand.ura_indicators)) out.push_back(Yaku{"uradora", "裏ドラ", n, 0});
-  if (red) out.push_back(Yaku{"akadora", "赤ドラ", red, 0});
+  FixedVector<Yaku, 3> out;
+  if (int n = count(hand.dora_indicators)) out.push_back(Yaku{YakuId::Dora, false, Wind::East, n, 0, YakuName(YakuId::Dora)});
+  if (int n = count(hand.ura_indicators)) out.push_back(Yaku{YakuId::Uradora, false, Wind::East, n, 0, YakuName(YakuId::Uradora)});
+  if (facts.red) out.push_back(Yaku{YakuId::Akadora, false, Wind::East, facts.red, 0, YakuName(YakuId::Akadora)});
   return out;
 }
+
+FixedVector<Yaku, 3> FindDora(const Hand& hand) { return FindDora(hand, HandFacts(hand)); }
 
 }  // namespace mahjong

@@ -19,6 +19,11 @@ using Util::GameEnum;
 /// the viewer on the run's first page, back returns to the title.
 class SelectChapterFacade : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("canvasSwitcher", canvasSwitcher).Need("currentLessonManager", currentLessonManager)
+        .Need("currentTestManager", currentTestManager).Need("currentChapterManager", currentChapterManager)
+        .Need("lessonContentFacade", lessonContentFacade);
+  }
   Util::CanvasSwitcher* canvasSwitcher = nullptr;                          ///< wired with the scene
   Util::CurrentLessonManager* currentLessonManager = nullptr;              ///< wired with the scene
   Util::CurrentTestManager* currentTestManager = nullptr;                  ///< wired with the scene
@@ -31,6 +36,9 @@ class SelectChapterFacade : public engine::Component {
 /// Forwards a chapter-menu button's click to the facade.
 class SelectChapterButtonEvent : public engine::Component, public IButtonEvent {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("selectChapterFacade", selectChapterFacade);
+  }
   SelectChapterFacade* selectChapterFacade = nullptr;  ///< wired with the scene
   GameEnum::SelectChapterSceneButton selectChapterSceneButton = GameEnum::SelectChapterSceneButton::SELECT_CHAPTER1;
 
@@ -49,6 +57,11 @@ using Util::GameEnum;
 /// from the start, from a paragraph or the summary, take the test, or go back.
 class SelectParagraphFacade : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("canvasSwitcher", canvasSwitcher).Need("currentLessonManager", currentLessonManager)
+        .Need("lessonContentFacade", lessonContentFacade).Need("currentChapterManager", currentChapterManager)
+        .Need("currentTestManager", currentTestManager).Need("lessonTestFacade", lessonTestFacade);
+  }
   Util::CanvasSwitcher* canvasSwitcher = nullptr;                          ///< wired with the scene
   Util::CurrentLessonManager* currentLessonManager = nullptr;              ///< wired with the scene
   LessonContentScene::LessonContentFacade* lessonContentFacade = nullptr;  ///< wired with the scene
@@ -62,6 +75,9 @@ class SelectParagraphFacade : public engine::Component {
 /// Forwards a paragraph-menu button's click to the facade.
 class SelectParagraphButtonEvent : public engine::Component, public IButtonEvent {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("selectParagraphFacade", selectParagraphFacade);
+  }
   SelectParagraphFacade* selectParagraphFacade = nullptr;  ///< wired with the scene
   GameEnum::SelectParagraphSceneButton selectParagraphSceneButton =
       GameEnum::SelectParagraphSceneButton::START_LESSON;

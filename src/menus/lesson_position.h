@@ -30,6 +30,9 @@ class CurrentChapterManager : public engine::Component {
 /// paragraph the course does not have.
 class CurrentLessonManager : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("currentChapterManager", currentChapterManager);
+  }
   CurrentChapterManager* currentChapterManager = nullptr;  ///< wired with the scene
 
   GameEnum::LessonContent GetCurrentLessonContentEnum() const { return currentLessonContentEnum; }
@@ -59,6 +62,9 @@ class CurrentLessonManager : public engine::Component {
 /// close each chapter's test.
 class CurrentTestManager : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("currentChapterManager", currentChapterManager);
+  }
   CurrentChapterManager* currentChapterManager = nullptr;  ///< wired with the scene
 
   GameEnum::TestContent GetCurrentTestContentEnum() const { return currentTestContentEnum; }
@@ -79,6 +85,9 @@ class CurrentTestManager : public engine::Component {
 /// Names the paragraph menu of the current chapter, where back and previous return to.
 class SelectParagraphCanvasGetter : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("currentChapterManager", currentChapterManager);
+  }
   CurrentChapterManager* currentChapterManager = nullptr;  ///< wired with the scene
 
   /// SELECT_CHAPTERn_PARAGRAPH for CHAPTERn; TITLE for any other value.

@@ -11,6 +11,10 @@ namespace TitleScene {
 /// Decides what the title's four mode buttons do.
 class TitleFacade : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("canvasSwitcher", canvasSwitcher).Need("currentAboutAppManager", currentAboutAppManager)
+        .Need("aboutAppFacade", aboutAppFacade);
+  }
   Util::CanvasSwitcher* canvasSwitcher = nullptr;                  ///< wired with the scene
   Util::CurrentAboutAppManager* currentAboutAppManager = nullptr;  ///< wired with the scene
   AboutApp::AboutAppFacade* aboutAppFacade = nullptr;              ///< wired with the scene
@@ -22,6 +26,9 @@ class TitleFacade : public engine::Component {
 /// Forwards one mode button's click to the facade.
 class TitleButtonEvent : public engine::Component, public IButtonEvent {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("titleFacade", titleFacade);
+  }
   TitleFacade* titleFacade = nullptr;  ///< wired with the scene
   Util::GameEnum::TitleSceneButton titleSceneButton =
       Util::GameEnum::TitleSceneButton::LESSON_MODE;  ///< wired with the scene

@@ -50,6 +50,9 @@ class QuizContent {
 /// Serves the quiz pictures and the fu explanation pictures by quiz number.
 class QuizSpritesManager : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.NeedEach("quizSprites", quizSprites).NeedEach("answerSprites", answerSprites);
+  }
   engine::ImageAssetList quizSprites;    ///< the hand pictures, quiz k at position k
   engine::ImageAssetList answerSprites;  ///< the fu pictures, quiz k at position k
 
@@ -63,6 +66,7 @@ class QuizContentsManager : public engine::Component {
   std::vector<QuizContent> quizContentList;
 
  public:
+  void ListReferences(engine::ReferenceList& r) const override { r.Need("quizSpritesManager", quizSpritesManager); }
   QuizSpritesManager* quizSpritesManager = nullptr;  ///< wired with the scene
 
   void Start() override { SetQuizContentsDictionary(); }

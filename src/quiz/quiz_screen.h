@@ -20,6 +20,12 @@ namespace QuizContentScene {
 /// Writes the current quiz at its stage into the quiz panel.
 class QuizDisplayer : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("quizContentsManager", quizContentsManager).Need("quizImage", quizImage)
+        .Need("fanAnswerText", fanAnswerText).Need("fuAnswerImage", fuAnswerImage)
+        .Need("scoreAnswerText", scoreAnswerText).NeedEach("answerTexts", answerTexts)
+        .Need("showAnswerText", showAnswerText);
+  }
   QuizContentsManager* quizContentsManager = nullptr;    ///< wired with the scene
   engine::Picture* quizImage = nullptr;                  ///< the hand picture
   engine::TextLabel* fanAnswerText = nullptr;            ///< the han answer text
@@ -39,6 +45,13 @@ class QuizDisplayer : public engine::Component {
 /// the screen's three buttons.
 class QuizFacade : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("canvasSwitcher", canvasSwitcher).Need("quizDisplayer", quizDisplayer)
+        .Need("currentQuizManager", currentQuizManager).Need("quizTypeManager", quizTypeManager)
+        .Need("quizContentsManager", quizContentsManager)
+        .NeedEach("allButtonEventTrigger", allButtonEventTrigger)
+        .Need("interstitialAdMobScript", interstitialAdMobScript);
+  }
   Util::CanvasSwitcher* canvasSwitcher = nullptr;                ///< wired with the scene
   QuizDisplayer* quizDisplayer = nullptr;                        ///< wired with the scene
   CurrentQuizManager* currentQuizManager = nullptr;              ///< wired with the scene
@@ -72,6 +85,9 @@ class QuizFacade : public engine::Component {
 /// An answer button's click, forwarded with the button's own object.
 class QuinAnswerEvent : public engine::Component, public IButtonEvent {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("quizFacade", quizFacade);
+  }
   QuizFacade* quizFacade = nullptr;                                                  ///< wired with the scene
   Util::GameEnum::AnswerButton quizAnswerButton = Util::GameEnum::AnswerButton::ANSWER1;  ///< set per button
 
@@ -83,6 +99,9 @@ class QuinAnswerEvent : public engine::Component, public IButtonEvent {
 /// One of the screen's three buttons.
 class QuizSceneButtonEvent : public engine::Component, public IButtonEvent {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("quizFacade", quizFacade);
+  }
   QuizFacade* quizFacade = nullptr;  ///< wired with the scene
   /// Set per button.
   Util::GameEnum::QuizSceneButton quizSceneButton = Util::GameEnum::QuizSceneButton::BACK_SELECT_QUIZ;

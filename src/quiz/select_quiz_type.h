@@ -13,6 +13,10 @@ namespace SelectQuizTypeScene {
 /// screen on it; BACK_TITLE returns to the title.
 class SelectQuizTypeFacade : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("canvasSwitcher", canvasSwitcher).Need("quizTypeManager", quizTypeManager)
+        .Need("currentQuizManager", currentQuizManager).Need("quizFacade", quizFacade);
+  }
   Util::CanvasSwitcher* canvasSwitcher = nullptr;            ///< wired with the scene
   Util::QuizTypeManager* quizTypeManager = nullptr;          ///< wired with the scene
   CurrentQuizManager* currentQuizManager = nullptr;          ///< wired with the scene
@@ -25,6 +29,9 @@ class SelectQuizTypeFacade : public engine::Component {
 /// One button of the quiz-type menu.
 class SelectQuizButtonEvent : public engine::Component, public IButtonEvent {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("selectQuizTypeFacade", selectQuizTypeFacade);
+  }
   SelectQuizTypeFacade* selectQuizTypeFacade = nullptr;  ///< wired with the scene
   /// Set per button.
   Util::GameEnum::SelectQuizTypeButton selectQuizTypeButton = Util::GameEnum::SelectQuizTypeButton::FAN_FU_SCORE;

@@ -33,7 +33,7 @@ void AboutParts::Build(BuildContext& context, FrameworkParts& framework) {
                                   static_cast<float>(art::kAboutHeight)});
 
   const ButtonFeedback& fb = context.feedback;
-  constexpr float kWidth = 320.0f, kGap = 20.0f, kBottom = 60.0f;
+  constexpr float kGap = reach::kTargetGap, kWidth = (kDesignWidth - 80.0f - 2 * kGap) / 3.0f, kBottom = 60.0f;
   previous = &AddButton(area, "PREVIOUS", "＜＜　前へ", Box{40, kBottom, kWidth, look::kButtonHeight}, fb, Edge::Bottom);
   backTitle = &AddButton(area, "BACK_TITLE", "タイトルへ", Box{40 + kWidth + kGap, kBottom, kWidth, look::kButtonHeight},
                          fb, Edge::Bottom);

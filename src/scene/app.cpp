@@ -2,9 +2,12 @@
 
 #include "scene/wiring.h"
 
+#include <string>
+#include <vector>
+
 namespace scene {
 
-App::App(engine::Screen screen)
+App::App(engine::Screen screen, const ShippedFiles& shipped)
     : assets_(std::make_unique<Assets>()),
       scene_(std::make_unique<engine::Scene>(screen)),
       wiring_(std::make_unique<Wiring>()) {
@@ -30,6 +33,8 @@ App::App(engine::Screen screen)
   w.quiz.Wire(w);
   w.scoreView.Wire(w);
   w.about.Wire(w);
+  // The app as shipped leads to its own privacy policy, not to the default address.
+  if (!shipped.privacyPolicyUrl.empty()) w.adsLinks.privacyPolicyEvent->privacyPolicyUrl = shipped.privacyPolicyUrl;
 }
 
 App::~App() = default;
@@ -44,6 +49,12 @@ void App::SetPlatform(const engine::Platform& platform) {
 }
 
 void App::Boot() {
+  const std::vector<std::string> unwired = scene_->UnwiredReferences();
+  if (!unwired.empty()) {
+    std::string message = "the scene is not wired: " + unwired.front();
+    if (unwired.size() > 1) message += " (and " + std::to_string(unwired.size() - 1) + " more)";
+    throw BootError(message);
+  }
   scene_->Awake();
   scene_->Start();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "engine/platform.h"
 #include "engine/scene.h"
@@ -10,12 +12,25 @@ namespace scene {
 
 struct Wiring;
 
+/// The scene cannot start: a reference that a component needs was not wired. The
+/// message names the object, the component's class and the field.
+struct BootError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// What the host ships beside the app, for the scene to point at.
+struct ShippedFiles {
+  /// The address of the app's own privacy policy page (a file:// address on the
+  /// desktop); empty keeps PrivacyPolicyEvent's default address.
+  std::string privacyPolicyUrl;
+};
+
 /// The whole app: the one scene with every panel, UI object and component created and
 /// wired, and the image assets. Construction is the first wave of start-up; Boot runs
 /// the wake and the start waves.
 class App {
  public:
-  explicit App(engine::Screen screen = {});
+  explicit App(engine::Screen screen = {}, const ShippedFiles& shipped = {});
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
@@ -28,7 +43,8 @@ class App {
   /// Sets the platform services; call before Boot. Missing services keep the defaults
   /// (silent audio, the system clocks).
   void SetPlatform(const engine::Platform& platform);
-  /// Wakes and starts every component.
+  /// Checks that every reference a component needs is wired, then wakes and starts
+  /// every component. Throws BootError, before anything woke, when one is missing.
   void Boot();
 
  private:

@@ -23,15 +23,18 @@ constexpr float kHeadingY = kBannerBand + 20.0f;
 
 // The chapter menu: seven buttons of the standard height under the heading.
 constexpr float kChapterButtonY = kBannerBand + 140.0f;
-constexpr float kChapterButtonStep = 170.0f;
+constexpr float kChapterButtonStep = look::kButtonHeight + reach::kTargetGap;
 
-// A paragraph menu holds up to twelve buttons (chapter 4: start, eight paragraphs,
-// summary, test and back), all between the banner band and the bottom of the design.
+// A paragraph menu lists the chapter's paragraphs (chapter 4 has eight) under the
+// heading, and keeps its four fixed actions in a bar at the bottom: back, start, summary
+// and test.
 constexpr float kParagraphHeadingHeight = 80.0f;
-constexpr float kParagraphButtonY = kBannerBand + 100.0f;
-constexpr float kParagraphButtonHeight = 120.0f;
-constexpr float kParagraphButtonStep = 132.0f;
+constexpr float kParagraphButtonY = kBannerBand + 110.0f;
+constexpr float kParagraphButtonStep = reach::kTarget + reach::kTargetGap;
 constexpr float kParagraphCaptionSize = 44.0f;
+constexpr float kBarBottom = 60.0f;
+constexpr float kBarButtonWidth = (kDesignWidth - 2 * 40.0f - 3 * reach::kTargetGap) / 4.0f;
+constexpr float kBarCaptionSize = 38.0f;
 
 constexpr float kMenuButtonX = 90.0f;
 constexpr float kMenuButtonWidth = 900.0f;
@@ -97,30 +100,35 @@ void LessonMenuParts::BuildParagraphMenu(BuildContext& context, FrameworkParts& 
   paragraphPanels[static_cast<std::size_t>(chapter)] = &panel;
   engine::GameObject& area = AddSafeArea(panel);
   AddLabel(area, "Heading", kChapterNames[static_cast<std::size_t>(chapter)],
-           Box{40, kHeadingY - 10.0f, 1000, kParagraphHeadingHeight}, Edge::Top, 52.0f)
+           Box{40, kHeadingY, 1000, kParagraphHeadingHeight}, Edge::Top, 52.0f)
       .bold = true;
 
-  int row = 0;
-  auto add = [&](Button value, const std::string& caption) {
-    const float y = kParagraphButtonY + static_cast<float>(row++) * kParagraphButtonStep;
-    engine::GameObject& button = AddButton(area, std::string(Util::ToName(value)), caption,
-                                           Box{kMenuButtonX, y, kMenuButtonWidth, kParagraphButtonHeight}, context.feedback);
-    Caption(button).fontSize = kParagraphCaptionSize;
+  auto add = [&](Button value, const std::string& caption, Box box, Edge edge, float captionSize) {
+    engine::GameObject& button =
+        AddButton(area, std::string(Util::ToName(value)), caption, box, context.feedback, edge);
+    Caption(button).fontSize = captionSize;
     auto& event = button.AddComponent<SelectParagraphScene::SelectParagraphButtonEvent>();
     event.selectParagraphFacade = selectParagraphFacade;
     event.selectParagraphSceneButton = value;
   };
-  add(Button::START_LESSON, "最初から読む");
   // One button for each paragraph the chapter has; paragraph 0 is the overview.
   for (int paragraph = 0;; ++paragraph) {
     const auto first = Util::ParagraphFirstLesson(chapterValue, paragraph);
     if (!first) break;
     const auto value = static_cast<Button>(static_cast<int>(Button::SELECT_PARAGRAPH0) + paragraph);
-    add(value, paragraph == 0 ? std::string("概要") : ParagraphName(LessonContentScene::LessonTitle(*first)));
+    const float y = kParagraphButtonY + static_cast<float>(paragraph) * kParagraphButtonStep;
+    add(value, paragraph == 0 ? std::string("概要") : ParagraphName(LessonContentScene::LessonTitle(*first)),
+        Box{kMenuButtonX, y, kMenuButtonWidth, reach::kTarget}, Edge::Top, kParagraphCaptionSize);
   }
-  add(Button::SELECT_SUMMARY, "まとめ");
-  add(Button::SELECT_TEST, "実力テスト");
-  add(Button::BACK_SELECT_CHAPTER, "＜＜　章の選択へ");
+  const std::pair<Button, const char*> bar[] = {{Button::BACK_SELECT_CHAPTER, "＜＜　戻る"},
+                                                {Button::START_LESSON, "最初から"},
+                                                {Button::SELECT_SUMMARY, "まとめ"},
+                                                {Button::SELECT_TEST, "実力テスト"}};
+  for (std::size_t i = 0; i < std::size(bar); ++i) {
+    const float x = 40.0f + static_cast<float>(i) * (kBarButtonWidth + reach::kTargetGap);
+    add(bar[i].first, bar[i].second, Box{x, kBarBottom, kBarButtonWidth, reach::kTarget}, Edge::Bottom,
+        kBarCaptionSize);
+  }
 }
 
 void LessonMenuParts::Wire(Wiring& wiring) {

@@ -14,10 +14,10 @@ namespace {
 
 // The row of three screen buttons under the viewer's and the test screen's content.
 constexpr float kRowPreviousX = 40.0f;
-constexpr float kRowBackX = 280.0f;
-constexpr float kRowFollowingX = 520.0f;
 constexpr float kRowSmallWidth = 230.0f;
-constexpr float kRowFollowingWidth = 520.0f;
+constexpr float kRowBackX = kRowPreviousX + kRowSmallWidth + reach::kTargetGap;
+constexpr float kRowFollowingX = kRowBackX + kRowSmallWidth + reach::kTargetGap;
+constexpr float kRowFollowingWidth = kDesignWidth - 40.0f - kRowFollowingX;
 // Sized so that "実力テストに挑戦　＞＞" sits inside the following button.
 constexpr float kRowCaptionSize = 40.0f;
 
@@ -128,18 +128,20 @@ void LessonParts::BuildTest(BuildContext& context, FrameworkParts& framework) {
   // 2 x 2 answers.
   const ButtonFeedback& fb = context.feedback;
   const float rowY = kRowBottom;
-  constexpr float kAnswerWidth = 490.0f;
-  constexpr float kAnswerGap = 20.0f;
-  const float gridBottom = rowY + look::kButtonHeight + 30.0f;
+  constexpr float kAnswerGap = reach::kTargetGap;
+  constexpr float kAnswerWidth = (kDesignWidth - 2 * 40.0f - kAnswerGap) / 2.0f;
+  constexpr float kAnswerHeight = reach::kTarget;
+  const float gridBottom = rowY + look::kButtonHeight + reach::kAnswerRowGap;
   auto& image = AddPicture(area, "testImage", nullptr,
                            Box{40, imageY, static_cast<float>(art::kTestWidth), static_cast<float>(art::kTestHeight)});
+  BuildCoach(context, *image.gameObject());
 
   for (int i = 0; i < GameEnum::AnswerButtonCount; ++i) {
     const auto value = static_cast<GameEnum::AnswerButton>(i);
     const float x = 40.0f + static_cast<float>(i % 2) * (kAnswerWidth + kAnswerGap);
-    const float y = gridBottom + static_cast<float>(1 - i / 2) * (look::kButtonHeight + kAnswerGap);
+    const float y = gridBottom + static_cast<float>(1 - i / 2) * (kAnswerHeight + kAnswerGap);
     engine::GameObject& button = AddAnswerButton(area, std::string(Util::ToName(value)),
-                                                 Box{x, y, kAnswerWidth, look::kButtonHeight}, fb, Edge::Bottom);
+                                                 Box{x, y, kAnswerWidth, kAnswerHeight}, fb, Edge::Bottom);
     auto& event = button.AddComponent<LessonTest::TestAnswerButtonEvent>();
     event.lessonTestFacade = lessonTestFacade;
     event.lessonTestAnswerButton = value;
@@ -183,6 +185,27 @@ void LessonParts::BuildTest(BuildContext& context, FrameworkParts& framework) {
   for (engine::GameObject* button : {testPrevious, testBack, testFollowing}) {
     lessonTestFacade->allButtonEventTrigger.push_back(&Trigger(*button));
   }
+}
+
+void LessonParts::BuildCoach(BuildContext& context, engine::GameObject& testImage) {
+  // The hint and the first-try count hang just under the picture, so they go wherever
+  // the screen's layout puts the picture. Both lines fit the room left above the answers
+  // on the shortest safe area.
+  constexpr float kLineHeight = 48.0f;
+  constexpr float kLineSize = 38.0f;
+  const float top = static_cast<float>(art::kTestHeight) + 4.0f;
+  const float width = static_cast<float>(art::kTestWidth);
+  auto& hint = AddLabel(testImage, "hintText", "", Box{0, top, width, kLineHeight}, Edge::Top, kLineSize);
+  hint.color = look::kBadge;
+  auto& firstTry =
+      AddLabel(testImage, "firstTryText", "", Box{0, top + kLineHeight + 2.0f, width, kLineHeight}, Edge::Top, kLineSize);
+  firstTry.bold = true;
+  lessonTestCoach = &context.systems.AddComponent<LessonTest::LessonTestCoach>();
+  lessonTestCoach->currentTestManager = currentTestManager;
+  lessonTestCoach->testContentsManager = testContentsManager;
+  lessonTestCoach->hintText = &hint;
+  lessonTestCoach->firstTryText = &firstTry;
+  lessonTestFacade->lessonTestCoach = lessonTestCoach;
 }
 
 void LessonParts::Wire(Wiring& wiring) {

@@ -5,6 +5,7 @@
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "lesson_tests/lesson_test.h"
+#include "lesson_tests/test_coach.h"
 #include "lesson_tests/test_content.h"
 #include "lessons/lesson_content.h"
 #include "lessons/lesson_viewer.h"
@@ -41,6 +42,7 @@ struct LessonParts {
   LessonTest::TestContentsManager* testContentsManager = nullptr;
   LessonTest::LessonTestDisplayer* testDisplayer = nullptr;
   LessonTestFacade* lessonTestFacade = nullptr;
+  LessonTest::LessonTestCoach* lessonTestCoach = nullptr;  ///< the hint and first-try lines
   std::array<engine::GameObject*, 4> answerButtons{};  ///< ANSWER1 to ANSWER4
   engine::GameObject* testPrevious = nullptr;
   engine::GameObject* testBack = nullptr;
@@ -56,6 +58,7 @@ struct LessonParts {
   void BuildPosition(BuildContext& context);
   void BuildViewer(BuildContext& context, FrameworkParts& framework);
   void BuildTest(BuildContext& context, FrameworkParts& framework);
+  void BuildCoach(BuildContext& context, engine::GameObject& testImage);
 };
 
 }  // namespace scene

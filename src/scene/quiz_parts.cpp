@@ -12,30 +12,28 @@ using Util::GameEnum;
 
 namespace {
 
-// The quiz screen, top to bottom below the banner band: the hand, the han answer, the
-// fu picture, the score answer, the 2 x 2 answer buttons and the three screen buttons.
+// The quiz screen, top to bottom below the banner band: the hand, the han answer, the fu
+// picture and the score answer hang from the top; the row of four answers and, a wider
+// gap below it, the three screen buttons stand at the bottom, so a taller screen adds
+// space between the two groups.
 constexpr float kMargin = 40.0f;
 constexpr float kContentWidth = kDesignWidth - 2 * kMargin;
-constexpr float kQuizImageTop = kBannerBand + 10.0f;                                // 180
-constexpr float kFanTextTop = kQuizImageTop + art::kQuizHeight + 8.0f;              // 628
-constexpr float kFanTextHeight = 56.0f;
-constexpr float kFuImageTop = kFanTextTop + kFanTextHeight + 8.0f;                  // 692
-constexpr float kScoreTextTop = kFuImageTop + art::kFuHeight + 8.0f;                // 1300
-constexpr float kScoreTextHeight = 96.0f;                                           // two lines
-constexpr float kAnswerTop = kScoreTextTop + kScoreTextHeight + 12.0f;              // 1408
-constexpr float kAnswerHeight = 130.0f;
-constexpr float kAnswerGap = 16.0f;
-constexpr float kSceneButtonTop = kAnswerTop + 2 * kAnswerHeight + kAnswerGap + 24.0f;  // 1708
-constexpr float kSceneButtonHeight = 130.0f;                                        // ends at 1838
-constexpr float kAnswerTextSize = 44.0f;
-constexpr float kRevealTextSize = 36.0f;  // the longest answer texts fit the width at this size
-
-// The answers and the screen buttons are laid out from the top of the design screen but
-// stand at the bottom, so a taller screen adds space above them.
-Box FromBottom(Box fromTop) {
-  fromTop.y = kDesignHeight - (fromTop.y + fromTop.height);
-  return fromTop;
-}
+constexpr float kRevealTextSize = 48.0f;  // the longest answer texts take two lines
+constexpr float kRevealHeight = 140.0f;   // two lines of kRevealTextSize
+constexpr float kGap = 6.0f;
+constexpr float kQuizImageTop = kBannerBand + 10.0f;                               // 180
+constexpr float kFanTextTop = kQuizImageTop + art::kQuizHeight + kGap;             // 626
+constexpr float kFuImageTop = kFanTextTop + kRevealHeight + kGap;                  // 772
+constexpr float kScoreTextTop = kFuImageTop + art::kFuHeight + kGap;               // 1378
+constexpr float kScoreTextBottom = kScoreTextTop + kRevealHeight;                  // 1518
+// Measured from the bottom of the safe area.
+constexpr float kSceneButtonBottom = 40.0f;
+constexpr float kAnswerBottom = kSceneButtonBottom + reach::kTarget + reach::kAnswerRowGap;  // 220
+constexpr float kAnswerTop = kAnswerBottom + reach::kTarget;                                 // 352
+constexpr float kAnswerWidth = (kContentWidth - 3 * reach::kTargetGap) / 4.0f;              // 232
+constexpr float kAnswerTextSize = 40.0f;  // "70符(満貫)" fits the answer's width
+// The screen needs this much height to stand at full size; a shorter safe area scales it.
+constexpr float kQuizDesignHeight = kScoreTextBottom + 12.0f + kAnswerTop;                   // 1882
 
 const char* const kTypeCaptions[] = {"翻数・符数・点数", "翻数・符数", "符数だけ", "点数だけ"};
 const char* const kTypeNotes[] = {
@@ -107,13 +105,13 @@ void QuizParts::BuildSelectPanel(BuildContext& context, FrameworkParts& framewor
 
 void QuizParts::BuildQuizPanel(BuildContext& context, FrameworkParts& framework) {
   quizPanel = &framework.AddPanel(context, GameEnum::Canvas::QUIZ_CONTENT);
-  engine::GameObject& area = AddSafeArea(*quizPanel);
+  engine::GameObject& area = AddSafeArea(*quizPanel, kQuizDesignHeight);
 
   // The displayer writes the pictures and texts when a quiz is chosen.
   quizDisplayer->quizImage =
       &AddPicture(area, "quizImage", nullptr, Box{kMargin, kQuizImageTop, static_cast<float>(art::kQuizWidth), static_cast<float>(art::kQuizHeight)});
   quizDisplayer->fanAnswerText =
-      &AddLabel(area, "fanAnswerText", "", Box{kMargin, kFanTextTop, kContentWidth, kFanTextHeight}, Edge::Top, kRevealTextSize);
+      &AddLabel(area, "fanAnswerText", "", Box{kMargin, kFanTextTop, kContentWidth, kRevealHeight}, Edge::Top, kRevealTextSize);
   quizDisplayer->fanAnswerText->bold = true;
   // Until the fu picture is revealed, a quiet card holds its place.
   const Box fuBox{kMargin, kFuImageTop, static_cast<float>(art::kFuWidth), static_cast<float>(art::kFuHeight)};
@@ -128,18 +126,16 @@ void QuizParts::BuildQuizPanel(BuildContext& context, FrameworkParts& framework)
                   Box{kMargin, kFuImageTop, static_cast<float>(art::kFuWidth), static_cast<float>(art::kFuHeight)});
   quizDisplayer->fuAnswerImage->drawn = false;
   quizDisplayer->scoreAnswerText =
-      &AddLabel(area, "scoreAnswerText", "", Box{kMargin, kScoreTextTop, kContentWidth, kScoreTextHeight}, Edge::Top,
+      &AddLabel(area, "scoreAnswerText", "", Box{kMargin, kScoreTextTop, kContentWidth, kRevealHeight}, Edge::Top,
                 kRevealTextSize);
   quizDisplayer->scoreAnswerText->bold = true;
 
   const ButtonFeedback& fb = context.feedback;
-  constexpr float kAnswerWidth = (kContentWidth - kAnswerGap) / 2.0f;
   for (int i = 0; i < GameEnum::AnswerButtonCount; ++i) {
     const auto value = static_cast<GameEnum::AnswerButton>(i);
-    const float x = kMargin + static_cast<float>(i % 2) * (kAnswerWidth + kAnswerGap);
-    const float y = kAnswerTop + static_cast<float>(i / 2) * (kAnswerHeight + kAnswerGap);
+    const float x = kMargin + static_cast<float>(i) * (kAnswerWidth + reach::kTargetGap);
     engine::GameObject& button = AddAnswerButton(area, std::string(Util::ToName(value)),
-                                                 FromBottom(Box{x, y, kAnswerWidth, kAnswerHeight}), fb, Edge::Bottom);
+                                                 Box{x, kAnswerBottom, kAnswerWidth, reach::kTarget}, fb, Edge::Bottom);
     auto& event = button.AddComponent<QuizContentScene::QuinAnswerEvent>();
     event.quizFacade = quizFacade;
     event.quizAnswerButton = value;
@@ -148,14 +144,13 @@ void QuizParts::BuildQuizPanel(BuildContext& context, FrameworkParts& framework)
   }
 
   const char* const captions[] = {"＜＜　戻る", "答えを見る", "次の問題へ"};
-  constexpr float kSceneButtonGap = 20.0f;
-  constexpr float kSceneButtonWidth = (kContentWidth - 2 * kSceneButtonGap) / 3.0f;
+  constexpr float kSceneButtonWidth = (kContentWidth - 2 * reach::kTargetGap) / 3.0f;
   for (int i = 0; i < GameEnum::QuizSceneButtonCount; ++i) {
     const auto value = static_cast<GameEnum::QuizSceneButton>(i);
-    const float x = kMargin + static_cast<float>(i) * (kSceneButtonWidth + kSceneButtonGap);
+    const float x = kMargin + static_cast<float>(i) * (kSceneButtonWidth + reach::kTargetGap);
     engine::GameObject& button =
         AddButton(area, std::string(Util::ToName(value)), captions[i],
-                  FromBottom(Box{x, kSceneButtonTop, kSceneButtonWidth, kSceneButtonHeight}), fb, Edge::Bottom);
+                  Box{x, kSceneButtonBottom, kSceneButtonWidth, reach::kTarget}, fb, Edge::Bottom);
     auto& event = button.AddComponent<QuizContentScene::QuizSceneButtonEvent>();
     event.quizFacade = quizFacade;
     event.quizSceneButton = value;

@@ -15,7 +15,7 @@ void TitleParts::Build(BuildContext& context, FrameworkParts& framework) {
   logo.bold = true;
   AddLabel(area, "Subtitle", "麻雀の点数計算トレーナー", Box{40, 480, 1000, 80}, Edge::Top, 52.0f).color =
       look::kDimText;
-  newText = &AddLabel(area, "NewText", "", Box{800, 250, 220, 80}, Edge::Top, 48.0f);
+  newText = &AddLabel(area, "NewText", "", Box{800, 212, 220, 80}, Edge::Top, 48.0f);
   newText->bold = true;
   newText->color = look::kBadge;
   newTextSetter = &newText->gameObject()->AddComponent<NewTextSetter>(newText);
@@ -26,10 +26,15 @@ void TitleParts::Build(BuildContext& context, FrameworkParts& framework) {
   scoreViewMode = &AddButton(area, "SCORE_VIEW_MODE", "点数早見表", Box{140, 1040, 800, look::kButtonHeight}, fb);
   aboutAppMode = &AddButton(area, "ABOUT_APP_MODE", "このアプリについて", Box{140, 1230, 800, look::kButtonHeight}, fb);
 
-  share = &AddButton(area, "SHARE", "シェアする", Box{40, 80, 270, 130}, fb, Edge::Bottom);
-  otherApp = &AddButton(area, "OTHER_APP", "他のアプリ", Box{330, 80, 270, 130}, fb, Edge::Bottom);
-  privacyPolicy =
-      &AddButton(area, "PRIVACY_POLICY", "プライバシーポリシー", Box{620, 80, 420, 130}, fb, Edge::Bottom);
+  // The three outside links share a row at the bottom, apart by the tap gap.
+  constexpr float kLinkY = 80.0f, kLinkSmall = 270.0f;
+  constexpr float kLinkWide = kDesignWidth - 2 * 40.0f - 2 * kLinkSmall - 2 * reach::kTargetGap;
+  constexpr float kOtherX = 40.0f + kLinkSmall + reach::kTargetGap;
+  constexpr float kPrivacyX = kOtherX + kLinkSmall + reach::kTargetGap;
+  share = &AddButton(area, "SHARE", "シェアする", Box{40, kLinkY, kLinkSmall, reach::kTarget}, fb, Edge::Bottom);
+  otherApp = &AddButton(area, "OTHER_APP", "他のアプリ", Box{kOtherX, kLinkY, kLinkSmall, reach::kTarget}, fb, Edge::Bottom);
+  privacyPolicy = &AddButton(area, "PRIVACY_POLICY", "プライバシーポリシー",
+                             Box{kPrivacyX, kLinkY, kLinkWide, reach::kTarget}, fb, Edge::Bottom);
   for (engine::GameObject* link : {share, otherApp, privacyPolicy}) Caption(*link).fontSize = 38.0f;
 
   titleFacade = &context.systems.AddChild("TitleScene").AddComponent<TitleScene::TitleFacade>();

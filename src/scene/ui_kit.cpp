@@ -33,11 +33,11 @@ engine::LayoutRect& Place(engine::GameObject& object, Box box, Edge edge) {
   return *rect;
 }
 
-engine::GameObject& AddSafeArea(engine::GameObject& panel) {
+engine::GameObject& AddSafeArea(engine::GameObject& panel, float minHeight) {
   engine::GameObject& area = panel.AddChild("SafeArea");
   auto& rect = area.AddComponent<engine::LayoutRect>();
   rect.designWidth = kDesignWidth;
-  rect.designHeight = kDesignHeight;
+  rect.designHeight = minHeight;
   area.AddComponent<SafeAreaSetter>();
   return area;
 }

@@ -29,6 +29,11 @@ class CurrentScoreViewManager : public engine::Component {
 /// Writes the han and fu labels and both seats' texts of the current cell.
 class CurrentScoreDisplayer : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("currentScoreViewManager", currentScoreViewManager).Need("fanText", fanText).Need("fuText", fuText)
+        .Need("parentScoreText", parentScoreText).Need("childScoreText", childScoreText)
+        .Need("scoreViewTextGetter", scoreViewTextGetter);
+  }
   CurrentScoreViewManager* currentScoreViewManager = nullptr;  ///< wired with the scene
   engine::TextLabel* fanText = nullptr;                         ///< the han label
   engine::TextLabel* fuText = nullptr;                          ///< the fu label
@@ -46,6 +51,10 @@ class CurrentScoreDisplayer : public engine::Component {
 /// Blanks and disables the step buttons at the ends of the han and fu ranges.
 class ScoreViewButtonEnabler : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("currentScoreViewManager", currentScoreViewManager).Need("fanUp", fanUp).Need("fanDown", fanDown)
+        .Need("fuUp", fuUp).Need("fuDown", fuDown);
+  }
   CurrentScoreViewManager* currentScoreViewManager = nullptr;  ///< wired with the scene
   engine::GameObject* fanUp = nullptr;                          ///< step button with a "Text" child
   engine::GameObject* fanDown = nullptr;                        ///< step button with a "Text" child
@@ -58,6 +67,11 @@ class ScoreViewButtonEnabler : public engine::Component {
 /// Decides what the score table's buttons do; writes the first cell when the scene starts.
 class ScoreViewFacade : public engine::Component {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("canvasSwitcher", canvasSwitcher).Need("currentScoreViewManager", currentScoreViewManager)
+        .Need("currentScoreDisplayer", currentScoreDisplayer)
+        .Need("scoreViewButtonEnabler", scoreViewButtonEnabler);
+  }
   Util::CanvasSwitcher* canvasSwitcher = nullptr;               ///< wired with the scene
   CurrentScoreViewManager* currentScoreViewManager = nullptr;  ///< wired with the scene
   CurrentScoreDisplayer* currentScoreDisplayer = nullptr;      ///< wired with the scene
@@ -71,6 +85,9 @@ class ScoreViewFacade : public engine::Component {
 /// Forwards one score table button's click to the facade.
 class ScoreViewButtonEvent : public engine::Component, public IButtonEvent {
  public:
+  void ListReferences(engine::ReferenceList& r) const override {
+    r.Need("scoreViewFacade", scoreViewFacade);
+  }
   ScoreViewFacade* scoreViewFacade = nullptr;  ///< set with the scene
   Util::GameEnum::ScoreViewSceneButton scoreViewSceneButton =
       Util::GameEnum::ScoreViewSceneButton::BACK_TITLE;  ///< set with the scene

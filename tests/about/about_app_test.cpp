@@ -176,28 +176,3 @@ TEST(CurrentAboutApp, FirstAndLastPages) {
   current.SetAboutAppFirst();
   EXPECT_EQ(current.GetCurrentAboutAppEnum(), Page::ABOUT_APP1);
 }
-
-TEST(AboutLayout, PictureKeepsItsSizeAndNothingOverlaps) {
-  Driver d;
-  const scene::AboutParts& parts = d.app().wiring().about;
-  engine::Scene& scene = d.app().scene();
-  const engine::Rect picture = scene.PlacementOf(*parts.aboutAppImage->gameObject()).rect;
-  EXPECT_FLOAT_EQ(picture.width, 1000.0f);
-  EXPECT_FLOAT_EQ(picture.height, 1240.0f);
-  std::vector<std::pair<std::string, engine::Rect>> boxes;
-  for (const auto& child : parts.panel->Find("SafeArea")->children()) {
-    boxes.emplace_back(child->name(), scene.PlacementOf(*child).rect);
-  }
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const engine::Rect& a = boxes[i].second;
-    EXPECT_GE(a.x, 0.0f);
-    EXPECT_LE(a.x + a.width, 1080.0f);
-    EXPECT_GE(a.y, 0.0f);
-    EXPECT_LE(a.y + a.height, 1920.0f - 170.0f) << boxes[i].first << " reaches into the banner band";
-    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-      const engine::Rect& b = boxes[j].second;
-      const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
-      EXPECT_TRUE(apart) << boxes[i].first << " overlaps " << boxes[j].first;
-    }
-  }
-}

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include "ads_links/link_events.h"
 
 #include "support/driver.h"
 
@@ -53,8 +57,32 @@ TEST(OutsideLinks, DefaultAddressesHaveTheirForms) {
     EXPECT_EQ(url.size(), c.length) << c.name;
     EXPECT_EQ(url.rfind(c.prefix, 0), 0u) << c.name;
   }
-  EXPECT_EQ(config["privacyPolicyUrl"], config["appUrl_Android"]);
   EXPECT_NE(config["shareUrl_Android"], config["appUrl_Android"]);
+  // The privacy button's own default is the other app's store page; the scene as shipped
+  // points it at the app's own privacy policy instead.
+  EXPECT_EQ(PrivacyPolicyEvent().privacyPolicyUrl, std::string(AppButtonEvent::kDefaultUrlAndroid));
+  EXPECT_NE(config["privacyPolicyUrl"], config["appUrl_Android"]);
+}
+
+TEST(OutsideLinks, ThePrivacyButtonLeadsToTheShippedPolicyPage) {
+  Driver d;
+  const std::string url = d.Run("config")["privacyPolicyUrl"];
+  ASSERT_EQ(url.rfind("file:///", 0), 0u) << url;
+  ASSERT_TRUE(url.ends_with("/privacy.html")) << url;
+  // The page is there, and it is the policy: Japanese first, with the English after.
+  std::ifstream page(url.substr(std::string("file://").size()));
+  ASSERT_TRUE(page) << url;
+  const std::string html(std::istreambuf_iterator<char>(page), {});
+  EXPECT_NE(html.find("プライバシーポリシー"), std::string::npos);
+  EXPECT_NE(html.find("Tallymora privacy policy"), std::string::npos);
+  EXPECT_LT(html.find("<main>"), html.find("集める情報"));
+  EXPECT_LT(html.find("集める情報"), html.find("What the app collects"));
+  // A page about collecting nothing loads nothing from anywhere.
+  for (const char* remote : {"http://", "https://", "//fonts", "<script", "<link", "<img", "@import"}) {
+    EXPECT_EQ(html.find(remote), std::string::npos) << remote;
+  }
+  EXPECT_TRUE(d.Click("TITLE/PRIVACY_POLICY"));
+  EXPECT_EQ(d.Run("platform")["calls"][0]["open"], url);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "art/catalog.h"
 #include "art/picture_checks.h"
+#include "support/driver.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ TEST(AboutPictures, AreTheFiveAboutPicturesInOrder) {
 
 TEST(AboutPictures, FitTheirLayoutBudgetAndShowValidHands) {
   for (const art::Picture& picture : art::AboutPictures()) {
-    for (const std::string& problem : picture_checks::LayoutProblems(picture, picture_checks::kLessonBudget)) {
+    for (const std::string& problem : picture_checks::LayoutProblems(picture)) {
       ADD_FAILURE() << problem;
     }
   }
@@ -42,6 +44,39 @@ TEST(AboutPictures, ScoreTableExampleIsOneHanThirtyFu) {
   EXPECT_EQ(table->rows[1][0], "子：1,000/1,100");
   EXPECT_EQ(table->rows[2][0], "(親500　子300)");
   EXPECT_EQ(table->rows[3][0], "【セン】");
+}
+
+// The about pages name the app's buttons as the buttons read: every 「…」 they quote,
+// the modes of the title and the types of the quiz menu are captions on some screen.
+TEST(AboutPictures, NameButtonsByTheirCaptions) {
+  testing_support::Driver driver;
+  std::set<std::string> captions;
+  const nlohmann::json dump = driver.Run("dump");
+  for (const auto& object : dump["objects"]) {
+    if (object.contains("text")) captions.insert(object["text"].get<std::string>());
+  }
+  const std::vector<art::Picture> pictures = art::AboutPictures();
+  std::vector<std::string> named;
+  for (const art::Picture& picture : pictures) {
+    for (const std::string& text : picture_checks::Texts(picture)) {
+      for (std::size_t open = text.find("「"); open != std::string::npos; open = text.find("「", open + 1)) {
+        const std::size_t start = open + std::string("「").size();
+        const std::size_t close = text.find("」", start);
+        ASSERT_NE(close, std::string::npos) << picture.name << ": " << text;
+        named.push_back(text.substr(start, close - start));
+      }
+    }
+  }
+  // The first column of the tables of modes (about/0) and quiz types (about/2).
+  for (int page : {0, 2}) {
+    for (const art::Block& block : pictures[static_cast<std::size_t>(page)].blocks) {
+      const auto* table = std::get_if<art::Table>(&block);
+      if (table == nullptr) continue;
+      for (std::size_t r = 1; r < table->rows.size(); ++r) named.push_back(table->rows[r][0]);
+    }
+  }
+  ASSERT_GE(named.size(), 10u);
+  for (const std::string& name : named) EXPECT_EQ(captions.count(name), 1u) << "no caption reads " << name;
 }
 
 }  // namespace

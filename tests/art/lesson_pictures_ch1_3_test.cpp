@@ -8,7 +8,6 @@
 
 namespace {
 
-using picture_checks::kLessonBudget;
 using picture_checks::LayoutProblems;
 
 std::string Amount(int n) {
@@ -41,7 +40,9 @@ const std::vector<Level>& Levels() {
       {{"跳満"}, 3000, "６・７翻"},
       {{"倍満"}, 4000, "８～10翻"},
       {{"三倍満"}, 6000, "11・12翻"},
-      {{"役満", "数え役満", "（数え）役満"}, 8000, "13翻以上"},
+      {{"数え役満"}, 8000, "13翻以上"},
+      // A yakuman hand is one by its yaku, not by a count of han.
+      {{"役満"}, 8000, "役満の役"},
   };
   return levels;
 }
@@ -141,7 +142,7 @@ TEST(LessonPicturesCh1To3, AreTheTwentyFourLessonPicturesInOrder) {
 
 TEST(LessonPicturesCh1To3, FitTheirLayoutBudgetAndShowValidHands) {
   for (const art::Picture& picture : art::LessonPicturesChapters1To3()) {
-    for (const std::string& problem : LayoutProblems(picture, kLessonBudget)) ADD_FAILURE() << problem;
+    for (const std::string& problem : LayoutProblems(picture)) ADD_FAILURE() << problem;
   }
 }
 

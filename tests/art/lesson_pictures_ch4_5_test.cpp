@@ -38,7 +38,7 @@ TEST(LessonPicturesCh4To5, AreTheThirtySixPagesInOrder) {
 
 TEST(LessonPicturesCh4To5, FitTheLayoutBudgetWithSoundTilesAndText) {
   for (const auto& p : Pictures()) {
-    for (const auto& problem : picture_checks::LayoutProblems(p, picture_checks::kLessonBudget, picture_checks::kChapters4To5Limits)) {
+    for (const auto& problem : picture_checks::LayoutProblems(p, picture_checks::kChapters4To5Limits)) {
       ADD_FAILURE() << problem;
     }
   }
@@ -58,6 +58,10 @@ TEST(LessonPicturesCh4To5, FuBreakdownsAddUpAndRoundCorrectly) {
       EXPECT_EQ(sum, f->total) << p.name;
       if (f->total == 25) {
         EXPECT_EQ(f->rounded, 25) << p.name << ": seven pairs stay at 25";
+      } else if (f->note.find("喰い平和形") != std::string::npos) {
+        // The open hand's 20 fu counts as 30; the rule is shown in the note, not as an item.
+        EXPECT_EQ(f->total, 20) << p.name;
+        EXPECT_EQ(f->rounded, 30) << p.name;
       } else {
         EXPECT_EQ(f->rounded, RoundUp(f->total, 10)) << p.name;
       }
@@ -257,16 +261,21 @@ TEST(LessonPicturesCh4To5, WorkedExamplesScoreAsTheyTeach) {
     EXPECT_EQ(score.fu, ex.fu);
     EXPECT_EQ(score.payments.total, ex.received);
     if (fu) {
-      EXPECT_EQ(fu->total, score.fu_total);
       EXPECT_EQ(fu->rounded, score.fu);
-      std::vector<int> shown, counted;
-      for (const auto& line : fu->lines) shown.push_back(line.fu);
+      // The lines are the engine's items in the engine's order (副底, the way of winning,
+      // the sets, the pair, the wait). The open hand's 30-fu rule is no item of the
+      // picture: it shows as the rounding of 20 fu to 30. The lines are named as the engine names them, so a lesson and a fu picture say
+      // the same thing the same way.
+      std::vector<std::pair<std::string, int>> shown, counted;
+      for (const auto& line : fu->lines) shown.emplace_back(line.label, line.fu);
+      int countedTotal = 0;
       for (const auto& item : score.fu_items) {
-        if (item.fu != 0) counted.push_back(item.fu);
+        if (item.fu == 0 || item.reason.find("平和形") != std::string::npos) continue;
+        counted.emplace_back(std::string(item.reason), item.fu);
+        countedTotal += item.fu;
       }
-      std::sort(shown.begin(), shown.end());
-      std::sort(counted.begin(), counted.end());
       EXPECT_EQ(shown, counted);
+      EXPECT_EQ(fu->total, countedTotal);
     }
   }
 }

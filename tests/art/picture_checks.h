@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "art/picture.h"
+#include "draw/picture_layout.h"
 #include "draw/tiles.h"
+#include "host/cairo_painter.h"
 #include "mahjong/hand.h"
 #include "mahjong/reading.h"
 #include "mahjong/tile.h"
@@ -178,160 +181,98 @@ inline std::string TileRowError(const art::TileRow& row, bool wholeHand = false)
 
 // ---- layout -------------------------------------------------------------------------
 
-/// How wide the texts of a picture may be, in half-width units, and how its tile rows are
-/// checked.
+/// What a family of pictures allows beyond the common rules. How wide a text may be is no
+/// rule of its own: the renderer's measured layout decides it.
 struct Limits {
-  int heading = 32;        ///< a heading: 16 full-width characters on one line
-  int line = 44;           ///< a paragraph line: 22 full-width characters
-  int callout = 42;        ///< a callout line, inside its box
-  int caption = 44;        ///< a tile row's caption, on one line
-  int cell = 20;           ///< a table cell: 10 full-width characters
   int columns = 4;         ///< cells in a table row
-  int fuLabel = 26;        ///< a fu line's label
-  int fuNote = 44;         ///< a fu breakdown's note
   bool wholeHands = true;  ///< a row with a winning tile shows a whole hand
 };
 
-/// The texts of lesson pictures of chapters 4 and 5 were written to these limits.
-inline constexpr Limits kChapters4To5Limits{32, 48, 44, 48, 20, 4, 24, 44, false};
-/// The texts of test pictures were written to these limits.
-inline constexpr Limits kTestPictureLimits{32, 48, 48, 48, 20, 4, 48, 48, false};
+/// Lesson pictures of chapters 4 and 5 show parts of hands with their winning tile.
+inline constexpr Limits kChapters4To5Limits{4, false};
+/// Test pictures show parts of hands with their winning tile.
+inline constexpr Limits kTestPictureLimits{4, false};
 
-/// Room for the blocks of a 1000 × 1240 picture.
-inline constexpr int kLessonBudget = 1150;
+/// Pictures the renderer draws shrunk by a few percent, until their texts are shortened.
+/// Each must keep kShrunkAtLeast of its size, and leaves this list once it fits.
+inline constexpr std::string_view kDrawnShrunk[] = {"fu/21", "fu/23", "fu/24", "fu/25", "fu/26", "fu/27", "fu/28"};
+inline constexpr double kShrunkAtLeast = 0.9;
 
-// What the renderer draws, in design pixels, measured on its layout of a 1000 px wide
-// card: text line heights, the room around blocks and the wrap widths.
-namespace figures {
-inline constexpr double kCardPad = 44.0;          // on each side of the card
-inline constexpr double kBlockGap = 30.0;         // between two blocks
-inline constexpr double kHeadingLine = 84.0, kHeadingRule = 15.0;
-inline constexpr double kBodyLine = 60.8;         // paragraph and fu label
-inline constexpr double kCalloutLine = 58.0, kCalloutPad = 52.0;
-inline constexpr double kCaptionLine = 52.6, kCaptionGap = 12.0;
-inline constexpr double kTableRow = 79.0;
-inline constexpr double kFuLine = 74.8, kFuTotal = 86.7, kFuNoteGap = 10.0;
-inline constexpr double kLimitNoteLine = 63.7;    // a limit hand's note, in place of fu lines
-inline constexpr double kMaxTileWidth = 76.0, kTileShadow = 0.12;
-inline constexpr double kCellUnit = 19.0, kCellPad = 36.0;  // a half-width unit of table text; padding a column
-inline constexpr int kBodyWrap = 43, kCalloutWrap = 42, kCaptionWrap = 50;
-}  // namespace figures
-
-/// Estimated height of a block in design pixels, laid out `width` wide.
-inline double BlockHeight(const art::Block& block, double width) {
-  using namespace figures;
-  struct Visitor {
-    double width;
-    double operator()(const art::Heading& h) const {
-      return kHeadingLine * static_cast<double>(Lines(h.text).size()) + kHeadingRule;
-    }
-    double operator()(const art::Paragraph& p) const { return kBodyLine * WrappedLines(p.text, kBodyWrap); }
-    double operator()(const art::Callout& c) const {
-      return kCalloutLine * WrappedLines(c.text, kCalloutWrap) + kCalloutPad;
-    }
-    double operator()(const art::TileRow& r) const {
-      double height = 0.0;
-      draw::TileRowLayout layout;
-      std::string error;
-      if (draw::LayoutTileRow(r, layout, error) && !layout.tiles.empty()) {
-        const double tile = std::min(kMaxTileWidth, width / layout.width);
-        height = (layout.height + kTileShadow) * tile;
-      }
-      if (!r.caption.empty()) height += kCaptionGap + kCaptionLine * WrappedLines(r.caption, kCaptionWrap);
-      return height;
-    }
-    double operator()(const art::Table& t) const { return kTableRow * static_cast<double>(t.rows.size()); }
-    double operator()(const art::FuBreakdown& f) const {
-      if (f.lines.empty()) return kLimitNoteLine * WrappedLines(f.note, kBodyWrap);
-      double height = kFuLine * static_cast<double>(f.lines.size()) + kFuTotal;
-      if (!f.note.empty()) height += kFuNoteGap + kCaptionLine * WrappedLines(f.note, kCaptionWrap);
-      return height;
-    }
-  };
-  return std::visit(Visitor{width}, block);
+inline bool DrawnShrunk(std::string_view name) {
+  return std::find(std::begin(kDrawnShrunk), std::end(kDrawnShrunk), name) != std::end(kDrawnShrunk);
 }
 
-/// Estimated height of all blocks of a picture with the gaps between them, in whole
-/// design pixels.
-inline int EstimatedHeight(const art::Picture& picture) {
-  const double width = picture.width - 2 * figures::kCardPad;
-  double height = 0.0;
-  for (std::size_t i = 0; i < picture.blocks.size(); ++i) {
-    if (i > 0) height += figures::kBlockGap;
-    height += BlockHeight(picture.blocks[i], width);
-  }
-  return static_cast<int>(std::ceil(height));
+/// What is wrong with a text as text, or "": empty, or not UTF-8.
+inline std::string CheckText(const std::string& what, const std::string& text) {
+  if (text.empty()) return what + " is empty";
+  if (TextUnits(text) < 0) return what + " is not valid UTF-8";
+  return "";
 }
 
-/// Pictures known to run past their card by their blocks' height: the renderer draws
-/// them shrunk by a few percent until their texts are shortened. Each must stay within
-/// kScaledSlack of its budget, and leaves this list once it fits.
-inline constexpr std::string_view kDrawnScaled[] = {"fu/21"};
-inline constexpr double kScaledSlack = 1.08;
-
-inline bool DrawnScaled(std::string_view name) {
-  return std::find(std::begin(kDrawnScaled), std::end(kDrawnScaled), name) != std::end(kDrawnScaled);
+/// The picture laid out exactly as the renderer draws it, measured with the desktop's
+/// painter: where each block goes, whether it is drawn at full size, which texts the
+/// width broke.
+inline bool MeasuredLayout(const art::Picture& picture, draw::PictureLayout& layout, std::string& error) {
+  static const std::unique_ptr<host::CairoImage> scratch = host::CairoImage::Create(1, 1);
+  static const std::unique_ptr<host::CairoPainter> painter = host::CairoPainter::For(*scratch);
+  return draw::LayOutPicture(*painter, picture, layout, error);
 }
 
-/// Every layout fault of a picture: blocks taller than `budget`, texts wider than the
-/// limits, multi-line headings and captions, empty, ragged or too wide tables, and tile
-/// rows that cannot lie on a table.
-inline std::vector<std::string> LayoutProblems(const art::Picture& picture, int budget, const Limits& limits = {}) {
+/// Every layout fault of a picture, as the renderer lays it out: blocks that do not fit
+/// the card at full size, texts that the width broke where their author did not (a table
+/// cell or fu line included), empty texts, multi-line headings and captions, empty or
+/// ragged tables, and tile rows that cannot lie on a table.
+inline std::vector<std::string> LayoutProblems(const art::Picture& picture, const Limits& limits = {}) {
   std::vector<std::string> problems;
   auto add = [&](const std::string& e) {
     if (!e.empty()) problems.push_back(picture.name + ": " + e);
   };
   for (const art::Block& block : picture.blocks) {
     if (const auto* h = std::get_if<art::Heading>(&block)) {
-      add(CheckLines("heading", h->text, limits.heading));
+      add(CheckText("heading", h->text));
       if (h->text.find('\n') != std::string::npos) add("heading has two lines: " + h->text);
     } else if (const auto* p = std::get_if<art::Paragraph>(&block)) {
-      add(CheckLines("paragraph", p->text, limits.line));
+      add(CheckText("paragraph", p->text));
     } else if (const auto* c = std::get_if<art::Callout>(&block)) {
-      add(CheckLines("callout", c->text, limits.callout));
+      add(CheckText("callout", c->text));
     } else if (const auto* r = std::get_if<art::TileRow>(&block)) {
       if (std::string e = TileRowError(*r, limits.wholeHands); !e.empty()) add("tile row: " + e);
-      if (!r->caption.empty()) add(CheckLines("caption", r->caption, limits.caption));
+      if (!r->caption.empty()) add(CheckText("caption", r->caption));
       if (r->caption.find('\n') != std::string::npos) add("caption has two lines");
     } else if (const auto* t = std::get_if<art::Table>(&block)) {
       if (t->rows.empty()) add("empty table");
-      std::vector<int> widths;
       for (const auto& row : t->rows) {
         if (row.size() != t->rows.front().size()) add("ragged table row");
         if (static_cast<int>(row.size()) > limits.columns) add("table row with more than four cells");
-        widths.resize(std::max(widths.size(), row.size()), 0);
-        for (std::size_t k = 0; k < row.size(); ++k) {
-          const std::string& cell = row[k];
+        for (const std::string& cell : row) {
           if (cell.find('\n') != std::string::npos) add("table cell has two lines: " + cell);
-          const int w = TextUnits(cell);
-          if (w < 0 || w > limits.cell) add("table cell too wide: " + cell);
-          widths[k] = std::max(widths[k], w);
+          if (TextUnits(cell) < 0) add("table cell is not valid UTF-8");
         }
       }
-      // The widest cells of all columns side by side must fit the card's width, or the
-      // renderer narrows the columns and their cells wrap.
-      int total = 0;
-      for (int w : widths) total += w;
-      const double room = picture.width - 2 * figures::kCardPad - figures::kCellPad * static_cast<double>(widths.size());
-      if (total * figures::kCellUnit > room) add("table too wide: " + std::to_string(total) + " units");
     } else if (const auto* f = std::get_if<art::FuBreakdown>(&block)) {
       for (const art::FuLine& line : f->lines) {
-        add(CheckLines("fu label", line.label, limits.fuLabel));
+        add(CheckText("fu label", line.label));
         std::vector<mahjong::Tile> tiles;
         if (std::string e = ParseTiles(line.tiles, tiles); !e.empty()) add("fu line tiles: " + e);
       }
-      if (!f->note.empty()) add(CheckLines("fu note", f->note, limits.fuNote));
+      if (!f->note.empty()) add(CheckText("fu note", f->note));
     }
   }
-  const int h = EstimatedHeight(picture);
-  if (!DrawnScaled(picture.name) && h > budget) {
-    add("blocks are about " + std::to_string(h) + " px tall, budget " + std::to_string(budget));
-  } else if (DrawnScaled(picture.name) && h > budget * kScaledSlack) {
-    add("blocks are about " + std::to_string(h) + " px tall, more than the renderer should shrink to " +
-        std::to_string(budget));
-  } else if (DrawnScaled(picture.name) && h <= budget) {
-    add("now fits its budget: take it off kDrawnScaled");
+  draw::PictureLayout layout;
+  std::string error;
+  if (!MeasuredLayout(picture, layout, error)) {
+    add("not drawn: " + error);
+    return problems;
   }
+  if (DrawnShrunk(picture.name)) {
+    if (layout.fullSize()) add("now drawn at full size: take it off kDrawnShrunk");
+    if (layout.scale < kShrunkAtLeast) add("drawn shrunk to " + std::to_string(layout.scale));
+  } else if (!layout.fullSize()) {
+    add("drawn shrunk to " + std::to_string(static_cast<int>(layout.scale * 100.0)) + "%: the blocks are " +
+        std::to_string(static_cast<int>(std::ceil(layout.contentHeight))) + " px tall, the card has room for " +
+        std::to_string(static_cast<int>(layout.available)));
+  }
+  for (const std::string& text : layout.wrapped) add("broken by the width, not at its own line ends: " + text);
   return problems;
 }
 

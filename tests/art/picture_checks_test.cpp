@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "art/catalog.h"
 #include "art/picture_checks.h"
 
 namespace {
@@ -64,20 +65,19 @@ TEST(PictureChecks, TileRowCheckerRejectsBrokenRows) {
   }
 }
 
-// Text widths, table shapes and the height budget, each case with the limits and budget
-// of the pictures it stands for.
+// Texts the card's width breaks, table shapes and the room on the card, as the renderer
+// lays the blocks out; each case on the card of the pictures it stands for.
 TEST(PictureChecks, LayoutCheckerFlagsOverlongTextAndOverfullPictures) {
   EXPECT_EQ(picture_checks::TextUnits("満貫"), 4);
   EXPECT_EQ(picture_checks::TextUnits("8,000点"), 7);
-  EXPECT_EQ(picture_checks::TextUnits("2,000点"), 7);
-  const std::string line23 = "あいうえおかきくけこさしすせそたちつてとなにぬ";
-  ASSERT_EQ(picture_checks::TextUnits(line23), 46);
   EXPECT_EQ(picture_checks::TextUnits("\xE3\x81"), -1);
+  // A paragraph line holds 21 full-width characters of 42 px on the 912 px inside a card.
+  const std::string line21 = "あいうえおかきくけこさしすせそたちつてとな";
+  const std::string line22 = line21 + "に";
 
   const Limits lesson{};
-  const Limits& chapters4To5 = picture_checks::kChapters4To5Limits;
   const Limits& test = picture_checks::kTestPictureLimits;
-  constexpr int kLesson = picture_checks::kLessonBudget, kTest = 780;
+  constexpr int kLesson = art::kLessonHeight, kTest = art::kTestHeight;
   constexpr int kSome = -1;  // one problem or more
   auto headings = [](int n) { return std::vector<art::Block>(static_cast<std::size_t>(n), art::Heading{"高さ"}); };
   std::vector<art::Block> tileRows{art::Heading{"牌"}};
@@ -85,32 +85,35 @@ TEST(PictureChecks, LayoutCheckerFlagsOverlongTextAndOverfullPictures) {
   struct Case {
     std::vector<art::Block> blocks;
     Limits limits;
-    int budget;
+    int height;  // of the card
     int problems;
   };
   const std::vector<Case> cases = {
-      {{art::Paragraph{std::string(static_cast<std::size_t>(lesson.line + 1), 'a')}}, lesson, kLesson, 1},
-      {headings(13), lesson, kLesson, 1},
-      {{art::Table{{{"a", "b", "c", "d", "e"}}}}, lesson, kLesson, kSome},
-      {{art::Heading{"この見出しは十六文字を超えてしまう長さ"}}, chapters4To5, kLesson, kSome},
-      {{art::Paragraph{"一行に二十四文字を超える文章はカードからはみ出してしまいます"}}, chapters4To5, kLesson, kSome},
-      {{art::Paragraph{"ASCIIは半角として数えるので、これは一行に収まる"}}, chapters4To5, kLesson, 0},
-      {{art::Table{{{"a", "b"}, {"c"}}}}, chapters4To5, kLesson, kSome},
-      {{art::Table{{{"十一文字もあるセルの中身"}}}}, chapters4To5, kLesson, kSome},
-      {headings(10), chapters4To5, kLesson, kSome},  // 10 headings and nine gaps of 30 px
-      {headings(9), chapters4To5, kLesson, 0},
-      {{art::Heading{"見出し"}, art::Paragraph{line23 + "\n" + line23}}, test, kTest, 0},
-      {{art::Paragraph{line23 + "ねの"}}, test, kTest, 1},
-      {{art::Heading{"見出しが長すぎて一行に収まりません"}}, test, kTest, 1},
+      {{art::Paragraph{line21 + "\n" + line21}}, lesson, kLesson, 0},
+      {{art::Paragraph{line22}}, lesson, kLesson, 1},
+      // ASCII is narrower: 38 letters fit where 22 full-width characters do not.
+      {{art::Paragraph{std::string(38, 'a')}}, lesson, kLesson, 0},
+      {{art::Paragraph{std::string(45, 'a')}}, lesson, kLesson, 1},
+      {{art::Heading{"見出し"}, art::Callout{line21 + "\n" + line22, art::Callout::Tone::Info}}, test, kTest, 1},
+      {{art::Heading{"この見出しは十六文字を超えてしまう長さ"}}, lesson, kLesson, 1},
       {{art::Heading{"二行の\n見出し"}}, test, kTest, 1},
-      {{art::Table{{{"一", "二", "三", "四", "五"}}}}, test, kTest, 1},
-      {{art::Table{{{"十一文字を超えるセルです"}}}}, test, kTest, 1},
+      {{art::TileRow{"123m", {}, "", "キャプションが長すぎて一行に収まらずに折り返されることがある"}}, test, kTest, 1},
+      {{art::Table{{{"a", "b", "c", "d", "e"}}}}, lesson, kLesson, 1},
+      {{art::Table{{{"a", "b"}, {"c"}}}}, lesson, kLesson, 1},
+      // Cells that each fit alone, but not side by side: the columns narrow and break them.
+      {{art::Table{{{"九文字のセルの中身", "九文字のセルの中身", "九文字のセルの中身"}}}}, lesson, kLesson, kSome},
+      {{art::Table{{{"九文字のセルの中身", "短い"}}}}, lesson, kLesson, 0},
+      {{art::FuBreakdown{{{"符の内訳の行の名前がとても長くて一行に収まらない", "", 2}}, 22, 30, "注"}}, lesson, kLesson, 1},
+      {headings(13), lesson, kLesson, 1},
+      {headings(10), lesson, kLesson, 1},  // 10 headings and nine gaps of 30 px
+      {headings(9), lesson, kLesson, 0},
       {tileRows, test, kTest, 1},  // a heading and five tile rows are taller than the card allows
+      {{art::Paragraph{""}}, lesson, kLesson, 1},
   };
   for (std::size_t k = 0; k < cases.size(); ++k) {
     const Case& c = cases[k];
     const std::vector<std::string> problems =
-        picture_checks::LayoutProblems(art::Picture{"x", 1000, 1240, c.blocks}, c.budget, c.limits);
+        picture_checks::LayoutProblems(art::Picture{"x", 1000, c.height, c.blocks}, c.limits);
     std::string all;
     for (const std::string& p : problems) all += "\n  " + p;
     if (c.problems == kSome) {

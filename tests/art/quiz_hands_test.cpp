@@ -153,21 +153,22 @@ std::vector<std::string> Elements(const mahjong::Hand& hand, const mahjong::Scor
   std::vector<std::string> out;
   bool seat = false, round = false;
   for (const mahjong::Yaku& y : score.yaku) {
-    seat = seat || y.id == "yakuhai_seat_wind";
-    round = round || y.id == "yakuhai_round_wind";
+    seat = seat || y.id == mahjong::YakuId::YakuhaiSeatWind;
+    round = round || y.id == mahjong::YakuId::YakuhaiRoundWind;
   }
   const bool doubleWind = seat && round && hand.seat == hand.round;
   if (doubleWind) out.push_back("ダブ" + mahjong::KindName(mahjong::WindKind(hand.seat)));
   for (const mahjong::Yaku& y : score.yaku) {
-    if (StartsWith(y.id, "yakuhai_")) {
-      const bool wind = y.id == "yakuhai_seat_wind" || y.id == "yakuhai_round_wind";
+    const std::string key(y.key());
+    if (StartsWith(key, "yakuhai_")) {
+      const bool wind = y.id == mahjong::YakuId::YakuhaiSeatWind || y.id == mahjong::YakuId::YakuhaiRoundWind;
       if (!(doubleWind && wind)) out.push_back("翻牌");
-    } else if (y.id == "dora") {
+    } else if (y.id == mahjong::YakuId::Dora) {
       out.push_back("ドラ:" + std::to_string(y.han));
-    } else if (auto it = kNames.find(y.id); it != kNames.end()) {
+    } else if (auto it = kNames.find(key); it != kNames.end()) {
       out.push_back(it->second);
     } else {
-      out.push_back("(" + y.id + ")");
+      out.push_back("(" + key + ")");
     }
   }
   return out;
@@ -325,7 +326,7 @@ TEST_F(QuizHands, QuizPictureShowsTheScoredHandAndItsSituation) {
     EXPECT_EQ(picture.name, "quiz/" + std::to_string(k));
     EXPECT_EQ(picture.width, art::kQuizWidth);
     EXPECT_EQ(picture.height, art::kQuizHeight);
-    for (const std::string& p : picture_checks::LayoutProblems(picture, art::kQuizHeight - 80)) ADD_FAILURE() << p;
+    for (const std::string& p : picture_checks::LayoutProblems(picture)) ADD_FAILURE() << p;
 
     const mahjong::Hand hand = art::ToEngineHand(art::QuizHands()[static_cast<std::size_t>(k)]);
     const art::TileRow* row = Find<art::TileRow>(picture);
@@ -353,13 +354,24 @@ TEST_F(QuizHands, QuizPictureShowsTheScoredHandAndItsSituation) {
                                          kWinds[static_cast<int>(hand.seat)] + "家"))
         << lines[0];
     EXPECT_EQ(lines[0].find("（親）") != std::string::npos, hand.dealer()) << lines[0];
-    EXPECT_EQ(lines[0].find("立直") != std::string::npos, hand.riichi) << lines[0];
+    // A riichi is said to have no ippatsu and no ura-dora, and a closed hand without
+    // riichi says so: the engine scores neither.
+    const std::string riichi = hand.riichi ? "・立直（一発なし）・" : hand.closed() ? "・立直なし・" : "";
+    EXPECT_EQ(lines[0].find("立直") != std::string::npos, hand.riichi || hand.closed()) << lines[0];
+    if (!riichi.empty()) {
+      EXPECT_NE(lines[0].find(riichi), std::string::npos) << lines[0];
+    }
     EXPECT_TRUE(EndsWith(lines[0], hand.tsumo ? "ツモ" : "ロン")) << lines[0];
     std::string dora = "ドラ表示牌：";
     for (std::size_t i = 0; i < hand.dora_indicators.size(); ++i) {
       dora += (i ? "・" : "") + art::TileName(hand.dora_indicators[i]);
     }
+    if (hand.riichi) dora += "　裏ドラなし";
     EXPECT_EQ(lines[1], dora);
+    // Concealed tiles are drawn sorted, as a player holds them.
+    std::vector<mahjong::Tile> sorted = mahjong::ParseTiles(row->concealed);
+    std::sort(sorted.begin(), sorted.end(), [](const mahjong::Tile& a, const mahjong::Tile& b) { return a.kind < b.kind; });
+    EXPECT_EQ(mahjong::ToString(sorted), row->concealed);
   }
   EXPECT_EQ(art::TileName(mahjong::ParseTile("3m")), "３萬");
   EXPECT_EQ(art::TileName(mahjong::ParseTile("0p")), "赤５筒");
@@ -373,7 +385,7 @@ TEST_F(QuizHands, FuPictureExplainsTheScoredFuAndMatchesTheAnswer) {
     EXPECT_EQ(picture.name, "fu/" + std::to_string(k));
     EXPECT_EQ(picture.width, art::kFuWidth);
     EXPECT_EQ(picture.height, art::kFuHeight);
-    for (const std::string& p : picture_checks::LayoutProblems(picture, art::kFuHeight - 80)) ADD_FAILURE() << p;
+    for (const std::string& p : picture_checks::LayoutProblems(picture)) ADD_FAILURE() << p;
 
     const mahjong::Hand hand = art::ToEngineHand(art::QuizHands()[static_cast<std::size_t>(k)]);
     const mahjong::Score score = mahjong::Calculate(hand);
@@ -381,7 +393,7 @@ TEST_F(QuizHands, FuPictureExplainsTheScoredFuAndMatchesTheAnswer) {
     const art::FuBreakdown* fu = Find<art::FuBreakdown>(picture);
     ASSERT_NE(fu, nullptr);
     if (!fu->note.empty()) {
-      EXPECT_EQ(picture_checks::CheckLines("note", fu->note, picture_checks::Limits{}.line), "");
+      EXPECT_EQ(picture_checks::CheckLines("note", fu->note, 44), "");
     }
 
     if (score.yakuman > 0 || score.han >= 5) {
@@ -428,14 +440,18 @@ TEST_F(QuizHands, FuLinesReadAsAPlayerWritesThem) {
     return out;
   };
   EXPECT_EQ(lines(0), (std::vector<std::string>{"副底 20", "明刻（中張牌） 777p 2", "順子・雀頭・両面待ち 0"}));
-  EXPECT_EQ(lines(6), (std::vector<std::string>{"副底 20", "門前加符 10", "暗刻（么九牌） 555z 8", "嵌張待ち 789p 2",
+  EXPECT_EQ(lines(6), (std::vector<std::string>{"副底 20", "門前加符 10", "暗刻（幺九牌） 555z 8", "嵌張待ち 789p 2",
                                                 "順子・雀頭 0"}));
-  EXPECT_EQ(lines(13), (std::vector<std::string>{"副底 20", "順子・雀頭・両面待ち 0", "副露の平和形 10"}));
-  EXPECT_EQ(lines(21), (std::vector<std::string>{"副底 20", "門前加符 10", "暗槓（么九牌） 9999p 32",
+  // 喰い平和形 is no line: the breakdown shows 20符 → 30符 with its note.
+  EXPECT_EQ(lines(13), (std::vector<std::string>{"副底 20", "順子・雀頭・両面待ち 0"}));
+  EXPECT_EQ(Find<art::FuBreakdown>(fuPicture(13))->total, 20);
+  EXPECT_EQ(Find<art::FuBreakdown>(fuPicture(13))->rounded, 30);
+  EXPECT_EQ(Find<art::FuBreakdown>(fuPicture(13))->note, "喰い平和形：鳴いて20符のままの手は30符");
+  EXPECT_EQ(lines(21), (std::vector<std::string>{"副底 20", "門前加符 10", "暗槓（幺九牌） 9999p 32",
                                                  "嵌張待ち 567p 2", "順子・雀頭 0"}));
   EXPECT_EQ(lines(3), (std::vector<std::string>{"七対子 25"}));
   EXPECT_EQ(Find<art::FuBreakdown>(fuPicture(10))->note, "平和のツモはツモ符をつけず20符固定");
-  EXPECT_EQ(Find<art::FuBreakdown>(fuPicture(21))->note, "基本点が2,000点を超えるので満貫");
+  EXPECT_EQ(Find<art::FuBreakdown>(fuPicture(21))->note, "基本点が2,000を超えるので満貫");
   EXPECT_EQ(Find<art::Heading>(fuPicture(28))->text, "11翻は三倍満");
   EXPECT_EQ(Find<art::Heading>(fuPicture(29))->text, "国士無双は役満");
 }

@@ -18,8 +18,6 @@ namespace {
 using picture_checks::LayoutProblems;
 using picture_checks::Texts;
 
-constexpr int kTestBudget = 780;
-
 // The text of the right answer of each question, in question order, from the catalogue
 // of test questions.
 std::vector<std::string> RightAnswers() {
@@ -74,7 +72,7 @@ TEST(TestPictures, AreFortyOneQuestionCardsInOrder) {
 
 TEST(TestPictures, FitTheirCardWithValidTiles) {
   for (const art::Picture& picture : art::TestPictures()) {
-    for (const std::string& problem : LayoutProblems(picture, kTestBudget, picture_checks::kTestPictureLimits)) {
+    for (const std::string& problem : LayoutProblems(picture, picture_checks::kTestPictureLimits)) {
       ADD_FAILURE() << problem;
     }
   }

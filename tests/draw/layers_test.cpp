@@ -33,8 +33,10 @@ struct TinyScene {
     childLabel = &child->AddComponent<engine::TextLabel>();
     childLabel->text = "翻";
   }
-  std::string Signature() { return draw::Renderer::Signature(scene, *panel); }
+  std::string Signature() { return renderer.Signature(scene, *panel); }
 
+  scene::Assets assets;
+  draw::Renderer renderer{assets};
   engine::Scene scene;
   engine::GameObject* panel;
   engine::GameObject* object;
@@ -102,7 +104,7 @@ TEST(FrameLayers, SignatureFollowsWhatIsDrawn) {
   engine::Scene empty(engine::Screen{240, 120, {0.0f, 0.0f, 240.0f, 120.0f}});
   engine::GameObject& bare = empty.AddPanel("P");
   bare.AddChild("O").AddComponent<engine::LayoutRect>();
-  EXPECT_TRUE(draw::Renderer::Signature(empty, bare).empty()) << "a panel that draws nothing has no layer";
+  EXPECT_TRUE(resized.renderer.Signature(empty, bare).empty()) << "a panel that draws nothing has no layer";
 }
 
 // The composited frame shows what drawing the scene directly shows, frame by frame

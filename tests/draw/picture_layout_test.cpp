@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "draw/picture_cache.h"
+#include "draw/picture_layout.h"
 #include "draw/tiles.h"
 #include "host/cairo_painter.h"
 #include "host/export.h"
@@ -131,13 +132,64 @@ int CountColor(cairo_surface_t* s, int r, int g, int b, int tolerance = 6) {
   return count;
 }
 
-// Content taller than the card is scaled down, not cut off: the last block, a warning
-// callout, still shows in full.
-TEST(PictureLayout, OverflowScalesDownInsteadOfClipping) {
-  art::Picture picture{"lesson/0", 1000, 600, {art::Heading{"見出し"}}};
-  for (int i = 0; i < 8; ++i) {
-    picture.blocks.push_back(art::Paragraph{"符は和了の形から計算します。副底の20符に面子や待ちの符を足します。"});
+// The first pixel row, from the top, that holds a colour; -1 for none.
+int FirstRowWith(cairo_surface_t* s, int r, int g, int b, int tolerance = 6) {
+  cairo_surface_flush(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < cairo_image_surface_get_height(s); ++y) {
+    for (int x = 0; x < cairo_image_surface_get_width(s); ++x) {
+      const unsigned char* p = data + y * stride + x * 4;
+      if (std::abs(p[2] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[0] - b) <= tolerance) {
+        return y;
+      }
+    }
   }
+  return -1;
+}
+
+// The blocks hang from the top of the card: a page's heading stands where every other
+// page's does, however much follows it, and the layout says where each block goes.
+TEST(PictureLayout, BlocksHangFromTheTopOfTheCard) {
+  const art::Picture shortCard{"lesson/1", 1000, 1240, {art::Heading{"見出し"}, art::Paragraph{"一行"}}};
+  art::Picture fullCard{"lesson/2", 1000, 1240, {art::Heading{"見出し"}}};
+  for (int i = 0; i < 6; ++i) fullCard.blocks.push_back(art::Paragraph{"二行の段落です。\n二行目です。"});
+
+  std::unique_ptr<host::CairoImage> scratch = host::CairoImage::Create(1, 1);
+  std::unique_ptr<host::CairoPainter> painter = host::CairoPainter::For(*scratch);
+  draw::PictureLayout a, b;
+  std::string error;
+  ASSERT_TRUE(draw::LayOutPicture(*painter, shortCard, a, error)) << error;
+  ASSERT_TRUE(draw::LayOutPicture(*painter, fullCard, b, error)) << error;
+  EXPECT_TRUE(a.fullSize());
+  EXPECT_TRUE(b.fullSize());
+  ASSERT_EQ(b.blockTops.size(), 7u);
+  EXPECT_EQ(a.blockTops[0], 0.0);
+  EXPECT_EQ(a.blockTops[1], b.blockTops[1]);
+  for (std::size_t i = 1; i < b.blockTops.size(); ++i) {
+    EXPECT_DOUBLE_EQ(b.blockTops[i], b.blockTops[i - 1] + b.blockHeights[i - 1] + 30.0) << i;
+  }
+  EXPECT_NEAR(b.contentHeight, b.blockTops.back() + b.blockHeights.back(), 1e-9);
+  EXPECT_LT(a.contentHeight, b.contentHeight);
+
+  // Drawn, the heading's ink (its colour 29, 74, 58) starts on the same row of both.
+  std::unique_ptr<host::CairoImage> one = host::RenderPicture(shortCard, 1000, 1240, error);
+  std::unique_ptr<host::CairoImage> two = host::RenderPicture(fullCard, 1000, 1240, error);
+  ASSERT_NE(one, nullptr);
+  ASSERT_NE(two, nullptr);
+  const int top = FirstRowWith(one->surface(), 29, 74, 58, 20);
+  EXPECT_GT(top, 44);
+  EXPECT_LT(top, 44 + 40);
+  EXPECT_EQ(FirstRowWith(two->surface(), 29, 74, 58, 20), top);
+}
+
+// A picture whose blocks run a little past its card is shrunk to fit (its texts kept at
+// the smallest size or above), not cut off: the last block, a warning callout, still
+// shows in full. The layout says so; the art checks keep every real picture at full size.
+TEST(PictureLayout, OverflowScalesDownInsteadOfClipping) {
+  const art::Block paragraph = art::Paragraph{"符はアガリの形から計算します。副底の20符にメンツや待ちの符を足します。"};
+  art::Picture picture{"lesson/0", 1000, 600, std::vector<art::Block>(3, paragraph)};
+  picture.blocks.front() = art::Heading{"見出し"};
   picture.blocks.push_back(art::Callout{"最後の注意", art::Callout::Tone::Warning});
   std::string error;
   std::unique_ptr<host::CairoImage> surface = host::RenderPicture(picture, 1000, 600, error);
@@ -152,6 +204,16 @@ TEST(PictureLayout, OverflowScalesDownInsteadOfClipping) {
   ASSERT_NE(big, nullptr) << error;
   const int bigBar = CountColor(big->surface(), 217, 83, 79, 3);
   EXPECT_NEAR(bigBar / 4.0, bar, bar * 0.2);
+
+  std::unique_ptr<host::CairoImage> scratch = host::CairoImage::Create(1, 1);
+  std::unique_ptr<host::CairoPainter> painter = host::CairoPainter::For(*scratch);
+  draw::PictureLayout layout;
+  ASSERT_TRUE(draw::LayOutPicture(*painter, picture, layout, error)) << error;
+  EXPECT_FALSE(layout.fullSize());
+  EXPECT_GT(layout.contentHeight, layout.available);
+  EXPECT_LE(layout.blockTops.back() + layout.blockHeights.back(), layout.available + 1e-6);
+  // Laid out at full width the long paragraphs break where their text has no break.
+  EXPECT_FALSE(layout.wrapped.empty());
 }
 
 }  // namespace

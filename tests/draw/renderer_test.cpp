@@ -80,6 +80,52 @@ TEST(Renderer, TextIsNeverSmallerThanTheMinimum) {
   EXPECT_FALSE(tiny60.SameAs(tiny36));
 }
 
+// A label ending in a line break, as a score-table cell without a name does, is drawn
+// where the same text without the break is, not raised by an empty last line; a break
+// inside the text still counts.
+TEST(Renderer, TrailingLineBreakDoesNotRaiseALabel) {
+  TinyScene tiny;
+  auto& label = tiny.object->AddComponent<engine::TextLabel>();
+  scene::Assets assets;
+  draw::Renderer renderer(assets);
+  label.text = "子：3,600/3,600\r\n(親1,800　子900)";
+  const test_support::Frame plain = Frame(renderer, tiny.scene);
+  for (const char* ending : {"\r\n", "\n", "\r\n\r\n"}) {
+    label.text = std::string("子：3,600/3,600\r\n(親1,800　子900)") + ending;
+    EXPECT_TRUE(Frame(renderer, tiny.scene).SameAs(plain)) << "ending " << ending;
+  }
+  label.text = "子：3,600/3,600\r\n\r\n(親1,800　子900)";
+  EXPECT_FALSE(Frame(renderer, tiny.scene).SameAs(plain));
+  label.text = "\r\n";
+  TinyScene empty;
+  EXPECT_TRUE(Frame(renderer, tiny.scene).SameAs(Frame(renderer, empty.scene)));
+}
+
+// A safe area too short for a panel scales its units down, but not its text below the
+// smallest size at the screen's width.
+TEST(Renderer, ScaledDownPanelsKeepTheSmallestTextSize) {
+  engine::Scene scene(engine::Screen{1080, 600, {0.0f, 0.0f, 1080.0f, 600.0f}});
+  engine::GameObject& area = scene.AddPanel("P").AddChild("SafeArea");
+  auto& design = area.AddComponent<engine::LayoutRect>();
+  design.designWidth = 1080.0f;
+  design.designHeight = 1200.0f;  // units of half a pixel
+  engine::GameObject& object = area.AddChild("O");
+  object.AddComponent<engine::LayoutRect>();
+  auto& label = object.AddComponent<engine::TextLabel>();
+  label.text = "翻符";
+  scene::Assets assets;
+  draw::Renderer renderer(assets);
+  ASSERT_FLOAT_EQ(scene.PlacementOf(object).unitScale, 0.5f);
+  label.fontSize = 44.0f;  // 22 px as laid out
+  const test_support::Frame small = Frame(renderer, scene);
+  label.fontSize = 72.0f;  // 36 px
+  const test_support::Frame floor = Frame(renderer, scene);
+  label.fontSize = 100.0f;  // 50 px
+  const test_support::Frame large = Frame(renderer, scene);
+  EXPECT_TRUE(small.SameAs(floor));
+  EXPECT_FALSE(large.SameAs(floor));
+}
+
 TEST(Renderer, PanelOpacityAndTintApply) {
   TinyScene tiny;
   scene::Assets assets;

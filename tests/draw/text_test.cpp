@@ -8,7 +8,9 @@
 namespace {
 
 // A painter that only measures: every character is one unit wide, ASCII half a unit,
-// the line box 0.8 up and 0.2 down per unit of font size. Drawing does nothing.
+// the line box 0.8 up and 0.2 down per unit of font size; a full-width digit alone has
+// the ink of half a unit in the middle of its box, as a Japanese font sets it. Drawing
+// records where each piece went.
 class MeasuringPainter : public draw::Painter {
  public:
   int measures = 0;
@@ -52,11 +54,19 @@ class MeasuringPainter : public draw::Painter {
     draw::TextExtents e;
     e.advance = units * font.size;
     e.inkRight = e.advance;
+    if (utf8.size() == 3 && utf8.substr(0, 2) == "\xEF\xBC" && static_cast<unsigned char>(utf8[2]) >= 0x90 &&
+        static_cast<unsigned char>(utf8[2]) <= 0x99) {
+      e.inkLeft = 0.25 * font.size;
+      e.inkRight = 0.75 * font.size;
+    }
     e.inkTop = -0.7 * font.size;
     e.inkBottom = 0.1 * font.size;
     return e;
   }
-  void FillText(std::string_view, const draw::Font&, double, double) override {}
+  void FillText(std::string_view utf8, const draw::Font&, double x, double) override {
+    drawn.push_back({std::string(utf8), x});
+  }
+  std::vector<draw::TextRun> drawn;
 };
 
 std::vector<std::string> Break(const std::string& text, double width) {
@@ -125,6 +135,50 @@ TEST(TextLayout, LineHeightsAndAlignment) {
 
   const draw::TextLayout empty = draw::LayOutText(painter, "", style);
   EXPECT_EQ(empty.lines.size(), 1u) << "an empty text is one empty line";
+}
+
+// Marks and digits leave no gaps: a bracket at the start of a line, marks side by side
+// and a closing mark at the end of a line take half their box, full-width digits the
+// width of their ink; between ordinary characters a mark keeps its box.
+TEST(TextLayout, CompressesMarksAndDigits) {
+  struct Case {
+    const char* text;
+    double width;
+  };
+  const std::vector<Case> cases = {
+      {"役", 1.0},
+      {"「役」", 2.0},           // opening at the start, closing at the end
+      {"点（役）、次", 5.5},      // 点 （ 役 ）½ 、 次
+      {"例：三", 2.5},           // a colon is always set narrow
+      {"例・三", 3.0},           // a middle dot between characters keeps its box
+      {"」・「", 1.5},           // three marks side by side
+      {"１翻", 1.74},           // the digit: its ink (0.5) and 0.24 of room
+      {"６・７翻", 2.98},        // a middle dot between digits takes half its box
+      {"11・12翻", 3.5},
+      {"立直・平和", 5.0},
+      {"10翻", 2.0},            // ASCII digits as the font sets them
+      {"符の計算", 4.0},
+  };
+  MeasuringPainter painter;
+  for (const Case& c : cases) {
+    EXPECT_NEAR(draw::SetLine(painter, c.text, draw::Font{1.0}), c.width, 1e-9) << c.text;
+  }
+  // Drawn: the opening bracket's ink half hangs left of the line, the digit's ink stands
+  // in the middle of its narrower box, ordinary runs in one piece.
+  const draw::TextLayout layout = draw::LayOutText(painter, "「１翻」です", draw::TextStyle{10.0});
+  ASSERT_EQ(layout.lines.size(), 1u);
+  painter.drawn.clear();
+  draw::DrawText(painter, layout, 0.0, 0.0);
+  const std::vector<std::pair<std::string, double>> want = {
+      {"「", -5.0}, {"１", 5.0 + 1.2 - 2.5}, {"翻", 12.4}, {"」", 22.4}, {"です", 32.4}};
+  ASSERT_EQ(painter.drawn.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(painter.drawn[i].text, want[i].first);
+    EXPECT_NEAR(painter.drawn[i].x, want[i].second, 1e-9) << want[i].first;
+  }
+  EXPECT_NEAR(layout.width, 52.4, 1e-9);
+  // Breaking measures the compressed width: four half-width marks fit in two units.
+  EXPECT_EQ(draw::BreakLines(painter, "「」「」", draw::Font{1.0}, 2.0), (Lines{"「」「」"}));
 }
 
 // A long paragraph is broken with a few measures a line, not one a character.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -149,4 +151,44 @@ TEST(Random, SeededDrawsRepeatAndStayInTheHalfOpenRange) {
     EXPECT_LT(x, 30);
   }
   EXPECT_EQ(a.Range(5, 5), 5);
+}
+
+// The draws are pinned: the engine's output is fixed by the standard and the draw from a
+// range is our own, so recorded runs (the golden transcript) repeat with any library.
+TEST(Random, DrawsArePinnedUniformAndCoverTheWholeIntRange) {
+  engine::Random r;
+  r.Seed(42);
+  std::vector<int> draws;
+  for (int i = 0; i < 12; ++i) draws.push_back(r.Range(0, 30));
+  EXPECT_EQ(draws, (std::vector<int>{22, 19, 22, 4, 27, 2, 17, 11, 8, 11, 0, 15}));
+  r.Seed(7);
+  draws.clear();
+  for (int i = 0; i < 3; ++i) draws.push_back(r.Range(INT_MIN, INT_MAX));
+  EXPECT_EQ(draws, (std::vector<int>{1092576561, 1929733971, -1643193151}));
+  r.Seed(7);
+  EXPECT_EQ(r.Range(-5, 3), 1);
+
+  // 60,000 draws over six values: each within five standard deviations of 10,000.
+  r.Seed(3);
+  int counts[6] = {};
+  for (int i = 0; i < 60000; ++i) ++counts[r.Range(0, 6)];
+  for (int c : counts) EXPECT_NEAR(c, 10000, 5 * 91);
+}
+
+// The browser build uses another standard library, whose uniform_int_distribution draws
+// other numbers from the same generator; Range must not depend on it.
+TEST(Random, DrawsAsGccsUniformIntDistributionForEveryRange) {
+  struct Case {
+    int min, max;
+  };
+  for (const Case c : {Case{0, 30}, Case{0, 4}, Case{0, 2}, Case{-5, 5}, Case{7, 8}, Case{INT_MIN, INT_MAX},
+                       Case{-1000000007, 1000000007}}) {
+    engine::Random ours;
+    ours.Seed(7);
+    std::mt19937_64 reference(7);
+    std::uniform_int_distribution<int> dist(c.min, c.max - 1);
+    for (int i = 0; i < 2000; ++i) {
+      ASSERT_EQ(ours.Range(c.min, c.max), dist(reference)) << "range [" << c.min << ", " << c.max << ") draw " << i;
+    }
+  }
 }

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <algorithm>
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
 #include <sstream>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <nlohmann/json.hpp>
-#include <string>
 
+#include "host/atomic_file.h"
+#include "host/line_reader.h"
+#include "host/window.h"
 #include "support/driver.h"
 
 using testing_support::Driver;
@@ -22,8 +28,10 @@ struct ProcessResult {
   std::string err;
 };
 
-// Runs the real binary with the input on standard input.
-ProcessResult Tallymora(const std::string& args, const std::string& input) {
+// Runs the real binary with the input on standard input; `shell` runs first in the same
+// shell (a ulimit, say), and `stdinFrom` replaces the input with another file.
+ProcessResult Tallymora(const std::string& args, const std::string& input, const std::string& shell = "",
+                        const std::string& stdinFrom = "") {
   // Files of their own per test and process: ctest runs tests in parallel.
   static int calls = 0;
   const std::string stem = ::testing::TempDir() + "tallymora_" +
@@ -32,7 +40,8 @@ ProcessResult Tallymora(const std::string& args, const std::string& input) {
   const std::string in = stem + ".in";
   const std::string err = stem + ".err";
   std::ofstream(in) << input;
-  const std::string cmd = std::string(TALLYMORA_BINARY) + " " + args + " < " + in + " 2> " + err;
+  const std::string cmd = shell + std::string(TALLYMORA_BINARY) + " " + args + " < " +
+                          (stdinFrom.empty() ? in : stdinFrom) + " 2> " + err;
   FILE* pipe = popen(cmd.c_str(), "r");
   std::string out;
   std::array<char, 4096> buf{};
@@ -42,7 +51,34 @@ ProcessResult Tallymora(const std::string& args, const std::string& input) {
   std::string errText((std::istreambuf_iterator<char>(e)), std::istreambuf_iterator<char>());
   std::remove(in.c_str());
   std::remove(err.c_str());
-  return ProcessResult{WEXITSTATUS(status), out, errText};
+  return ProcessResult{WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), out, errText};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// A folder of its own for one test.
+std::filesystem::path TempFolder() {
+  const auto dir = std::filesystem::path(::testing::TempDir()) /
+                   ("tallymora_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                    "_" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// Whether a file is a whole PNG: the signature at the start and the IEND chunk at the end.
+bool WholePng(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  static const std::string signature = "\x89PNG\r\n\x1a\n";
+  static const std::string end("IEND\xae\x42\x60\x82", 8);
+  return bytes.size() > signature.size() + end.size() && bytes.compare(0, signature.size(), signature) == 0 &&
+         bytes.compare(bytes.size() - end.size(), end.size(), end) == 0;
 }
 
 }  // namespace
@@ -52,7 +88,7 @@ TEST(HeadlessDriver, BadOptionsStopBeforeTheSceneWithStatus2) {
                            "--headless --safe-area 0,0,1080,2000", "--headless --safe-area 10,0,1080,1920",
                            "--headless --now 2019-02-30T00:00:00", "--headless --now yesterday",
                            "--headless --seed -3", "--headless --seed", "--headless --script /nonexistent/x",
-                           "--headless --ad-load-seconds -1"}) {
+                           "--headless --script /", "--headless --ad-load-seconds -1"}) {
     const ProcessResult r = Tallymora(args, "state\n");
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(r.out, "") << args;
@@ -122,4 +158,199 @@ TEST(HeadlessDriver, DumpReportsEachKindOfObject) {
   EXPECT_EQ(hidden["visible"], false);
   const auto below = d.Run("dump SCORE_VIEW")["objects"];
   for (const auto& o : below) EXPECT_EQ(o["visible"], false) << o["path"];
+}
+
+// Every answer is one line of valid UTF-8 JSON whatever bytes came in, and the run goes on.
+TEST(HeadlessDriver, BadBytesAreAnsweredInValidJsonAndTheRunGoesOn) {
+  const std::vector<std::string> bad = {
+      "click TITLE/\xff",         "\xff\xfe",        "dump TITLE/\xc3",          "wait 1\xff",
+      "frames \xe3\x81",          "tap 1 \x80",      "screenshot /nonexistent/\xff.png",
+      "click TITLE/\xed\xa0\x80",  // a UTF-16 surrogate written as UTF-8
+  };
+  std::string input;
+  for (const auto& line : bad) input += line + "\nstate\n";
+  const ProcessResult r = Tallymora("--headless", input);
+  EXPECT_EQ(r.status, 1) << r.err;
+  const auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), bad.size() * 2);
+  for (std::size_t i = 0; i < bad.size(); ++i) {
+    nlohmann::json answer, state;
+    ASSERT_NO_THROW(answer = nlohmann::json::parse(lines[2 * i])) << lines[2 * i];
+    EXPECT_TRUE(answer.contains("error")) << lines[2 * i];
+    ASSERT_NO_THROW(state = nlohmann::json::parse(lines[2 * i + 1]));
+    EXPECT_EQ(state["activeCanvas"], "TITLE");
+  }
+
+  // A script of random bytes: one valid answer for every line that is not skipped.
+  const auto dir = TempFolder();
+  std::mt19937 gen(11);
+  std::string noise(256 * 1024, '\0');
+  for (char& c : noise) c = static_cast<char>(gen());
+  std::ofstream(dir / "noise", std::ios::binary) << noise;
+  const ProcessResult n = Tallymora("--headless --script " + (dir / "noise").string(), "");
+  EXPECT_EQ(n.status, 1) << n.err;
+  EXPECT_EQ(n.err, "");
+  const auto answers = Lines(n.out);
+  EXPECT_GT(answers.size(), 100u);
+  for (const auto& line : answers) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+}
+
+TEST(HeadlessDriver, ALineWithANulIsRefusedWhole) {
+  Driver d;
+  const auto answer = d.Run(std::string("click TITLE/LESSON_MODE\0x", 25), true);
+  EXPECT_EQ(answer["error"], "the line holds a NUL byte: click TITLE/LESSON_MODE\\0x");
+  d.Wait(1);
+  EXPECT_EQ(d.Active(), "TITLE");
+  EXPECT_TRUE(d.Run("sounds")["sounds"].empty());
+}
+
+TEST(HeadlessDriver, WaitAndFramesRefuseMoreThanOneDayBeforeRunning) {
+  Driver d;
+  for (const char* line : {"wait 1e20", "wait 1e308", "wait 86400.01", "frames 5184001", "frames 99999999999",
+                           "frames 99999999999999999999999999"}) {
+    const auto answer = d.Run(line, true);
+    ASSERT_TRUE(answer.contains("error")) << line;
+    EXPECT_NE(answer["error"].get<std::string>().find("more than 5184000 frames"), std::string::npos) << line;
+    EXPECT_EQ(d.raw().app().scene().clock().frame, 0) << line;
+  }
+  EXPECT_EQ(d.Run("wait 86400")["time"], 86400.0);
+  EXPECT_EQ(d.Run("frames 5184000")["time"], 172800.0);
+}
+
+TEST(LineReader, SplitsLinesAndSkipsOverlongOnesAcrossReads) {
+  struct Case {
+    std::string input;
+    std::vector<std::string> expected;  // a line, or "!" for one that was too long
+  };
+  const std::vector<Case> cases = {
+      {"", {}},
+      {"\n\n", {"", ""}},
+      {"abc\ndef", {"abc", "def"}},
+      {"12345678\n", {"12345678"}},             // exactly the limit
+      {"123456789\nok\n", {"!", "ok"}},         // one byte over
+      {"a\n123456789012345678901234", {"a", "!"}},  // over the limit at the end of input
+  };
+  for (const Case& c : cases) {
+    // Three bytes a read, so lines and the limit fall across reads.
+    std::size_t offset = 0;
+    host::LineReader reader(
+        [&](char* buffer, std::size_t, std::string&) -> std::ptrdiff_t {
+          const std::size_t n = std::min<std::size_t>(3, c.input.size() - offset);
+          std::copy_n(c.input.data() + offset, n, buffer);
+          offset += n;
+          return static_cast<std::ptrdiff_t>(n);
+        },
+        8);
+    std::vector<std::string> got;
+    std::string line;
+    for (;;) {
+      const auto status = reader.Next(line);
+      if (status == host::LineReader::Status::End) break;
+      ASSERT_NE(status, host::LineReader::Status::Error);
+      got.push_back(status == host::LineReader::Status::TooLong ? "!" : line);
+      EXPECT_LE(line.capacity(), 64u) << "an overlong line is not kept";
+    }
+    EXPECT_EQ(got, c.expected) << c.input;
+  }
+  host::LineReader failing([](char*, std::size_t, std::string& error) -> std::ptrdiff_t {
+    error = "Input/output error";
+    return -1;
+  });
+  std::string line;
+  EXPECT_EQ(failing.Next(line), host::LineReader::Status::Error);
+  EXPECT_EQ(failing.error(), "Input/output error");
+}
+
+TEST(HeadlessDriver, AnOverlongLineGetsOneErrorAndTheNextLineRuns) {
+  const std::string longest(host::LineReader::kMaxLine, 'x');
+  const ProcessResult r = Tallymora("--headless", longest + "y\nstate\n" + longest + "\n");
+  EXPECT_EQ(r.status, 1);
+  const auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(nlohmann::json::parse(lines[0])["error"], "line longer than 1048576 bytes; skipped");
+  EXPECT_EQ(nlohmann::json::parse(lines[1])["activeCanvas"], "TITLE");
+  EXPECT_EQ(nlohmann::json::parse(lines[2])["error"].get<std::string>().rfind("unknown command: xxx", 0), 0u);
+
+  // Bytes without a newline: one error, in bounded memory, and the run ends.
+  const ProcessResult zeros = Tallymora("--headless", "", "head -c 5000000 /dev/zero | ", "/dev/stdin");
+  EXPECT_EQ(zeros.status, 1);
+  EXPECT_EQ(Lines(zeros.out).size(), 1u);
+}
+
+// Input that cannot be read and answers that cannot be written end the run with status 2
+// and one line on standard error, never with a success.
+TEST(HeadlessDriver, ReadAndWriteFailuresExitWith2) {
+  const auto dir = TempFolder();
+  const ProcessResult unreadable = Tallymora("--headless", "", "", dir.string());
+  EXPECT_EQ(unreadable.status, 2);
+  EXPECT_EQ(unreadable.err, "tallymora: cannot read standard input: Is a directory\n");
+
+  for (const char* args : {"--headless", "--help"}) {
+    const ProcessResult full = Tallymora(std::string(args) + " > /dev/full", "state\n");
+    EXPECT_EQ(full.status, 2) << args;
+    EXPECT_EQ(std::count(full.err.begin(), full.err.end(), '\n'), 1) << args << ": " << full.err;
+  }
+}
+
+// The records keep the latest entries and say how many older ones went.
+TEST(HeadlessDriver, RecordsKeepTheLatestEntriesAndCountTheDropped) {
+  Driver d;
+  const std::size_t cap = engine::Record<int>::kCapacity;
+  for (std::size_t i = 0; i < cap + 5; ++i) d.Click("TITLE/SHARE");
+  auto calls = d.Run("platform");
+  EXPECT_EQ(calls["calls"].size(), cap);
+  EXPECT_EQ(calls["dropped"], 5);
+  auto sounds = d.Run("sounds");
+  EXPECT_EQ(sounds["sounds"].size(), cap);
+  EXPECT_EQ(sounds["dropped"], 5);
+  d.Click("TITLE/SHARE");
+  calls = d.Run("platform");
+  EXPECT_EQ(calls["calls"].size(), 1u);
+  EXPECT_FALSE(calls.contains("dropped"));
+
+  for (std::size_t i = 0; i < cap + 2; ++i) d.app().scene().log().Info("line " + std::to_string(i));
+  const auto log = d.Run("log");
+  EXPECT_EQ(log["log"].size(), cap);
+  EXPECT_EQ(log["dropped"], 2);
+  EXPECT_EQ(log["log"][0]["text"], "line 2");
+}
+
+// A write that fails half way (here: over the file size limit, as on a full disk) leaves
+// no partial file behind, neither the target nor a temporary one.
+TEST(AtomicFile, AFailedWriteLeavesNothingPartial) {
+  const auto dir = TempFolder();
+  const ProcessResult shot =
+      Tallymora("--headless", "screenshot " + (dir / "title.png").string() + "\n", "trap '' XFSZ; ulimit -f 32; ");
+  EXPECT_EQ(shot.status, 1);
+  EXPECT_NE(nlohmann::json::parse(shot.out)["error"].get<std::string>().find("File too large"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+
+  const ProcessResult exported =
+      Tallymora("--export-pictures " + (dir / "pictures").string(), "", "trap '' XFSZ; ulimit -f 64; ");
+  EXPECT_EQ(exported.status, 1);
+  EXPECT_EQ(std::count(exported.err.begin(), exported.err.end(), '\n'), 1) << exported.err;
+  for (const auto& entry : std::filesystem::directory_iterator(dir / "pictures")) {
+    EXPECT_TRUE(WholePng(entry.path())) << entry.path();
+  }
+
+  // The writer's own failure, and a replaced file that stays whole until the rename.
+  const std::string file = (dir / "data").string();
+  std::string error;
+  ASSERT_TRUE(host::WriteFileAtomically(file, [](std::FILE* f) { return std::fputs("old", f) >= 0; }, error));
+  EXPECT_FALSE(host::WriteFileAtomically(
+      file, [](std::FILE* f) { return std::fputs("half", f) >= 0 && false; }, error));
+  EXPECT_EQ(error.rfind("cannot write " + file + ": ", 0), 0u) << error;
+  std::ifstream in(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);  // data and pictures
+}
+
+TEST(Window, AHangupIsNotedForACleanExit) {
+  EXPECT_EXIT(
+      {
+        host::InstallHangupHandler();
+        std::raise(SIGHUP);
+        std::exit(host::HangupRequested() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }

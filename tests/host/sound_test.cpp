@@ -4,6 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include <cstdlib>
+#include <string>
+
+#include "engine/ui.h"
 #include "host/sound.h"
 
 namespace {
@@ -48,6 +52,32 @@ TEST(Sound, MixerSumsOverlappingClipsAndDropsFinishedOnes) {
 
   for (std::size_t i = 0; i < host::Mixer::kMaxVoices + 3; ++i) mixer.Start(shortClip);
   EXPECT_EQ(mixer.voices(), host::Mixer::kMaxVoices);
+}
+
+}  // namespace
+
+namespace {
+
+// Without a device the audio subsystem must not stay up: its driver's device watcher
+// would wake the idle app many times a second.
+TEST(Sound, NoDeviceLeavesNoAudioSubsystemRunning) {
+  const char* oldDriver = std::getenv("SDL_AUDIODRIVER");
+  const char* oldDevice = std::getenv("AUDIODEV");
+  const std::string savedDriver = oldDriver ? oldDriver : "", savedDevice = oldDevice ? oldDevice : "";
+  // ALSA with a card that no machine has: the driver starts, the device cannot open.
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("AUDIODEV", "hw:97,0", 1);
+  ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  {
+    host::SdlAudio audio;
+    EXPECT_FALSE(audio.open());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    engine::SoundPlayer player("click");
+    audio.Play(player);  // silent, and no crash
+  }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  if (oldDriver) setenv("SDL_AUDIODRIVER", savedDriver.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+  if (oldDevice) setenv("AUDIODEV", savedDevice.c_str(), 1); else unsetenv("AUDIODEV");
 }
 
 }  // namespace

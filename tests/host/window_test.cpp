@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <cairo.h>
+#include <chrono>
+#include <condition_variable>
+#include <iterator>
+#include <mutex>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <csignal>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -14,6 +20,7 @@
 #include "host/letterbox.h"
 #include "host/pointer.h"
 #include "host/window.h"
+#include "host/window_size.h"
 #include "scene/app.h"
 
 namespace {
@@ -55,6 +62,41 @@ TEST(Letterbox, MapsWindowPixelsToScreenPixels) {
   EXPECT_EQ(wide.width, 540);
   EXPECT_EQ(wide.height, 960);
   EXPECT_DOUBLE_EQ(wide.scale, 0.5);
+}
+
+TEST(FirstWindow, FitsTheUsableAreaKeepingTheScreenShape) {
+  struct Case {
+    const char* what;
+    host::WindowRect usable;
+    int screenW, screenH, requestW, requestH;
+    host::WindowRect want;
+  };
+  const std::vector<Case> cases = {
+      // A 1366 x 768 laptop with a 32 px panel on top: 90 % of 736 is 662.4, 9:16 of it.
+      {"laptop", {0, 32, 1366, 736}, 1080, 1920, 0, 0, {497, 69, 372, 662}},
+      {"full hd", {0, 0, 1920, 1080}, 1080, 1920, 0, 0, {687, 54, 546, 972}},
+      // A portrait display narrower than 9:16 of its height: the width decides.
+      {"narrow portrait", {0, 0, 400, 1000}, 1080, 1920, 0, 0, {20, 180, 360, 640}},
+      // A second display to the right, where the usable area does not start at 0.
+      {"second display", {1920, 0, 1280, 1024}, 1080, 1920, 0, 0, {2301, 51, 518, 921}},
+      // Another screen shape keeps its own aspect.
+      {"notched phone", {0, 0, 1920, 1080}, 1080, 2340, 0, 0, {736, 54, 448, 972}},
+      {"--window", {0, 0, 1920, 1080}, 1080, 1920, 540, 960, {690, 60, 540, 960}},
+      {"--window larger than the display", {0, 0, 800, 600}, 1080, 1920, 1080, 1920, {0, 0, 1080, 1920}},
+      {"no display information", {0, 0, 0, 0}, 1080, 1920, 0, 0, {0, 0, 540, 960}},
+  };
+  for (const Case& c : cases) {
+    const host::WindowRect r = host::FirstWindowRect(c.usable, c.screenW, c.screenH, c.requestW, c.requestH);
+    EXPECT_EQ(r.x, c.want.x) << c.what;
+    EXPECT_EQ(r.y, c.want.y) << c.what;
+    EXPECT_EQ(r.width, c.want.width) << c.what;
+    EXPECT_EQ(r.height, c.want.height) << c.what;
+    if (c.requestW == 0 && c.usable.height > 0) {
+      // Never taller or wider than the share of the usable area.
+      EXPECT_LE(r.height, 0.9 * c.usable.height) << c.what;
+      EXPECT_LE(r.width, 0.9 * c.usable.width) << c.what;
+    }
+  }
 }
 
 // Counts the pointer events that reach an object.
@@ -173,6 +215,121 @@ TEST(DesktopOpener, OnlyWebAddressesAreOpened) {
   opener.Open("file:///etc/passwd");
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("only http and https addresses are opened"), std::string::npos) << err;
+  EXPECT_TRUE(opener.TakeFailures().empty()) << "a refused address is not an opener's failure";
+}
+
+// A stand-in for xdg-open: a shell script in a temporary folder that records its
+// arguments and exits as told.
+class FakeOpener : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("tallymora-opener-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string Script(const std::string& name, const std::string& body) {
+    const std::filesystem::path file = dir_ / name;
+    std::ofstream(file) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << (dir_ / "args").string() << "'\n" << body << "\n";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    return file.string();
+  }
+  std::string Args() {
+    std::ifstream in(dir_ / "args");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  // Opens the address and waits until the opener has exited (the watcher's wake).
+  std::vector<std::string> OpenAndWait(host::DesktopOpener& opener, const std::string& url) {
+    std::mutex mutex;
+    std::condition_variable exited;
+    bool done = false;
+    opener.onExit = [&] {
+      std::lock_guard lock(mutex);
+      done = true;
+      exited.notify_all();
+    };
+    ::testing::internal::CaptureStderr();
+    opener.Open(url);
+    {
+      std::unique_lock lock(mutex);
+      // Only a guard against a hang; an opener that cannot start never wakes anyone.
+      exited.wait_for(lock, std::chrono::seconds(20), [&] { return done || opener.running() == 0; });
+    }
+    lastStderr = ::testing::internal::GetCapturedStderr();
+    std::vector<std::string> failures = opener.TakeFailures();
+    opener.onExit = nullptr;
+    return failures;
+  }
+
+  std::filesystem::path dir_;
+  std::string lastStderr;
+};
+
+TEST_F(FakeOpener, AFailedOpenerLeavesItsAddressForTheNotice) {
+  // The address reaches the opener as one argument, untouched by any shell.
+  const std::string url = "https://example.com/a?b=$(touch%20x)&c=`id`;d";
+  const struct {
+    const char* what;
+    std::string body;
+    bool fails;
+    const char* says;
+  } cases[] = {
+      {"opened", "exit 0", false, ""},
+      {"no browser", "exit 3", true, "exited with status 3"},
+      {"action failed", "exit 4", true, "exited with status 4"},
+      {"killed", "kill -9 $$", true, "signal"},
+  };
+  for (const auto& c : cases) {
+    host::DesktopOpener opener(Script(std::string("opener-") + std::to_string(&c - cases), c.body));
+    const std::vector<std::string> failures = OpenAndWait(opener, url);
+    EXPECT_EQ(failures, c.fails ? std::vector<std::string>{url} : std::vector<std::string>{}) << c.what;
+    EXPECT_NE(lastStderr.find(c.says), std::string::npos) << c.what << ": " << lastStderr;
+    EXPECT_EQ(Args(), url + "\n") << c.what;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "x")) << c.what;
+  }
+  // An opener that is not there, or cannot be run, fails at once.
+  for (const std::string& missing : {(dir_ / "no-such-opener").string(), std::string("tallymora-no-such-opener")}) {
+    host::DesktopOpener opener(missing);
+    EXPECT_EQ(OpenAndWait(opener, url), std::vector<std::string>{url}) << missing;
+    EXPECT_NE(lastStderr.find("cannot open"), std::string::npos) << lastStderr;
+  }
+}
+
+TEST_F(FakeOpener, OnlyTheAllowedFileAddressIsOpenedBesidesWebAddresses) {
+  host::DesktopOpener opener(Script("opener", "exit 0"));
+  const std::string page = "file:///usr/share/doc/tallymora/privacy.html";
+  opener.AllowFile(page);
+  EXPECT_TRUE(OpenAndWait(opener, page).empty());
+  EXPECT_EQ(Args(), page + "\n");
+  for (const std::string other : {"file:///etc/passwd", "file:///usr/share/doc/tallymora/privacy.html#x",
+                                  "file:///usr/share/doc/tallymora/../../../../etc/passwd"}) {
+    std::filesystem::remove(dir_ / "args");
+    EXPECT_TRUE(OpenAndWait(opener, other).empty()) << other;
+    EXPECT_NE(lastStderr.find("only http and https"), std::string::npos) << other;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "args")) << other << " reached the opener";
+  }
+}
+
+TEST_F(FakeOpener, GoingAwayLeavesARunningOpenerAlone) {
+  // xdg-open may wait for the browser it started: quitting the app neither waits for it
+  // nor ends it.
+  const std::filesystem::path pidFile = dir_ / "pid";
+  const std::string script = Script("slow", "echo $$ > '" + pidFile.string() + ".new'; mv '" + pidFile.string() +
+                                                ".new' '" + pidFile.string() + "'; exec sleep 30");
+  {
+    host::DesktopOpener opener(script);
+    opener.Open("https://example.com/");
+    EXPECT_EQ(opener.running(), 1u);
+    for (int i = 0; i < 2000 && !std::filesystem::exists(pidFile); ++i) usleep(10000);
+    ASSERT_TRUE(std::filesystem::exists(pidFile));
+  }
+  pid_t pid = 0;
+  std::ifstream(pidFile) >> pid;
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(kill(pid, 0), 0) << "the opener was ended with the app";
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
 }
 
 TEST(Window, NoDisplayIsReportedWithItsOwnStatus) {

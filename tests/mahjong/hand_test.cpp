@@ -59,6 +59,11 @@ const BadHand kCases[] = {
     {"123m456p789s234s55p --chiihou --tenhou --tsumo", "impossible hand: tenhou and chiihou together"},
     {"123m456p789s234s55p --dora 1m --dora 1m --dora 1m --dora 1m --dora 1m --dora 1m",
      "impossible hand: more than five dora indicators"},
+    // Indicators are tiles of their own, counted with the hand's four copies.
+    {"1111m23m456p789s55s --riichi --dora 1m",
+     "impossible hand: 5 copies of 1m with the dora and ura-dora indicators"},
+    {"1111m23m456p789s55s --riichi --dora 4m --ura 1m",
+     "impossible hand: 5 copies of 1m with the dora and ura-dora indicators"},
 };
 // clang-format on
 
@@ -77,6 +82,20 @@ TEST(Hand, PossibleSituationsAreAccepted) {
            "1111m23m456p789s55s --riichi",  // four copies are fine
        }) {
     EXPECT_NO_THROW(mahjong_test::ScoreOf(line)) << line;
+  }
+}
+
+// A meld put together by hand rather than by MakeMeld is checked as it stands.
+TEST(Hand, ValidateChecksMeldsBuiltWithoutMakeMeld) {
+  mahjong::Hand hand = mahjong_test::Request("456p789s234s55p").hand;
+  hand.melds.push_back(mahjong::Meld{mahjong::MeldType::Chi, mahjong::ParseTiles("312m")});
+  EXPECT_NO_THROW(mahjong::Validate(hand));
+  hand.melds.back().tiles = mahjong::ParseTiles("124m");
+  try {
+    mahjong::Validate(hand);
+    ADD_FAILURE() << "accepted chi 124m";
+  } catch (const mahjong::HandError& e) {
+    EXPECT_STREQ(e.what(), "bad meld: chi 124m is not three consecutive tiles of one suit");
   }
 }
 

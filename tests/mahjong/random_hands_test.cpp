@@ -71,8 +71,20 @@ class RandomHands {
       hand.haitei = hand.tsumo && Pick(10) == 0;
       hand.houtei = !hand.tsumo && Pick(10) == 0;
       hand.honba = Pick(3);
-      hand.dora_indicators.push_back(Tile{Pick(kKinds), false});
-      if (hand.riichi) hand.ura_indicators.push_back(Tile{Pick(kKinds), false});
+      // An indicator is a tile of its own, so not a fifth copy of a kind.
+      std::array<int, kKinds> copies{};
+      for (const Tile& t : hand.concealed) ++copies[t.kind];
+      for (const Meld& m : hand.melds) {
+        for (const Tile& t : m.tiles) ++copies[t.kind];
+      }
+      auto indicator = [&] {
+        int k = Pick(kKinds);
+        while (copies[k] >= 4) k = Pick(kKinds);
+        ++copies[k];
+        return Tile{k, false};
+      };
+      hand.dora_indicators.push_back(indicator());
+      if (hand.riichi) hand.ura_indicators.push_back(indicator());
       return hand;
     }
   }
@@ -107,7 +119,9 @@ TEST(RandomHands, ScoresHoldTogether) {
                                          [](int n, const FuItem& f) { return n + f.fu; });
       EXPECT_EQ(fu_sum, s.fu_total);
       if (s.reading.shape == Shape::Standard) {
-        EXPECT_EQ(s.fu, (s.fu_total + 9) / 10 * 10);
+        // 喰い平和形: an open hand whose items make only the base is scored as 30.
+        EXPECT_EQ(s.open_pinfu, !hand.closed() && s.fu_total == 20);
+        EXPECT_EQ(s.fu, s.open_pinfu ? 30 : (s.fu_total + 9) / 10 * 10);
         EXPECT_GE(s.fu, s.fu_total == 20 && hand.tsumo ? 20 : 30);
       }
       const int han = std::accumulate(s.yaku.begin(), s.yaku.end(), 0, [](int n, const Yaku& y) { return n + y.han; });

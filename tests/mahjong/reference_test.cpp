@@ -613,9 +613,17 @@ class Generator {
       h.chankan = !h.tsumo && !h.houtei && Pick(15) == 0;
     }
     h.honba = Pick(3);
-    for (int i = Pick(3); i > 0; --i) h.dora_indicators.push_back(Tile{Pick(34), false});
+    // Indicators are tiles of their own: a kind whose four copies are all in the hand
+    // cannot be one.
+    auto indicator = [&] {
+      int k = Pick(34);
+      while (count[k] >= 4) k = Pick(34);
+      ++count[k];
+      return Tile{k, false};
+    };
+    for (int i = Pick(3); i > 0; --i) h.dora_indicators.push_back(indicator());
     if (h.riichi) {
-      for (int i = Pick(3); i > 0; --i) h.ura_indicators.push_back(Tile{Pick(34), false});
+      for (int i = Pick(3); i > 0; --i) h.ura_indicators.push_back(indicator());
     }
     return true;
   }
@@ -663,7 +671,7 @@ TEST(ReferenceScorer, AgreesWithTheEngineOnRandomHands) {
       const mahjong::Score got = mahjong::Calculate(h, rules);
       const Result want = Reference(h, rules);
       std::vector<std::string> got_ids;
-      for (const mahjong::Yaku& y : got.yaku) got_ids.push_back(y.id);
+      for (const mahjong::Yaku& y : got.yaku) got_ids.emplace_back(y.key());
       const bool same = got.winning == want.winning &&
                         (!want.winning || (got.han == want.han && got.fu == want.fu && got.yakuman == want.yakuman &&
                                            got.payments.total == want.total));

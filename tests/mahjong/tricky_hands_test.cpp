@@ -134,7 +134,7 @@ const Tricky kYakuman[] = {
     // 111222333444m55m also reads 123×3+444 with chinitsu, iipeikou and six
     // dora: 15 han, a counted yakuman that pays the same. The real one wins.
     {"four concealed triplets over a counted yakuman",
-     "11122233344455m --tsumo --riichi --dora 1m --dora 1m --seat S",
+     "11122233344455m --tsumo --riichi --dora 1m --dora 2m --seat S",
      13, 50, 32000, "役満", "suuankou"},
 };
 // clang-format on

@@ -177,7 +177,7 @@ TEST(Yaku, NameVariants) {
   EXPECT_EQ(FindYakuIn(ScoreOf("119m19p19s123456z7z --seat S"), "kokushi")->name, "国士無双");
   EXPECT_EQ(FindYakuIn(ScoreOf("222m333p444s666m55s --seat S"), "suuankou")->name, "四暗刻単騎");
   EXPECT_EQ(FindYakuIn(ScoreOf("1112345678999m5m --seat S"), "chuuren")->name, "純正九蓮宝燈");
-  EXPECT_EQ(FindYakuIn(ScoreOf("123m456p789s222z55s --seat S"), "yakuhai_seat_wind")->name, "自風牌 南");
+  EXPECT_EQ(FindYakuIn(ScoreOf("123m456p789s222z55s --seat S"), "yakuhai_seat_wind")->name, "自風牌　南");
 }
 
 TEST(Yaku, YakumanClearsOrdinaryYakuAndDora) {

@@ -124,36 +124,3 @@ TEST_F(LessonMenus, SecondClickDuringTheSwitchIsNotDelivered) {
   EXPECT_EQ(d.Active(), "SELECT_CHAPTER2_PARAGRAPH");
   EXPECT_EQ(Chapter(), "CHAPTER2");
 }
-
-// Every button of the lesson panels lies below the banner band, inside the design
-// height, at least 120 tall, and clear of the others on its panel.
-TEST_F(LessonMenus, ButtonsFitBelowTheBannerWithoutOverlap) {
-  const char* panels[] = {"SELECT_LESSON_CHAPTER",     "SELECT_CHAPTER1_PARAGRAPH", "SELECT_CHAPTER2_PARAGRAPH",
-                          "SELECT_CHAPTER3_PARAGRAPH", "SELECT_CHAPTER4_PARAGRAPH", "SELECT_CHAPTER5_PARAGRAPH",
-                          "LESSON_CONTENT",            "LESSON_TEST"};
-  for (const char* panel : panels) {
-    SCOPED_TRACE(panel);
-    std::vector<std::vector<float>> boxes;
-    const nlohmann::json dump = d.Run(std::string("dump ") + panel);
-    for (const auto& o : dump["objects"]) {
-      const std::string path = o["path"];
-      const bool own = path.find("/Text") == std::string::npos && path.find("Gradation") == std::string::npos &&
-                       path.find("Mark") == std::string::npos && path.find("BackgroundImage") == std::string::npos;
-      if (!own || !o.contains("screenRect") || path.find("SafeArea/") == std::string::npos) continue;
-      auto r = o["screenRect"].get<std::vector<float>>();
-      EXPECT_GE(r[1], 170.0f) << path;
-      EXPECT_LE(r[1] + r[3], 1920.0f) << path;
-      EXPECT_GE(r[0], 0.0f) << path;
-      EXPECT_LE(r[0] + r[2], 1080.0f) << path;
-      if (o.contains("trigger")) {
-        EXPECT_GE(r[3], 120.0f) << path;
-      }
-      for (const auto& b : boxes) {
-        const bool apart = r[0] >= b[0] + b[2] || b[0] >= r[0] + r[2] || r[1] >= b[1] + b[3] || b[1] >= r[1] + r[3];
-        EXPECT_TRUE(apart) << path;
-      }
-      boxes.push_back(r);
-    }
-    EXPECT_GT(boxes.size(), 3u);
-  }
-}

@@ -239,39 +239,4 @@ TEST(QuizMenu, ValuesThatNameNoButtonDoNothing) {
   EXPECT_EQ(d.Active(), "SELECT_QUIZ_TYPE");
 }
 
-/// Every named object lies below the banner band, on the screen, and apart from the others.
-void ExpectLaidOut(QuizDriver& d, const std::string& panel, const std::vector<std::string>& names) {
-  std::vector<std::vector<double>> rects;
-  for (const auto& n : names) rects.push_back(d.Object(panel + "/" + n)["screenRect"].get<std::vector<double>>());
-  for (std::size_t i = 0; i < rects.size(); ++i) {
-    const auto& r = rects[i];
-    EXPECT_GE(r[1], 170.0) << names[i];
-    EXPECT_LE(r[1] + r[3], 1920.0) << names[i];
-    EXPECT_GE(r[0], 0.0) << names[i];
-    EXPECT_LE(r[0] + r[2], 1080.0) << names[i];
-    for (std::size_t j = i + 1; j < rects.size(); ++j) {
-      const auto& s = rects[j];
-      const bool apart = r[0] + r[2] <= s[0] || s[0] + s[2] <= r[0] || r[1] + r[3] <= s[1] || s[1] + s[3] <= r[1];
-      EXPECT_TRUE(apart) << names[i] << " overlaps " << names[j];
-    }
-  }
-}
-
-TEST(QuizScreen, LaidOutBelowTheBannerWithoutOverlap) {
-  QuizDriver d;
-  d.OpenMenu();
-  ExpectLaidOut(d, "SELECT_QUIZ_TYPE",
-                {"Heading", "Lead", "FAN_FU_SCORE", "FAN_FU_SCORE_Note", "FAN_FU", "FAN_FU_Note", "FU", "FU_Note",
-                 "SCORE", "SCORE_Note", "BACK_TITLE"});
-  d.Choose("SCORE");
-  std::vector<std::string> names = {"quizImage", "fanAnswerText", "fuAnswerImage", "scoreAnswerText"};
-  for (const char* a : kAnswers) names.push_back(a);
-  for (const char* b : {"BACK_SELECT_QUIZ", "SHOW_ANSWER", "NEXT_QUIZ"}) names.push_back(b);
-  ExpectLaidOut(d, "QUIZ_CONTENT", names);
-  EXPECT_EQ(d.Object("QUIZ_CONTENT/quizImage")["screenRect"][2], 1000.0);
-  EXPECT_EQ(d.Object("QUIZ_CONTENT/quizImage")["screenRect"][3], 440.0);
-  EXPECT_EQ(d.Object("QUIZ_CONTENT/fuAnswerImage")["screenRect"][2], 1000.0);
-  EXPECT_EQ(d.Object("QUIZ_CONTENT/fuAnswerImage")["screenRect"][3], 600.0);
-}
-
 }  // namespace

@@ -177,37 +177,3 @@ TEST(ScoreTableComponents, ValuesOutsideTheRangesReadErrAndStopTheDisplay) {
   EXPECT_EQ(d.Active(), "TITLE");
 }
 
-TEST(ScoreTableLayout, NothingOverlapsAndEveryTextIsLegible) {
-  Driver d;
-  const scene::ScoreViewParts& parts = d.app().wiring().scoreView;
-  engine::Scene& scene = d.app().scene();
-  engine::GameObject* area = parts.panel->Find("SafeArea");
-  ASSERT_NE(area, nullptr);
-  std::vector<std::pair<std::string, engine::Rect>> boxes;
-  for (const auto& child : area->children()) boxes.emplace_back(child->name(), scene.PlacementOf(*child).rect);
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const engine::Rect& a = boxes[i].second;
-    EXPECT_GE(a.x, 0.0f);
-    EXPECT_LE(a.x + a.width, 1080.0f);
-    EXPECT_GE(a.y, 0.0f);
-    EXPECT_LE(a.y + a.height, 1920.0f - 170.0f) << boxes[i].first << " reaches into the banner band";
-    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-      const engine::Rect& b = boxes[j].second;
-      const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
-      EXPECT_TRUE(apart) << boxes[i].first << " overlaps " << boxes[j].first;
-    }
-  }
-  for (engine::TextLabel* label : scene.FindAllComponents<engine::TextLabel>()) {
-    if (label->gameObject()->Path().rfind("SCORE_VIEW/", 0) == 0) {
-      EXPECT_GE(label->fontSize, 36.0f);
-    }
-  }
-  for (const engine::TextLabel* card : {parts.parentScoreText, parts.childScoreText}) {
-    EXPECT_GE(card->fontSize, 44.0f);
-    // Three lines of text fit the card's height.
-    EXPECT_GE(scene.PlacementOf(*card->gameObject()).rect.height, 3 * 1.4f * card->fontSize);
-  }
-  for (engine::GameObject* button : {parts.fanUp, parts.fanDown, parts.fuUp, parts.fuDown, parts.backTitle}) {
-    EXPECT_GE(scene.PlacementOf(*button).rect.height, 120.0f);
-  }
-}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace host {
+
+/// Splits input into lines without ever holding more than `maxLine` bytes of one line:
+/// a longer line is reported once and skipped up to its newline.
+class LineReader {
+ public:
+  static constexpr std::size_t kMaxLine = std::size_t{1} << 20;  ///< 1 MiB
+
+  /// Reads up to `size` bytes into `buffer` and returns how many; 0 at the end of the
+  /// input, and -1 on a read error, with `error` saying what went wrong.
+  using Source = std::function<std::ptrdiff_t(char* buffer, std::size_t size, std::string& error)>;
+
+  explicit LineReader(Source source, std::size_t maxLine = kMaxLine);
+
+  enum class Status {
+    Line,     ///< `line` holds the next line, without its newline
+    TooLong,  ///< the next line was longer than maxLine bytes and was skipped
+    End,      ///< the input ended
+    Error,    ///< reading failed; error() says why
+  };
+  Status Next(std::string& line);
+
+  const std::string& error() const { return error_; }
+  std::size_t maxLine() const { return maxLine_; }
+
+ private:
+  Source source_;
+  std::size_t maxLine_;
+  std::vector<char> buffer_;
+  std::size_t begin_ = 0;  // unread bytes are buffer_[begin_, end_)
+  std::size_t end_ = 0;
+  bool ended_ = false;
+  std::string error_;
+};
+
+/// A source on a stream; a stream that goes bad is a read error.
+LineReader::Source StreamSource(std::istream& in);
+/// A source on a byte string, for tests and fuzzing.
+LineReader::Source BytesSource(const char* data, std::size_t size);
+
+}  // namespace host

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace host {
+
+/// A float as the double of its shortest decimal form, so 0.25098041f reads 0.2509804
+/// and not 0.250980406999588: the fewest significant digits that read back as the same
+/// float, the closest such decimal when there are several. It is what std::to_chars
+/// gives, written out for the standard libraries that have no floating-point to_chars
+/// (the browser build's), so that both builds answer with the same numbers.
+double ShortestDecimal(float value);
+
+}  // namespace host

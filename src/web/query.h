@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+#include <variant>
+
+#include "host/cli.h"
+#include "host/options.h"
+
+namespace web {
+
+/// The options of the page, read from its address.
+struct PageOptions {
+  host::Options options;   ///< as the desktop's command line gives them
+  bool automation = false;  ///< the virtual clock and window.tallymora.run
+  bool screenGiven = false;    ///< screen was in the address (else the viewport's shape counts)
+  bool safeAreaGiven = false;  ///< safe-area was in the address (else the browser's insets count)
+};
+
+/// Reads the query string of the page's address (`location.search`, with or without its
+/// leading '?'): the headless driver's options without their leading dashes, as in
+/// `?automation&screen=1080x1920&seed=7&ads-fail`, decoded as a form is (`%XX`, `+`).
+/// The values are checked as on the command line; an unknown name, a value given to a
+/// flag, a missing value or a name given twice is refused. The message names the option
+/// as the address writes it.
+std::variant<PageOptions, host::OptionsError> ParseQuery(std::string_view search);
+
+}  // namespace web

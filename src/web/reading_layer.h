@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene.h"
+#include "host/letterbox.h"
+#include "scene/assets.h"
+
+namespace web {
+
+/// Mirrors what a screen reader should find on the canvas in an accessible layer of the
+/// page (src/web/reading_layer.js): the shown panel's texts, pictures and buttons in
+/// screen order (scene::ReadScreen), each a real element over the place it is drawn, a
+/// button named by its caption; and the answer marks' 正解 / 不正解 in a live region.
+/// Activating a button taps its centre through the canvas's own pointer path, so the
+/// disabled triggers, the switch's block and a shown interstitial stop it as they stop a
+/// finger.
+class ReadingLayer {
+ public:
+  /// Called after every drawn frame with the letterbox the frame was drawn in (backing-
+  /// store pixels); hands the page a new list only when it changed.
+  void Update(const engine::Scene& scene, const scene::Assets& assets, const host::Letterbox& box);
+
+ private:
+  std::string last_;
+  std::string lastAnnouncement_;
+};
+
+/// The page's list for a scene: JSON {"items":[{"role":"button"|"text"|"img","name":...,
+/// "path":...,"enabled":bool,"x":..,"y":..,"w":..,"h":..}...]} with rectangles in backing-
+/// store pixels of the letterbox `box`.
+std::string ReadingList(const engine::Scene& scene, const scene::Assets& assets, const host::Letterbox& box);
+
+}  // namespace web

@@ -1,0 +1,132 @@
+// The accessible layer over the canvas (see src/web/reading_layer.h): the screen's texts,
+// pictures and buttons as page elements in screen order, placed over where they are
+// drawn, and a live region for the answer marks. The layer takes no pointer input (a
+// finger still reaches the canvas); keyboard focus and assistive technology use it.
+mergeInto(LibraryManager.library, {
+  $TMReading: {
+    layer: null,
+    live: null,
+    elements: null,  // key (role and path) → element
+    ensure: function() {
+      if (TMReading.layer) return;
+      var style = document.createElement('style');
+      style.textContent =
+        '#reading{position:fixed;left:0;top:0;width:0;height:0;pointer-events:none}' +
+        '#reading>*{position:fixed;box-sizing:border-box;margin:0;padding:0;border:0;background:transparent;' +
+        'color:transparent;font:16px/1.2 sans-serif;overflow:hidden;white-space:pre-wrap;text-align:left}' +
+        '#reading>*:focus{outline:none}' +
+        '#reading>button:focus-visible{outline:6px solid #ffd54a;outline-offset:3px;border-radius:16px}' +
+        '#reading-live{position:fixed;left:0;top:0;width:1px;height:1px;overflow:hidden;' +
+        'clip-path:inset(50%);white-space:nowrap}';
+      document.head.appendChild(style);
+      var layer = document.createElement('div');
+      layer.id = 'reading';
+      var canvas = document.getElementById('screen');
+      if (canvas && canvas.parentNode) {
+        canvas.parentNode.insertBefore(layer, canvas.nextSibling);
+      } else {
+        document.body.appendChild(layer);
+      }
+      // Enter and Space on a button of the layer press that button only: the app's own
+      // keys (Enter for the next page, Space for show-answer) stay out of it.
+      var keep = function(e) {
+        if (e.target && e.target.tagName === 'BUTTON' && (e.key === 'Enter' || e.key === ' ' || e.key === 'Spacebar')) {
+          e.stopPropagation();
+        }
+      };
+      layer.addEventListener('keydown', keep);
+      layer.addEventListener('keyup', keep);
+      var live = document.createElement('div');
+      live.id = 'reading-live';
+      live.setAttribute('aria-live', 'assertive');
+      live.setAttribute('aria-atomic', 'true');
+      document.body.appendChild(live);
+      TMReading.layer = layer;
+      TMReading.live = live;
+      TMReading.elements = new Map();
+    },
+    // Creates the element of an item, or takes the one the item had.
+    element: function(item) {
+      var key = item.role + ' ' + item.path;
+      var el = TMReading.elements.get(key);
+      if (el) return el;
+      if (item.role === 'button') {
+        el = document.createElement('button');
+        el.type = 'button';
+        // A press taps the button's centre through the canvas's pointer path.
+        el.addEventListener('click', function() {
+          var at = el.tmCentre;
+          if (!at) return;
+          _tm_pointer(0, at[0], at[1]);
+          _tm_pointer(1, at[0], at[1]);
+        });
+      } else {
+        el = document.createElement(item.role === 'img' ? 'div' : 'p');
+        if (item.role === 'img') el.setAttribute('role', 'img');
+        el.tabIndex = -1;  // focusable by the layer when a new screen comes
+      }
+      el.dataset.path = item.path;
+      TMReading.elements.set(key, el);
+      return el;
+    },
+  },
+
+  tm_reading_update__deps: ['$TMReading'],
+  tm_reading_update: function(json) {
+    TMReading.ensure();
+    var items = JSON.parse(UTF8ToString(json)).items;
+    var layer = TMReading.layer;
+    var canvas = document.getElementById('screen');
+    var box = canvas ? canvas.getBoundingClientRect() : { left: 0, top: 0, width: 1 };
+    var css = canvas && canvas.width > 0 ? box.width / canvas.width : 1;
+    var hadFocus = layer.contains(document.activeElement);
+    var keys = new Set();
+    var wanted = [];
+    items.forEach(function(item) {
+      var el = TMReading.element(item);
+      keys.add(item.role + ' ' + item.path);
+      if (item.role === 'img') {
+        el.setAttribute('aria-label', item.name);
+      } else if (el.textContent !== item.name) {
+        el.textContent = item.name;
+      }
+      if (item.role === 'button') {
+        if (item.enabled) {
+          el.removeAttribute('aria-disabled');
+        } else {
+          el.setAttribute('aria-disabled', 'true');
+        }
+        el.tmCentre = [item.x + item.w / 2, item.y + item.h / 2];
+      }
+      el.style.left = (box.left + item.x * css) + 'px';
+      el.style.top = (box.top + item.y * css) + 'px';
+      el.style.width = (item.w * css) + 'px';
+      el.style.height = (item.h * css) + 'px';
+      wanted.push(el);
+    });
+    TMReading.elements.forEach(function(el, key) {
+      if (!keys.has(key)) {
+        TMReading.elements.delete(key);
+        el.remove();
+      }
+    });
+    // Screen order is document order, so it is the reading and the focus order. An
+    // element already in its place is not moved (moving would take its focus away).
+    for (var i = 0; i < wanted.length; i++) {
+      if (layer.children[i] !== wanted[i]) layer.insertBefore(wanted[i], layer.children[i] || null);
+    }
+    // When the focused element went with its screen, the new screen's first element takes
+    // the focus, so a screen reader reads on from the top of what is shown now.
+    if (hadFocus && !layer.contains(document.activeElement) && wanted.length > 0) wanted[0].focus();
+  },
+
+  tm_reading_announce__deps: ['$TMReading'],
+  tm_reading_announce: function(text) {
+    TMReading.ensure();
+    var live = TMReading.live;
+    var said = UTF8ToString(text);
+    // Emptied first, so that the same word said twice in a row is announced twice.
+    live.textContent = '';
+    setTimeout(function() { live.textContent = said; }, 50);
+  },
+});

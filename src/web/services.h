@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/platform.h"
+
+// The platform services of the engine as the browser gives them.
+namespace web {
+
+/// The app's synthesised clips through Web Audio. Browsers let a page sound only after a
+/// touch, a click or a key: until then (or without Web Audio) nothing plays.
+class WebAudio : public engine::AudioOut {
+ public:
+  WebAudio();  ///< synthesises the clips and hands them to the page
+  void Play(const engine::SoundPlayer& player) override;
+};
+
+/// The browser's share sheet (navigator.share) where there is one; elsewhere the text
+/// and the address go to the clipboard, and `copied` is called once they are there.
+class WebShare : public engine::ShareSheet {
+ public:
+  explicit WebShare(std::function<void()> copied) : copied_(std::move(copied)) {}
+  void Share(const std::string& text, const std::string& url, const std::optional<std::string>& imageUrl) override;
+  /// The page reports that the clipboard took the text.
+  void Copied() const {
+    if (copied_) copied_();
+  }
+
+ private:
+  std::function<void()> copied_;
+};
+
+/// Opens web addresses in a new tab; anything but http and https is refused with one
+/// line on the console.
+class WebOpener : public engine::UrlOpener {
+ public:
+  void Open(const std::string& url) override;
+};
+
+}  // namespace web

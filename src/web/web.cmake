@@ -1,0 +1,56 @@
+# The WebAssembly build (emcmake cmake -S . -B build-web): the same engine, subsystems,
+# scene, art, scoring engine and shared drawing as the desktop, with the browser host of
+# src/web/ in place of SDL, Cairo and Pango. Produces tallymora.js (a module factory,
+# createTallymora) and tallymora.wasm.
+
+# Header-only libraries come from the system's /usr/include, which must not be on the
+# include path as a whole (its C library headers would shadow emscripten's): each one is
+# linked into an include folder of the build on its own.
+set(TALLYMORA_WEB_INCLUDE ${CMAKE_BINARY_DIR}/include)
+file(MAKE_DIRECTORY ${TALLYMORA_WEB_INCLUDE})
+foreach(header_dir nlohmann CLI)
+  if(NOT EXISTS /usr/include/${header_dir})
+    message(FATAL_ERROR "The web build needs the headers in /usr/include/${header_dir}")
+  endif()
+  if(NOT EXISTS ${TALLYMORA_WEB_INCLUDE}/${header_dir})
+    file(CREATE_LINK /usr/include/${header_dir} ${TALLYMORA_WEB_INCLUDE}/${header_dir} SYMBOLIC)
+  endif()
+endforeach()
+
+# This libc++ keeps the coroutine types in std::experimental (see engine/coroutine.h);
+# the warning that they move in LLVM 15 does not concern this toolchain.
+# Exceptions are caught: a failed driver command or catalogue lookup ends that action
+# only, as on the desktop.
+set(TALLYMORA_WEB_FLAGS -fexceptions)
+add_compile_options(-Wno-deprecated-experimental-coroutine ${TALLYMORA_WEB_FLAGS})
+
+set(web_sources "")
+foreach(dir engine mahjong art framework menus lessons lesson_tests quiz score_table about ads_links scene draw web)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
+  list(APPEND web_sources ${found})
+endforeach()
+# The platform-free pieces of the desktop host: the check of outside addresses, the
+# option checks, the sound clips, the pointer routing, the letterbox, the driver's
+# numbers, its line reader and the headless driver (window.tallymora.run in automation
+# mode). Where the shipped files are is the browser's own answer (web/shipped.cpp).
+foreach(file address cli clips pointer letterbox shortest line_reader headless)
+  list(APPEND web_sources ${CMAKE_SOURCE_DIR}/src/host/${file}.cpp)
+endforeach()
+
+add_executable(tallymora ${web_sources})
+target_include_directories(tallymora PRIVATE ${CMAKE_SOURCE_DIR}/src ${TALLYMORA_WEB_INCLUDE})
+set(web_library ${CMAKE_SOURCE_DIR}/src/web/tallymora_web.js)
+set(web_reading ${CMAKE_SOURCE_DIR}/src/web/reading_layer.js)
+set(web_pre ${CMAKE_SOURCE_DIR}/src/web/pre.js)
+target_link_options(tallymora PRIVATE
+  ${TALLYMORA_WEB_FLAGS}
+  -sMODULARIZE=1
+  -sEXPORT_NAME=createTallymora
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=64MB
+  -sEXIT_RUNTIME=0
+  --js-library ${web_library}
+  "SHELL:--js-library ${web_reading}"
+  --pre-js ${web_pre})
+set_target_properties(tallymora PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web_library};${web_reading};${web_pre}")

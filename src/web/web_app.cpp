@@ -1,0 +1,218 @@
+#include "web/web_app.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/scene.h"
+#include "host/letterbox.h"
+#include "host/line_reader.h"
+#include "host/shipped.h"
+#include "scene/wiring.h"
+#include "web/frame.h"
+#include "web/js.h"
+
+namespace web {
+
+namespace {
+
+// The clocks of a page started with `now`: that date and time at the start, going on
+// with the real clock (which the frame clock follows).
+engine::UtcTime UtcOf(engine::LocalTime local) {
+  engine::SystemClocks real;
+  return engine::UtcTime{local.time_since_epoch() + (real.UtcNow().time_since_epoch() -
+                                                      real.LocalNow().time_since_epoch())};
+}
+
+}  // namespace
+
+WebApp::WebApp(const PageOptions& page, int target) : page_(page), painter_(target) {
+  Fit();
+  engine::Screen& screen = page_.options.screen;
+  // On the real clock the page is the phone: without options its screen takes the
+  // viewport's shape, and its safe area is what the display's cut-outs leave. Automation
+  // keeps the driver's defaults.
+  if (!page_.automation && !page_.screenGiven && !page_.safeAreaGiven) {
+    ScreenFor(viewport_, screen.width, screen.height);
+    screen.safeArea = engine::Rect{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+  }
+  if (!page_.automation && !page_.safeAreaGiven) screen.safeArea = SafeAreaIn(viewport_, screen.width, screen.height);
+  if (page_.automation) {
+    driver_ = std::make_unique<host::HeadlessDriver>(page_.options);
+    driver_->screenshot = [](engine::Scene&, const std::string&, std::string& error) {
+      error = "not available in the browser (take a picture of the canvas instead)";
+      return false;
+    };
+  } else {
+    audio_ = std::make_unique<WebAudio>();
+    share_ = std::make_unique<WebShare>([this] { OnCopied(); });
+    opener_ = std::make_unique<WebOpener>();
+    app_ = std::make_unique<scene::App>(screen, scene::ShippedFiles{host::ShippedPrivacyPolicyUrl()});
+    engine::Scene& s = app_->scene();
+    if (page_.options.now) {
+      clocks_ = std::make_unique<engine::VirtualClocks>(s.clock(), *page_.options.now, UtcOf(*page_.options.now));
+    } else {
+      clocks_ = std::make_unique<engine::SystemClocks>();
+    }
+    if (page_.options.seed) s.random().Seed(*page_.options.seed);
+    engine::LocalAdsSettings adSettings;
+    adSettings.loadSeconds = page_.options.adLoadSeconds;
+    adSettings.fail = page_.options.adsFail;
+    ads_ = std::make_unique<engine::LocalAds>(s.scheduler(), adSettings);
+    engine::Platform platform;
+    platform.audio = audio_.get();
+    platform.clocks = clocks_.get();
+    platform.share = share_.get();
+    platform.opener = opener_.get();
+    platform.ads = ads_.get();
+    app_->SetPlatform(platform);
+    app_->Boot();
+  }
+  frame_ = std::make_unique<Frame>(assets(), ads(), scene().screen());
+  router_ = std::make_unique<host::PointerRouter>(scene());
+  const scene::Wiring& wiring = driver_ ? driver_->app().wiring() : app_->wiring();
+  keys_ = std::make_unique<scene::KeyPresser>(*wiring.framework.activeCanvasManager);
+}
+
+WebApp::~WebApp() = default;
+
+engine::Scene& WebApp::scene() { return driver_ ? driver_->app().scene() : app_->scene(); }
+engine::LocalAds& WebApp::ads() { return driver_ ? driver_->ads() : *ads_; }
+const scene::Assets& WebApp::assets() { return driver_ ? driver_->app().assets() : app_->assets(); }
+
+double WebApp::Seconds() const { return tm_now() / 1000.0; }
+
+void WebApp::Start() {
+  Draw();
+  if (page_.automation) tm_expose_automation();
+  tm_listen();
+  lastMs_ = tm_now();
+  if (Busy()) RequestFrame();
+  tm_started();
+}
+
+bool WebApp::Busy() {
+  // On the virtual clock nothing moves until a driver command moves it.
+  if (page_.automation) return false;
+  engine::Scene& s = scene();
+  return s.tweens().running() > 0 || s.scheduler().pending() > 0 || frame_->Animating(Seconds());
+}
+
+void WebApp::Advance(double ms) {
+  if (page_.automation) return;
+  if (lastMs_ < 0.0) lastMs_ = ms;
+  // A frame's time stamp may lie a little before the event handled just ahead of it.
+  const double dt = std::max(0.0, ms - lastMs_) / 1000.0;
+  lastMs_ = std::max(lastMs_, ms);
+  scene().Frame(dt);
+}
+
+bool WebApp::OnFrame(double ms) {
+  Advance(ms);
+  // Drawn after the step, so the frame in which an animation ends shows its end, and no
+  // frame more is needed.
+  Draw();
+  return Busy();
+}
+
+void WebApp::OnPointer(int kind, double ox, double oy) {
+  // The frame clock first, then the input: a tap that starts a fade gets its first step
+  // in the next frame with a frame's delta, never the idle time before it.
+  Advance(tm_now());
+  const engine::Screen& screen = scene().screen();
+  const host::Letterbox box = host::ComputeLetterbox(backingWidth_, backingHeight_, screen.width, screen.height);
+  double x = 0.0, y = 0.0;
+  const bool onScreen = host::OutputToScreen(box, screen.width, screen.height, ox, oy, x, y);
+  switch (kind) {
+    case 0:
+      if (onScreen && !frame_->Pointer(true, x, y)) router_->Down(x, y);
+      break;
+    case 1:
+      if (router_->pressing()) {
+        router_->Up(x, y, onScreen);
+      } else if (onScreen) {
+        frame_->Pointer(false, x, y);
+      }
+      break;
+    default: router_->Cancel(); break;
+  }
+  RequestFrame();
+}
+
+void WebApp::OnKey(int kind, int value) {
+  Advance(tm_now());
+  if (kind == 2) {
+    keys_->Cancel();
+    return;
+  }
+  if (value < static_cast<int>(scene::Key::Escape) || value > static_cast<int>(scene::Key::Digit4)) return;
+  const auto key = static_cast<scene::Key>(value);
+  if (kind == 0) {
+    if (ads().InterstitialShown()) {
+      // The interstitial covers the screen and takes the keys; Escape closes it.
+      if (key == scene::Key::Escape) ads().CloseShown();
+    } else {
+      keys_->Down(key);
+    }
+  } else {
+    keys_->Up(key);
+  }
+  RequestFrame();
+}
+
+void WebApp::OnResize() {
+  Fit();
+  RequestFrame();
+}
+
+void WebApp::OnCopied() {
+  frame_->ShowNotice(Seconds());
+  RequestFrame();
+}
+
+const char* WebApp::Run(std::string_view line, std::size_t length) {
+  if (!driver_) return nullptr;
+  if (length > host::LineReader::kMaxLine) {
+    // As the driver's reader answers a line it will not hold; the page did not copy it.
+    answer_ = nlohmann::json{{"error", "line longer than " + std::to_string(host::LineReader::kMaxLine) +
+                                           " bytes; skipped"}}.dump();
+    return answer_.c_str();
+  }
+  auto answer = driver_->Execute(std::string(line));
+  RequestFrame();  // show what the command changed
+  if (!answer) return nullptr;
+  answer_ = answer->json;
+  return answer_.c_str();
+}
+
+void WebApp::Fit() {
+  int backing[2] = {0, 0};
+  double viewport[6] = {};
+  tm_fit_canvas(backing, viewport);
+  backingWidth_ = backing[0];
+  backingHeight_ = backing[1];
+  viewport_ = Viewport{viewport[0], viewport[1], viewport[2], viewport[3], viewport[4], viewport[5]};
+}
+
+void WebApp::Draw() {
+  painter_.Reset();
+  painter_.SetColor(draw::Color{0.0, 0.0, 0.0, 1.0});
+  painter_.Paint();
+  const engine::Screen& screen = scene().screen();
+  const host::Letterbox box = host::ComputeLetterbox(backingWidth_, backingHeight_, screen.width, screen.height);
+  if (box.scale <= 0.0) return;
+  painter_.Translate(box.x, box.y);
+  painter_.Scale(box.scale, box.scale);
+  painter_.BeginPath();
+  painter_.Rect(0.0, 0.0, screen.width, screen.height);
+  painter_.Clip();
+  painter_.BeginPath();
+  frame_->Draw(painter_, scene(), Seconds());
+  reading_.Update(scene(), assets(), box);
+}
+
+void WebApp::RequestFrame() { tm_request_frame(); }
+
+}  // namespace web

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/ads.h"
+#include "engine/platform.h"
+#include "host/headless.h"
+#include "host/pointer.h"
+#include "scene/app.h"
+#include "scene/keys.h"
+#include "web/canvas_painter.h"
+#include "web/query.h"
+#include "web/reading_layer.h"
+#include "web/services.h"
+#include "web/viewport.h"
+
+namespace web {
+
+class Frame;
+
+/// The app in the page: the scene on the canvas, letterboxed in the viewport and sharp at
+/// the device's pixel ratio, driven by the pointer and by animation frames that are asked
+/// for only while something moves.
+///
+/// On the real clock (the page's ordinary mode) it has the browser's services: Web Audio,
+/// the share sheet or the clipboard, new tabs. With `automation` it is the headless
+/// driver: the same scene on the virtual clock, with the driver's recording services, and
+/// `Run` answers driver commands exactly as `tallymora --headless` does.
+class WebApp {
+ public:
+  /// Builds and starts the scene; `target` is the screen canvas's painter target.
+  WebApp(const PageOptions& page, int target);
+  ~WebApp();
+  WebApp(const WebApp&) = delete;
+  WebApp& operator=(const WebApp&) = delete;
+
+  /// Fits the canvas, draws the first frame and starts listening.
+  void Start();
+  /// An animation frame at `ms` on the page's clock; returns whether to ask for the next.
+  bool OnFrame(double ms);
+  /// kind 0 press, 1 release, 2 cancel, at a point in backing-store pixels.
+  void OnPointer(int kind, double x, double y);
+  /// kind 0 down, 1 up, 2 the page lost the keyboard; `key` a scene::Key by value.
+  void OnKey(int kind, int key);
+  void OnResize();
+  void OnCopied();
+  /// One driver command line of `length` bytes (automation only); null for a skipped
+  /// line. A line longer than the driver's limit is not copied into the app: `line` is
+  /// then empty and only its length counts.
+  const char* Run(std::string_view line, std::size_t length);
+  bool automation() const { return page_.automation; }
+
+ private:
+  engine::Scene& scene();
+  engine::LocalAds& ads();
+  const scene::Assets& assets();
+  /// Whether something moves by itself: frames are wanted.
+  bool Busy();
+  /// Brings the scene's frame clock up to the page's clock (the real clock only).
+  void Advance(double ms);
+  void Fit();
+  void Draw();
+  void RequestFrame();
+  double Seconds() const;
+
+  PageOptions page_;
+  CanvasPainter painter_;
+  // Automation: the headless driver owns the scene and its services.
+  std::unique_ptr<host::HeadlessDriver> driver_;
+  // The real clock: the browser's services, then the scene that uses them.
+  std::unique_ptr<WebAudio> audio_;
+  std::unique_ptr<engine::Clocks> clocks_;
+  std::unique_ptr<WebShare> share_;
+  std::unique_ptr<WebOpener> opener_;
+  std::unique_ptr<engine::LocalAds> ads_;  // outlives the scene, whose ads it serves
+  std::unique_ptr<scene::App> app_;
+  std::unique_ptr<Frame> frame_;  // what is drawn: the scene and its overlays
+  std::unique_ptr<host::PointerRouter> router_;
+  std::unique_ptr<scene::KeyPresser> keys_;
+  int backingWidth_ = 0;
+  int backingHeight_ = 0;
+  Viewport viewport_;
+  ReadingLayer reading_;  // the accessible layer over the canvas
+  double lastMs_ = -1.0;
+  std::string answer_;
+};
+
+}  // namespace web

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "host/cli.h"
+
+namespace {
+
+host::ParsedOptions Parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "tallymora");
+  std::vector<const char*> argv;
+  for (const auto& a : args) argv.push_back(a.c_str());
+  return host::ParseOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+std::string ErrorOf(const std::vector<std::string>& args) {
+  const auto parsed = Parse(args);
+  const auto* error = std::get_if<host::OptionsError>(&parsed.result);
+  return error == nullptr ? "" : error->message;
+}
+
+TEST(CommandLine, ValuesReachTheOptions) {
+  const auto parsed = Parse({"--headless", "--screen", "720x1280", "--safe-area", "0,40.5,720,1200", "--seed",
+                             "9223372036854775807", "--ad-load-seconds", "2.25", "--window", "360x640", "--script",
+                             "-"});
+  ASSERT_TRUE(std::holds_alternative<host::Options>(parsed.result)) << ErrorOf({});
+  const auto& o = std::get<host::Options>(parsed.result);
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.screen.width, 720);
+  EXPECT_EQ(o.screen.height, 1280);
+  EXPECT_FLOAT_EQ(o.screen.safeArea.y, 40.5f);
+  EXPECT_FLOAT_EQ(o.screen.safeArea.height, 1200.0f);
+  EXPECT_EQ(o.seed, 9223372036854775807ULL);
+  EXPECT_DOUBLE_EQ(o.adLoadSeconds, 2.25);
+  EXPECT_EQ(o.windowWidth, 360);
+  EXPECT_EQ(o.windowHeight, 640);
+  EXPECT_EQ(o.script, "-");
+
+  const auto defaults = std::get<host::Options>(Parse({}).result);
+  EXPECT_EQ(defaults.screen.width, 1080);
+  EXPECT_FLOAT_EQ(defaults.screen.safeArea.height, 1920.0f);
+  EXPECT_FALSE(defaults.seed.has_value());
+}
+
+TEST(CommandLine, RefusedValuesAreNamedWithTheValueAsGiven) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--screen", "0x5"}, "--screen: expected WxH with positive whole numbers, got '0x5'"},
+      {{"--screen", "1080"}, "--screen: expected WxH with positive whole numbers, got '1080'"},
+      {{"--screen", "16385x10"}, "--screen: expected WxH with positive whole numbers, got '16385x10'"},
+      {{"--window", "axb"}, "--window: expected WxH with positive whole numbers, got 'axb'"},
+      {{"--safe-area", "1,2,3"}, "--safe-area: expected X,Y,W,H numbers, got '1,2,3'"},
+      {{"--safe-area", "nan,0,1,1"}, "--safe-area: expected X,Y,W,H numbers, got 'nan,0,1,1'"},
+      {{"--safe-area", "10,0,1080,1920"}, "--safe-area: 10,0,1080,1920 lies outside the 1080x1920 screen"},
+      {{"--seed", "-3"}, "--seed: expected a non-negative whole number, got '-3'"},
+      {{"--seed", "99999999999999999999"}, "--seed: expected a non-negative whole number, got '99999999999999999999'"},
+      {{"--ad-load-seconds", "inf"}, "--ad-load-seconds: expected a non-negative number, got 'inf'"},
+      {{"--now", "2026-13-01T00:00:00"}, "--now: expected a date YYYY-MM-DDTHH:MM:SS, got '2026-13-01T00:00:00'"},
+  };
+  for (const auto& [args, message] : cases) EXPECT_EQ(ErrorOf(args), message) << args[0] << " " << args[1];
+}
+
+TEST(CommandLine, HelpNamesThePlaceholders) {
+  const auto parsed = Parse({"--help"});
+  ASSERT_TRUE(parsed.help);
+  const std::string help = std::get<host::OptionsError>(parsed.result).message;
+  for (const char* shown : {"--script FILE", "--screen WxH", "--safe-area X,Y,W,H", "--seed N",
+                            "--now YYYY-MM-DDTHH:MM:SS", "--ad-load-seconds S", "--export-pictures DIR",
+                            "--window WxH"}) {
+    EXPECT_NE(help.find(shown), std::string::npos) << shown;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a configured and built tree, unpacks it into an empty
+# root and starts the installed programs from there: the package holds everything the
+# app needs beside the system's libraries, its dependencies can be met, and the program
+# finds the files shipped with it where the package puts them.
+#
+# usage: deb_install_test.sh BUILD_DIR
+set -euo pipefail
+
+BUILD_DIR="$(cd "$1" && pwd)"
+WORK="$(mktemp -d "${TMPDIR:-/tmp}/tallymora-deb.XXXXXX")"
+trap 'rm -rf "$WORK"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack --config "$BUILD_DIR/CPackConfig.cmake" -G DEB -B "$WORK/out" > "$WORK/cpack.log" 2>&1 ||
+  { cat "$WORK/cpack.log" >&2; fail "cpack could not build the package"; }
+deb="$(ls "$WORK"/out/tallymora_*.deb)"
+[ -f "$deb" ] || fail "no package written"
+
+# What the package holds.
+contents="$(dpkg-deb -c "$deb" | awk '{print $6}')"
+for path in ./usr/bin/tallymora ./usr/bin/tallymora-score ./usr/share/applications/tallymora.desktop \
+            ./usr/share/doc/tallymora/privacy.html ./usr/share/doc/tallymora/README.md \
+            ./usr/share/icons/hicolor/48x48/apps/tallymora.png ./usr/share/icons/hicolor/256x256/apps/tallymora.png; do
+  grep -qx -- "$path" <<< "$contents" || fail "the package lacks $path"
+done
+
+# Its dependencies: the libraries found by dpkg-shlibdeps, the font named by hand, and
+# all of them met by this machine's packages.
+depends="$(dpkg-deb -f "$deb" Depends)"
+for dep in libsdl2-2.0-0 libcairo2 libpango-1.0-0 fonts-noto-cjk; do
+  grep -q "$dep" <<< "$depends" || fail "Depends lacks $dep: $depends"
+done
+if [ "$(id -u)" -eq 0 ]; then
+  apt-get install --simulate "$deb" > "$WORK/apt.log" 2>&1 || { cat "$WORK/apt.log" >&2; fail "apt cannot install it"; }
+fi
+
+# The desktop entry as desktops read it.
+dpkg-deb -x "$deb" "$WORK/root"
+desktop-file-validate "$WORK/root/usr/share/applications/tallymora.desktop" ||
+  fail "the desktop entry is not valid"
+
+# The installed app starts, takes keys and leads its privacy button to the installed page.
+root="$(cd "$WORK/root" && pwd -P)"
+answers="$(cd "$WORK" && printf '%s\n' config 'key 3' 'wait 1' state 'click TITLE/PRIVACY_POLICY' \
+  'screenshot shot.png' quit | "$root/usr/bin/tallymora" --headless --seed 1)" ||
+  fail "tallymora --headless failed: $answers"
+grep -q "\"privacyPolicyUrl\":\"file://$root/usr/share/doc/tallymora/privacy.html\"" <<< "$answers" ||
+  fail "the privacy button does not lead to the installed page: $(head -1 <<< "$answers")"
+grep -q '"activeCanvas":"SCORE_VIEW"' <<< "$answers" || fail "key 3 did not open the score table: $answers"
+[ -s "$WORK/shot.png" ] || fail "no screenshot written"
+"$root/usr/bin/tallymora-score" 234567m34588p678s --win 8s --riichi --dora 1m > /dev/null ||
+  fail "tallymora-score does not run"
+echo "ok: $(basename "$deb") installs into a clean root and starts"

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/ui.h"
+#include "quiz/quiz_driver.h"
+#include "scene/keys.h"
+#include "scene/wiring.h"
+#include "support/driver.h"
+
+namespace {
+
+using testing_support::Driver;
+using testing_support::QuizDriver;
+
+const std::vector<std::string> kKeys = {"escape", "backspace", "left", "right", "return",
+                                        "space",  "1",         "2",    "3",     "4"};
+
+// A panel, the clicks that lead a fresh app there, and the button each key presses on it
+// (keys left out press nothing).
+struct Screen {
+  std::string panel;
+  std::vector<std::string> clicks;
+  std::map<std::string, std::string> keys;
+};
+
+std::vector<Screen> Screens() {
+  const std::vector<std::string> chapters = {"TITLE/LESSON_MODE"};
+  auto paragraphs = [&](int chapter) {
+    std::vector<std::string> clicks = chapters;
+    clicks.push_back("SELECT_LESSON_CHAPTER/SELECT_CHAPTER" + std::to_string(chapter));
+    return clicks;
+  };
+  auto then = [](std::vector<std::string> clicks, const std::string& click) {
+    clicks.push_back(click);
+    return clicks;
+  };
+  const std::map<std::string, std::string> paragraphKeys = {
+      {"escape", "BACK_SELECT_CHAPTER"}, {"backspace", "BACK_SELECT_CHAPTER"},
+      {"return", "START_LESSON"},        {"space", "START_LESSON"}};
+  std::vector<Screen> screens = {
+      {"TITLE",
+       {},
+       {{"1", "LESSON_MODE"}, {"2", "QUIZ_MODE"}, {"3", "SCORE_VIEW_MODE"}, {"4", "ABOUT_APP_MODE"}}},
+      {"SELECT_LESSON_CHAPTER", chapters, {{"escape", "BACK_TITLE"}, {"backspace", "BACK_TITLE"}}},
+  };
+  for (int chapter = 1; chapter <= 5; ++chapter) {
+    screens.push_back({"SELECT_CHAPTER" + std::to_string(chapter) + "_PARAGRAPH", paragraphs(chapter), paragraphKeys});
+  }
+  // The second page of chapter 2, so that both page keys lead somewhere.
+  screens.push_back({"LESSON_CONTENT",
+                     then(paragraphs(2), "SELECT_CHAPTER2_PARAGRAPH/SELECT_PARAGRAPH0"),
+                     {{"escape", "BACK_SELECT_PARAGRAPH"},
+                      {"backspace", "BACK_SELECT_PARAGRAPH"},
+                      {"left", "PREVIOUS"},
+                      {"right", "FOLLOWING"},
+                      {"return", "FOLLOWING"},
+                      {"space", "FOLLOWING"}}});
+  screens.back().clicks.push_back("LESSON_CONTENT/FOLLOWING");
+  screens.push_back({"LESSON_TEST",
+                     then(paragraphs(2), "SELECT_CHAPTER2_PARAGRAPH/SELECT_TEST"),
+                     {{"escape", "BACK_SELECT_PARAGRAPH"},
+                      {"backspace", "BACK_SELECT_PARAGRAPH"},
+                      {"left", "PREVIOUS"},
+                      {"right", "FOLLOWING"},
+                      {"return", "FOLLOWING"},
+                      {"space", "FOLLOWING"},
+                      {"1", "ANSWER1"},
+                      {"2", "ANSWER2"},
+                      {"3", "ANSWER3"},
+                      {"4", "ANSWER4"}}});
+  screens.push_back({"SELECT_QUIZ_TYPE",
+                     {"TITLE/QUIZ_MODE"},
+                     {{"escape", "BACK_TITLE"},
+                      {"backspace", "BACK_TITLE"},
+                      {"1", "FAN_FU_SCORE"},
+                      {"2", "FAN_FU"},
+                      {"3", "FU"},
+                      {"4", "SCORE"}}});
+  screens.push_back({"QUIZ_CONTENT",
+                     {"TITLE/QUIZ_MODE", "SELECT_QUIZ_TYPE/FAN_FU_SCORE"},
+                     {{"escape", "BACK_SELECT_QUIZ"},
+                      {"backspace", "BACK_SELECT_QUIZ"},
+                      {"return", "NEXT_QUIZ"},
+                      {"space", "NEXT_QUIZ"},
+                      {"1", "ANSWER1"},
+                      {"2", "ANSWER2"},
+                      {"3", "ANSWER3"},
+                      {"4", "ANSWER4"}}});
+  screens.push_back({"SCORE_VIEW",
+                     {"TITLE/SCORE_VIEW_MODE"},
+                     {{"escape", "BACK_TITLE"}, {"backspace", "BACK_TITLE"}, {"left", "FU_DOWN"}, {"right", "FU_UP"}}});
+  // The second about page, so that both page keys lead somewhere.
+  screens.push_back({"ABOUT_APP",
+                     {"TITLE/ABOUT_APP_MODE", "ABOUT_APP/FOLLOWING"},
+                     {{"escape", "BACK_TITLE"},
+                      {"backspace", "BACK_TITLE"},
+                      {"left", "PREVIOUS"},
+                      {"right", "FOLLOWING"},
+                      {"return", "FOLLOWING"},
+                      {"space", "FOLLOWING"}}});
+  return screens;
+}
+
+void Reach(Driver& d, const Screen& screen) {
+  for (const std::string& click : screen.clicks) {
+    EXPECT_TRUE(d.Click(click)) << click;
+    d.Wait(1.0);
+  }
+  ASSERT_EQ(d.Active(), screen.panel);
+}
+
+// What a press left behind: the position state, the panel shown, the sounds and the
+// outside calls.
+nlohmann::json Outcome(Driver& d) {
+  d.Wait(1.5);  // past a fade or an answer mark
+  return nlohmann::json{{"state", d.State()}, {"sounds", d.Run("sounds")}, {"platform", d.Run("platform")}};
+}
+
+TEST(Keys, EveryScreenPressesItsButtonsExactlyAsAClickWould) {
+  const std::vector<Screen> screens = Screens();
+  ASSERT_EQ(screens.size(), 13u);
+  for (const Screen& screen : screens) {
+    for (const std::string& key : kKeys) {
+      SCOPED_TRACE(screen.panel + " key " + key);
+      Driver byKey;
+      Reach(byKey, screen);
+      byKey.Run("sounds");
+      const nlohmann::json answer = byKey.Run("key " + key);
+      const auto expected = screen.keys.find(key);
+      if (expected == screen.keys.end()) {
+        EXPECT_EQ(answer, (nlohmann::json{{"ok", true}, {"delivered", false}, {"target", nullptr}}));
+        EXPECT_EQ(byKey.Active(), screen.panel);
+        continue;
+      }
+      ASSERT_TRUE(answer["target"].is_string()) << answer;
+      const std::string target = answer["target"];
+      EXPECT_TRUE(target.starts_with(screen.panel + "/") && target.ends_with("/" + expected->second)) << target;
+      EXPECT_TRUE(answer["delivered"].get<bool>());
+
+      Driver byClick;
+      Reach(byClick, screen);
+      byClick.Run("sounds");
+      EXPECT_TRUE(byClick.Click(target));
+      EXPECT_EQ(Outcome(byKey), Outcome(byClick));
+    }
+  }
+}
+
+TEST(Keys, AHiddenDisabledOrBlockedButtonTakesNoKey) {
+  {
+    SCOPED_TRACE("the last about page: its following button is blanked");
+    Driver d;
+    d.Click("TITLE/ABOUT_APP_MODE");
+    d.Wait(1.0);
+    for (int page = 1; page < 5; ++page) EXPECT_TRUE(d.Click("ABOUT_APP/FOLLOWING"));
+    d.Run("sounds");
+    for (const std::string key : {"right", "return", "space"}) {
+      const auto answer = d.Run("key " + key);
+      EXPECT_TRUE(answer["target"].get<std::string>().ends_with("/FOLLOWING")) << key;
+      EXPECT_FALSE(answer["delivered"].get<bool>()) << key;
+    }
+    EXPECT_EQ(d.State()["aboutPage"], "ABOUT_APP5");
+    EXPECT_EQ(d.Run("sounds")["sounds"].size(), 0u);
+  }
+  {
+    SCOPED_TRACE("during a switch the panel fading out is blocked");
+    Driver d;
+    EXPECT_TRUE(d.Run("key 3")["delivered"].get<bool>());
+    d.Wait(0.1);
+    EXPECT_FALSE(d.Run("key 1")["delivered"].get<bool>());
+    d.Wait(1.0);
+    EXPECT_EQ(d.Active(), "SCORE_VIEW");
+  }
+  {
+    SCOPED_TRACE("while an answer mark shows, the other answers are blocked");
+    QuizDriver d;
+    d.OpenMenu();
+    d.Choose("FAN_FU_SCORE");
+    // The answer buttons are ANSWER1 to ANSWER4, pressed by the keys 1 to 4.
+    EXPECT_TRUE(d.Run("key " + std::string(1, d.WrongButton().back()))["delivered"].get<bool>());
+    d.Run("sounds");
+    const std::string right = d.RightButton();
+    EXPECT_FALSE(d.Run("key " + std::string(1, right.back()))["delivered"].get<bool>());
+    EXPECT_FALSE(d.Run("key return")["delivered"].get<bool>());
+    EXPECT_EQ(d.Run("sounds")["sounds"].size(), 0u);
+    d.Wait(1.0);
+    EXPECT_EQ(d.Progress(), Util::GameEnum::QuizProgress::FAN);
+    EXPECT_TRUE(d.Run("key " + std::string(1, right.back()))["delivered"].get<bool>());
+    d.Wait(1.0);
+    EXPECT_EQ(d.Progress(), Util::GameEnum::QuizProgress::FU);
+  }
+}
+
+TEST(Keys, AHeldKeyShowsThePressedLookAndClicksOnRelease) {
+  Driver d;
+  d.Click("TITLE/LESSON_MODE");
+  d.Wait(1.0);
+  d.Click("SELECT_LESSON_CHAPTER/SELECT_CHAPTER1");
+  d.Wait(1.0);
+  d.Run("sounds");
+  const scene::Wiring& wiring = d.app().wiring();
+  scene::KeyPresser keys(*wiring.framework.activeCanvasManager);
+  const std::string back = "SELECT_CHAPTER1_PARAGRAPH/BACK_SELECT_CHAPTER/GradationUp";
+  const nlohmann::json resting = d.Object(back)["gradient"];
+
+  ASSERT_TRUE(keys.Down(scene::Key::Escape));
+  EXPECT_NE(d.Object(back)["gradient"], resting) << "pressed look while the key is down";
+  EXPECT_FALSE(keys.Down(scene::Key::Return)) << "a second key while one is held";
+  EXPECT_FALSE(keys.Up(scene::Key::Return));
+  EXPECT_EQ(d.Run("sounds")["sounds"].size(), 0u) << "no click before the release";
+
+  EXPECT_TRUE(keys.Up(scene::Key::Escape));
+  EXPECT_EQ(d.Object(back)["gradient"], resting);
+  const auto sounds = d.Run("sounds")["sounds"];
+  ASSERT_EQ(sounds.size(), 1u);
+  EXPECT_EQ(sounds[0]["clip"], "click");
+  d.Wait(1.0);
+  EXPECT_EQ(d.Active(), "SELECT_LESSON_CHAPTER");
+
+  // A key that loses the window between down and up gives no click.
+  ASSERT_TRUE(keys.Down(scene::Key::Escape));
+  keys.Cancel();
+  EXPECT_EQ(d.Object("SELECT_LESSON_CHAPTER/BACK_TITLE/GradationUp")["gradient"], resting);
+  EXPECT_FALSE(keys.Up(scene::Key::Escape));
+  d.Wait(1.0);
+  EXPECT_EQ(d.Active(), "SELECT_LESSON_CHAPTER");
+  EXPECT_EQ(d.Run("sounds")["sounds"].size(), 0u);
+}
+
+TEST(Keys, TheDriverNamesKeysAndEscapeClosesAnInterstitial) {
+  Driver d;
+  for (const std::string bad : {"key", "key enter", "key 5", "key Escape", "key 1 2"}) {
+    const auto answer = d.Run(bad, true);
+    EXPECT_TRUE(answer.contains("error")) << bad << " -> " << answer;
+  }
+  EXPECT_EQ(d.Active(), "TITLE");
+
+  QuizDriver q;
+  q.OpenMenu();
+  q.Choose("SCORE");
+  for (int i = 0; i < 4; ++i) q.FinishAndNext();
+  q.Wait(0.5);
+  q.FinishAndNext();  // the fifth: the interstitial shows
+  ASSERT_EQ(q.Run("ads")["interstitials"][0]["state"], "shown");
+  const int quiz = q.State()["quiz"];
+  for (const std::string key : {"return", "space", "1", "backspace"}) {
+    EXPECT_EQ(q.Run("key " + key), (nlohmann::json{{"ok", true}, {"delivered", false}, {"target", nullptr}})) << key;
+  }
+  EXPECT_EQ(q.State()["quiz"], quiz);
+  EXPECT_EQ(q.Run("ads")["interstitials"][0]["state"], "shown");
+  EXPECT_EQ(q.Run("key escape"), (nlohmann::json{{"ok", true}, {"delivered", false}, {"target", nullptr}}));
+  EXPECT_EQ(q.Run("ads")["interstitials"][0]["state"], "closed");
+  EXPECT_EQ(q.Active(), "QUIZ_CONTENT") << "the key that closed the ad went no further";
+  EXPECT_TRUE(q.Run("key return")["delivered"].get<bool>());
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// Installed and offline: the service worker keeps the build, a reload with the network
+// gone starts from it, and a new build replaces the kept one.
+import assert from 'node:assert/strict';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { SITE, address, canvasContent, launch, openApp, startServer } from './support.mjs';
+
+async function waitForOfflineCopy(page) {
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((ok) => navigator.serviceWorker.addEventListener('controllerchange', ok, { once: true }));
+    }
+  });
+}
+
+describe('offline', () => {
+  let site, context;
+  before(() => {
+    // A copy of the site that the test can change as a new build would.
+    site = mkdtempSync(join(tmpdir(), 'tallymora-site-'));
+    cpSync(SITE, site, { recursive: true });
+  });
+  after(() => rmSync(site, { recursive: true, force: true }));
+
+  test('Chromium finds the app installable, its manifest without errors', async () => {
+    const server = await startServer(site);
+    context = await launch();
+    try {
+      const { page } = await openApp(context, address(server));
+      await waitForOfflineCopy(page);
+      const cdp = await context.newCDPSession(page);
+      assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+      const manifest = await cdp.send('Page.getAppManifest');
+      assert.deepEqual(manifest.errors, []);
+      assert.match(manifest.url, /manifest\.webmanifest$/);
+    } finally {
+      await context.close();
+      await server.close();
+    }
+  });
+
+  test('a reload with the server gone starts from the service worker', async () => {
+    const server = await startServer(site);
+    context = await launch();
+    try {
+      const first = await openApp(context, address(server));
+      assert.equal(first.state.state, 'running', first.state.error ?? '');
+      await waitForOfflineCopy(first.page);
+      const port = new URL(server.url).port;
+      await server.close();
+      await context.setOffline(true);
+      const again = await openApp(context, `http://127.0.0.1:${port}/index.html?automation&seed=7`);
+      assert.equal(again.state.state, 'running', again.state.error ?? '');
+      assert.ok((await canvasContent(again.page)).colours > 50);
+      const answer = JSON.parse(await again.page.evaluate(() => window.tallymora.run('state')));
+      assert.equal(answer.activeCanvas, 'TITLE');
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('a new build replaces the kept one on the next visit, and the old cache is dropped', async () => {
+    const server = await startServer(site);
+    context = await launch();
+    try {
+      const first = await openApp(context, address(server));
+      await waitForOfflineCopy(first.page);
+      const oldCache = await first.page.evaluate(() => caches.keys());
+      // The new build: a changed page, and so a service worker with another cache name.
+      const worker = readFileSync(join(site, 'sw.js'), 'utf8');
+      writeFileSync(join(site, 'index.html'),
+                    readFileSync(join(site, 'index.html'), 'utf8').replace('<title>Tallymora</title>', '<title>Tallymora 2</title>'));
+      writeFileSync(join(site, 'sw.js'), worker.replace(/tallymora-[0-9a-f]{16}/, 'tallymora-0000000000000002'));
+      // The visit that finds the new worker fetches the new build whole ...
+      const second = await openApp(context, address(server));
+      const kept = await second.page.evaluate(async (wanted) => {
+        for (let i = 0; i < 300; i++) {
+          const keys = await caches.keys();
+          if (keys.length === 1 && keys[0] === wanted) return keys;
+          await new Promise((ok) => setTimeout(ok, 100));
+        }
+        return caches.keys();
+      }, 'tallymora-0000000000000002');
+      assert.deepEqual(kept, ['tallymora-0000000000000002']);
+      // ... and the next one shows it, offline too.
+      await server.close();
+      await context.setOffline(true);
+      const third = await openApp(context, address(server));
+      assert.equal(await third.page.title(), 'Tallymora 2');
+      assert.notDeepEqual(oldCache, ['tallymora-0000000000000002']);
+    } finally {
+      await context.close();
+    }
+  });
+});

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "web/query.h"
+
+namespace {
+
+web::PageOptions Good(const std::string& query) {
+  auto parsed = web::ParseQuery(query);
+  if (auto* error = std::get_if<host::OptionsError>(&parsed)) {
+    ADD_FAILURE() << query << ": " << error->message;
+    return {};
+  }
+  return std::get<web::PageOptions>(parsed);
+}
+
+TEST(PageQuery, ReadsTheDriversOptionsWithoutTheirDashes) {
+  const web::PageOptions all =
+      Good("?automation&screen=720x1280&safe-area=0,40,720,1200&seed=7&now=2026-01-01T09%3A00%3A00&ads-fail"
+           "&ad-load-seconds=2");
+  EXPECT_TRUE(all.automation);
+  EXPECT_TRUE(all.options.headless);
+  EXPECT_EQ(all.options.screen.width, 720);
+  EXPECT_EQ(all.options.screen.height, 1280);
+  EXPECT_FLOAT_EQ(all.options.screen.safeArea.y, 40.0f);
+  EXPECT_FLOAT_EQ(all.options.screen.safeArea.height, 1200.0f);
+  EXPECT_TRUE(all.safeAreaGiven);
+  EXPECT_TRUE(all.screenGiven);
+  EXPECT_EQ(all.options.seed, 7u);
+  ASSERT_TRUE(all.options.now.has_value());
+  EXPECT_TRUE(all.options.adsFail);
+  EXPECT_DOUBLE_EQ(all.options.adLoadSeconds, 2.0);
+
+  // Nothing given: the real clock, the design's screen, its whole safe area.
+  for (const char* empty : {"", "?", "?&&"}) {
+    const web::PageOptions none = Good(empty);
+    EXPECT_FALSE(none.automation) << empty;
+    EXPECT_EQ(none.options.screen.width, 1080) << empty;
+    EXPECT_FLOAT_EQ(none.options.screen.safeArea.height, 1920.0f) << empty;
+    EXPECT_FALSE(none.safeAreaGiven) << empty;
+    EXPECT_FALSE(none.screenGiven) << empty;
+    EXPECT_FALSE(none.options.seed.has_value()) << empty;
+    EXPECT_DOUBLE_EQ(none.options.adLoadSeconds, 0.5) << empty;
+  }
+  // Without the leading '?'.
+  EXPECT_EQ(Good("seed=12").options.seed, 12u);
+}
+
+TEST(PageQuery, RefusesBadAddressesWithOneLineNamingTheOption) {
+  struct Case {
+    const char* query;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"?screen=0x5", "screen: expected WxH"},
+      {"?screen=1080x1920&safe-area=0,0,2000,10", "safe-area: 0,0,2000,10 lies outside the 1080x1920 screen"},
+      {"?seed=-1", "seed: expected a non-negative whole number, got '-1'"},
+      {"?seed=+7", "seed: expected a non-negative whole number, got ' 7'"},
+      {"?now=2026-02-30T09:00:00", "now: expected a date"},
+      {"?ad-load-seconds=soon", "ad-load-seconds: expected a non-negative number"},
+      {"?window=540x960", "unknown option 'window' in the address"},
+      {"?headless", "unknown option 'headless'"},
+      {"?automation=1", "automation: takes no value, got '1'"},
+      {"?ads-fail=", "ads-fail: takes no value"},
+      {"?screen", "screen: needs a value"},
+      {"?seed=", "seed: needs a value"},
+      {"?seed=1&seed=2", "seed: given twice"},
+      {"?now=x%0Ay", "now: expected a date YYYY-MM-DDTHH:MM:SS, got 'x y'"},
+  };
+  for (const Case& c : cases) {
+    auto parsed = web::ParseQuery(c.query);
+    const auto* error = std::get_if<host::OptionsError>(&parsed);
+    ASSERT_NE(error, nullptr) << c.query;
+    EXPECT_NE(error->message.find(c.message), std::string::npos) << c.query << " gave: " << error->message;
+    EXPECT_EQ(error->message.find('\n'), std::string::npos) << c.query;
+    EXPECT_NE(error->message.rfind("--", 0), 0u) << c.query << " names the option with dashes";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// The side-by-side screenshots of docs/web.md: the same screens drawn by the desktop's
+// Cairo painter (build/tallymora --headless, screenshot) and by the browser's Canvas 2D
+// painter (the page in Chromium, its canvas at 1080 × 1920), not a test.
+//
+//   cd tests/web && node screenshots.mjs ../../docs/web
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { crc32, deflateSync, inflateSync } from 'node:zlib';
+import { join, resolve } from 'node:path';
+import { address, launch, openApp, runInPage, runNative, startServer } from './support.mjs';
+
+const out = resolve(process.argv[2] ?? '../../docs/web');
+mkdirSync(out, { recursive: true });
+
+// Each shot: the driver lines that lead to it from a fresh start.
+const SHOTS = {
+  title: ['wait 1'],
+  lesson: ['click TITLE/LESSON_MODE', 'wait 1', 'click SELECT_LESSON_CHAPTER/SELECT_CHAPTER4', 'wait 1',
+           'click SELECT_CHAPTER4_PARAGRAPH/SELECT_PARAGRAPH2', 'wait 1'],
+  test: ['click TITLE/LESSON_MODE', 'wait 1', 'click SELECT_LESSON_CHAPTER/SELECT_CHAPTER2', 'wait 1',
+         'click SELECT_CHAPTER2_PARAGRAPH/SELECT_TEST', 'wait 1', 'click LESSON_TEST/ANSWER1', 'wait 0.5'],
+  quiz: ['click TITLE/QUIZ_MODE', 'wait 1', 'click SELECT_QUIZ_TYPE/FAN_FU_SCORE', 'wait 1',
+         'click QUIZ_CONTENT/SHOW_ANSWER', 'wait 0.1'],
+  score: ['click TITLE/SCORE_VIEW_MODE', 'wait 1', 'click SCORE_VIEW/FAN_UP', 'click SCORE_VIEW/FAN_UP'],
+  about: ['click TITLE/ABOUT_APP_MODE', 'wait 1', 'click ABOUT_APP/FOLLOWING'],
+};
+const OPTIONS = ['--seed', '7', '--now', '2026-01-01T09:00:00'];
+
+// The same pixels in a smaller file: the image data deflated again at the highest level
+// (Chromium's encoder favours speed), every other chunk kept.
+function recompressPng(png) {
+  const chunk = (type, data) => {
+    const head = Buffer.alloc(8);
+    head.writeUInt32BE(data.length, 0);
+    head.write(type, 4, 'latin1');
+    const crc = Buffer.alloc(4);
+    crc.writeUInt32BE(crc32(Buffer.concat([head.subarray(4), data])) >>> 0, 0);
+    return Buffer.concat([head, data, crc]);
+  };
+  const parts = [png.subarray(0, 8)];
+  const idat = [];
+  for (let off = 8; off < png.length;) {
+    const length = png.readUInt32BE(off);
+    const type = png.toString('latin1', off + 4, off + 8);
+    const data = png.subarray(off + 8, off + 8 + length);
+    if (type === 'IDAT') idat.push(data);
+    else if (type === 'IEND') parts.push(chunk('IDAT', deflateSync(inflateSync(Buffer.concat(idat)), { level: 9, memLevel: 9 })), chunk('IEND', data));
+    else parts.push(chunk(type, data));
+    off += 12 + length;
+  }
+  return Buffer.concat(parts);
+}
+
+const server = await startServer();
+const context = await launch({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 2 });
+try {
+  for (const [name, lines] of Object.entries(SHOTS)) {
+    const desktop = join(out, `${name}-desktop.png`);
+    const answers = runNative([...lines, `screenshot ${desktop}`], OPTIONS);
+    if (!answers.at(-1).includes('"ok":true')) throw new Error(`${name}: ${answers.at(-1)}`);
+    const { page, state } = await openApp(context, address(server));
+    if (state.state !== 'running') throw new Error(state.error);
+    await runInPage(page, lines);
+    await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
+    const png = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
+    writeFileSync(join(out, `${name}-browser.png`), recompressPng(Buffer.from(png.split(',')[1], 'base64')));
+    writeFileSync(desktop, recompressPng(readFileSync(desktop)));
+    console.log(`${name}: ${desktop} and ${name}-browser.png`);
+  }
+} finally {
+  await context.close();
+  await server.close();
+}
