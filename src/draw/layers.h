@@ -61,6 +61,9 @@ class FrameLayers {
   /// Lets go of every layer.
   void Clear();
 
+  /// Whether the layer is still kept (shown, or shown at opacity 0 and not drawn again).
+  bool holds(std::uint64_t id) const { return layers_.count(id) != 0; }
+
   /// How many times a layer was drawn.
   std::size_t redraws() const { return redraws_; }
   /// Bytes of pixels held.

@@ -165,9 +165,9 @@ class LayerTextures {
       SDL_RenderCopy(renderer, entry.texture, nullptr, nullptr);
       shown.push_back(view.id);
     }
-    // Layers no longer shown give their textures back.
+    // Layers no longer kept give their textures back (one shown at opacity 0 keeps its).
     std::erase_if(entries_, [&](auto& e) {
-      if (std::find(shown.begin(), shown.end(), e.first) != shown.end()) return false;
+      if (std::find(shown.begin(), shown.end(), e.first) != shown.end() || layers.holds(e.first)) return false;
       if (e.second.texture != nullptr) SDL_DestroyTexture(e.second.texture);
       return true;
     });
