@@ -7,7 +7,7 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 # The Debian packages the build, the tests and the app need.
 PACKAGES=(
   build-essential cmake pkg-config ccache
-  libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
+  libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev libpng-dev
   nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk hyperfine desktop-file-utils
 )

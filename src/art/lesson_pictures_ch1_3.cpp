@@ -166,8 +166,8 @@ std::vector<Picture> LessonPicturesChapters1To3() {
           {"３翻", "70符以上"},
           {"１・２翻", "満貫にならない"},
       }},
-      Paragraph{"この章では、満貫・跳満・倍満・三倍満・\n"
-                "役満になる条件を順に見ていきます。"},
+      Paragraph{"この章では、各段階になる条件を\n"
+                "満貫から役満まで順に見ていきます。"},
       Point("４翻と３翻の手は、\n"
             "符を見て満貫かどうかを判定します。"),
   }));
@@ -437,8 +437,8 @@ std::vector<Picture> LessonPicturesChapters1To3() {
       }},
       Paragraph{"満貫には、４翻40符以上と\n"
                 "３翻70符以上の手も含まれます。"},
-      Point("満貫を基準に、跳満1.5倍・倍満２倍・\n"
-            "三倍満３倍・役満４倍。"),
+      Point("満貫を基準に、跳満は1.5倍、倍満は２倍、\n"
+            "三倍満は３倍、役満は４倍。"),
   }));
 
   // lesson/23: chapter 3 summary: self-drawn wins.

@@ -94,6 +94,20 @@ InterstitialLayout LayOutInterstitial(const engine::Screen& screen) {
   return out;
 }
 
+std::string BannerOverlay::Signature(double) const {
+  const engine::LocalAds::BannerRecord* banner = ads_.banner();
+  if (banner == nullptr || !banner->loaded) return {};
+  std::string signature = "banner ";
+  signature += engine::ToName(banner->size);
+  return signature;
+}
+
+std::string InterstitialOverlay::Signature(double) const {
+  const engine::LocalAds::InterstitialRecord* shown = ShownInterstitial(ads_);
+  if (shown == nullptr) return {};
+  return std::string(pressed_ ? "interstitial pressed " : "interstitial ") + shown->unit;
+}
+
 void BannerOverlay::Draw(Painter& p, const engine::Screen& screen, double) {
   const engine::LocalAds::BannerRecord* banner = ads_.banner();
   if (banner == nullptr || !banner->loaded) return;

@@ -44,6 +44,7 @@ class BannerOverlay : public Overlay {
  public:
   explicit BannerOverlay(const engine::LocalAds& ads) : ads_(ads) {}
   void Draw(Painter& p, const engine::Screen& screen, double now) override;
+  std::string Signature(double now) const override;
   bool Animating(double) const override { return false; }
 
  private:
@@ -59,6 +60,7 @@ class InterstitialOverlay : public Overlay {
   /// The close button is hit-tested on `screen`, the one the window shows.
   InterstitialOverlay(engine::LocalAds& ads, const engine::Screen& screen) : ads_(ads), screen_(screen) {}
   void Draw(Painter& p, const engine::Screen& screen, double now) override;
+  std::string Signature(double now) const override;
   bool Animating(double) const override { return false; }
   bool Pointer(bool down, double x, double yFromTop) override;
 

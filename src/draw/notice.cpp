@@ -17,6 +17,13 @@ double Notice::Alpha(double now) const {
   return std::min(1.0, (kSeconds - age) / kFade);
 }
 
+std::string Notice::Signature(double now) const {
+  const double alpha = Alpha(now);
+  if (alpha <= 0.0) return {};
+  std::string out(reinterpret_cast<const char*>(&alpha), sizeof alpha);
+  return out + text_;
+}
+
 void Notice::Draw(Painter& painter, const engine::Screen& screen, double now) {
   const double alpha = Alpha(now);
   if (alpha > 0.0) Renderer::DrawNotice(painter, screen, text_, alpha);

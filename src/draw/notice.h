@@ -18,6 +18,7 @@ class Notice : public Overlay {
   double Alpha(double now) const;
 
   void Draw(Painter& painter, const engine::Screen& screen, double now) override;
+  std::string Signature(double now) const override;
   bool Animating(double now) const override { return Alpha(now) > 0.0; }
 
  private:

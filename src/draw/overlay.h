@@ -1,7 +1,8 @@
 #pragma once
 
-#include "draw/painter.h"
+#include <string>
 
+#include "draw/painter.h"
 #include "engine/services.h"
 
 namespace draw {
@@ -14,6 +15,9 @@ class Overlay {
   virtual ~Overlay() = default;
   /// Draws over the scene; `now` is the window's clock in seconds.
   virtual void Draw(Painter& painter, const engine::Screen& screen, double now) = 0;
+  /// Everything Draw reads at `now` besides the screen, as bytes: equal signatures draw
+  /// equal pixels. Empty when it draws nothing.
+  virtual std::string Signature(double now) const = 0;
   /// Whether it changes by itself at `now` (the window keeps drawing frames meanwhile).
   virtual bool Animating(double now) const = 0;
   /// A press (down) or release at a screen point, top-left origin. Returning true takes

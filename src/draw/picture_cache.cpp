@@ -11,13 +11,14 @@ std::size_t ImageBytes(const Image* image) { return image == nullptr ? 0 : image
 
 }  // namespace
 
-const Image* PictureCache::Get(Painter& host, const engine::ImageAsset& asset, int width, int height,
-                               std::string& error) {
+PictureCache::Entry& PictureCache::Fetch(Painter& host, const engine::ImageAsset& asset, int width, int height,
+                                         bool shown) {
+  if (shown) shown_ = &asset;
   auto it = entries_.find(&asset);
   if (it != entries_.end()) {
     it->second.lastUse = ++clock_;
-    if (!it->second.error.empty()) return nullptr;  // reported when it first failed
-    if (it->second.width == width && it->second.height == height) return it->second.image.get();
+    if (!it->second.error.empty()) return it->second;  // reported when it first failed
+    if (it->second.width == width && it->second.height == height) return it->second;
     bytes_ -= ImageBytes(it->second.image.get());
     entries_.erase(it);
   }
@@ -32,19 +33,62 @@ const Image* PictureCache::Get(Painter& host, const engine::ImageAsset& asset, i
     entry.image = RenderPicture(host, *picture, width, height, entry.error);
     ++renders_;
   }
-  if (!entry.error.empty()) error = entry.error;
-  const Image* out = entry.image.get();
-  bytes_ += ImageBytes(out);
-  entries_[&asset] = std::move(entry);
+  bytes_ += ImageBytes(entry.image.get());
+  Entry& kept = entries_[&asset] = std::move(entry);
   Trim(&asset);
-  return out;
+  return kept;
+}
+
+const Image* PictureCache::Get(Painter& host, const engine::ImageAsset& asset, int width, int height,
+                               std::string& error) {
+  auto it = entries_.find(&asset);
+  const bool known = it != entries_.end() && !it->second.error.empty();
+  Entry& entry = Fetch(host, asset, width, height, true);
+  if (!entry.error.empty()) {
+    if (!known) error = entry.error;
+    return nullptr;
+  }
+  return entry.image.get();
+}
+
+void PictureCache::WantNeighbours(const engine::ImageAsset& asset, int width, int height) {
+  wanted_.clear();
+  const std::size_t slash = asset.name.find('/');
+  if (slash == std::string::npos || assets_.Find(asset.name) != &asset) return;  // not one of the lists
+  const engine::ImageAssetList& list = assets_.List(asset.name.substr(0, slash));
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i] != &asset) continue;
+    if (i + 1 < list.size()) wanted_.push_back({list[i + 1], width, height});  // the next page first
+    if (i > 0) wanted_.push_back({list[i - 1], width, height});
+    break;
+  }
+  // Those already kept at that size need nothing.
+  std::erase_if(wanted_, [&](const Wanted& w) {
+    auto it = entries_.find(w.asset);
+    return it != entries_.end() &&
+           (!it->second.error.empty() || (it->second.width == w.width && it->second.height == w.height));
+  });
+}
+
+bool PictureCache::Prefetch(Painter& host) {
+  if (wanted_.empty()) return false;
+  const Wanted w = wanted_.front();
+  wanted_.erase(wanted_.begin());
+  Fetch(host, *w.asset, w.width, w.height, false);
+  return true;
+}
+
+void PictureCache::Release() {
+  std::erase_if(entries_, [](const auto& e) { return e.second.error.empty(); });
+  bytes_ = 0;
+  wanted_.clear();
 }
 
 void PictureCache::Trim(const engine::ImageAsset* keep) {
   while (bytes_ > budget_) {
     auto oldest = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-      if (it->first == keep || !it->second.image) continue;
+      if (it->first == keep || it->first == shown_ || !it->second.image) continue;
       if (oldest == entries_.end() || it->second.lastUse < oldest->second.lastUse) oldest = it;
     }
     if (oldest == entries_.end()) return;  // only the picture just drawn is left

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "draw/painter.h"
 #include "engine/ui.h"
@@ -18,11 +19,14 @@ namespace draw {
 /// A picture asked for at another pixel size (the window was resized) is drawn again at
 /// that size and replaces the kept one. The pictures kept are bounded by a byte budget:
 /// past it, the pictures shown longest ago are let go, to be drawn again if they come
-/// back (a few milliseconds), so a long session does not hold every page in memory.
+/// back (a few milliseconds), so a long session does not hold every page in memory. The
+/// pictures next to the one shown in its list (the previous and the next page) can be
+/// drawn ahead, when the host has time, so that paging finds them ready.
 class PictureCache {
  public:
-  /// About 30 full-screen pages at the design size.
-  static constexpr std::size_t kDefaultBudget = 160u << 20;
+  /// What a phone can spare: three lesson pages at the design size (5 MB each), the page
+  /// shown and the two next to it.
+  static constexpr std::size_t kDefaultBudget = 16u << 20;
 
   explicit PictureCache(const scene::Assets& assets, std::size_t byteBudget = kDefaultBudget)
       : assets_(assets), budget_(byteBudget) {}
@@ -32,6 +36,18 @@ class PictureCache {
   /// remembered, so a bad picture costs one attempt and one error, not one per frame.
   /// The image stays valid until the next call.
   const Image* Get(Painter& host, const engine::ImageAsset& asset, int width, int height, std::string& error);
+
+  /// Notes the pictures next to `asset` in its list (lesson/26 and lesson/28 for
+  /// lesson/27) to be drawn ahead at width × height; they replace the ones noted before.
+  void WantNeighbours(const engine::ImageAsset& asset, int width, int height);
+  /// Draws one noted picture that is not kept yet; false when none is left.
+  bool Prefetch(Painter& host);
+  /// Whether a noted picture is still to be drawn.
+  bool prefetchPending() const { return !wanted_.empty(); }
+
+  /// Lets go of every kept picture (the output's size changed, so none fits any more).
+  /// Failures stay remembered.
+  void Release();
 
   /// Number of pictures kept.
   std::size_t size() const;
@@ -49,6 +65,13 @@ class PictureCache {
     unsigned long long lastUse = 0;
   };
   void Trim(const engine::ImageAsset* keep);
+  // Draws (or finds) the asset's picture; `shown` marks it as the one on screen.
+  Entry& Fetch(Painter& host, const engine::ImageAsset& asset, int width, int height, bool shown);
+
+  struct Wanted {
+    const engine::ImageAsset* asset;
+    int width, height;
+  };
 
   const scene::Assets& assets_;
   std::size_t budget_;
@@ -56,6 +79,8 @@ class PictureCache {
   std::size_t bytes_ = 0;
   std::size_t renders_ = 0;
   unsigned long long clock_ = 0;
+  const engine::ImageAsset* shown_ = nullptr;  ///< never let go to make room
+  std::vector<Wanted> wanted_;
 };
 
 }  // namespace draw

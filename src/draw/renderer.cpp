@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "draw/shapes.h"
@@ -26,7 +27,7 @@ Box ScreenBox(const engine::Scene& scene, const engine::Rect& r) {
 
 Color ToColor(const engine::Color& c) { return Color{c.r, c.g, c.b, c.a}; }
 
-void DrawBackground(Painter& p, const engine::Screen& screen) {
+void PaintBackground(Painter& p, const engine::Screen& screen) {
   // A dark table green, a little lighter at the top.
   RectPath(p, 0.0, 0.0, screen.width, screen.height);
   p.SetLinearGradient(0.0, 0.0, 0.0, screen.height,
@@ -189,20 +190,38 @@ bool Renderer::LooksDisabled(const engine::GameObject& object) const {
   return !IsMarking(object);
 }
 
-void Renderer::Draw(Painter& p, engine::Scene& scene) {
+void Renderer::HoldSwitchBlocked(engine::Scene& scene) {
   switchBlocked_.clear();
   for (const Util::AllButtonsEnabler* enabler : scene.FindAllComponents<Util::AllButtonsEnabler>()) {
     switchBlocked_.insert(switchBlocked_.end(), enabler->disabledTriggers().begin(), enabler->disabledTriggers().end());
   }
+}
+
+void Renderer::Draw(Painter& p, engine::Scene& scene) {
+  HoldSwitchBlocked(scene);
   p.Save();
-  DrawBackground(p, scene.screen());
+  PaintBackground(p, scene.screen());
   for (const auto& root : scene.roots()) DrawObject(p, scene, *root, false);
   p.Restore();
 }
 
-void Renderer::DrawObject(Painter& p, engine::Scene& scene, const engine::GameObject& object, bool dimmed) {
+void Renderer::DrawBackground(Painter& p, const engine::Scene& scene) {
+  p.Save();
+  PaintBackground(p, scene.screen());
+  p.Restore();
+}
+
+void Renderer::DrawRoot(Painter& p, engine::Scene& scene, const engine::GameObject& root) {
+  HoldSwitchBlocked(scene);
+  p.Save();
+  DrawObject(p, scene, root, false, false);
+  p.Restore();
+}
+
+void Renderer::DrawObject(Painter& p, engine::Scene& scene, const engine::GameObject& object, bool dimmed,
+                          bool ownOpacity) {
   if (!object.activeSelf()) return;
-  const auto* panel = object.GetComponent<engine::ScreenPanel>();
+  const auto* panel = ownOpacity ? object.GetComponent<engine::ScreenPanel>() : nullptr;
   double opacity = panel == nullptr ? 1.0 : std::clamp(static_cast<double>(panel->opacity), 0.0, 1.0);
   // A button that cannot act is drawn faint and without its glow.
   if (!dimmed && LooksDisabled(object)) {
@@ -229,7 +248,7 @@ void Renderer::DrawObject(Painter& p, engine::Scene& scene, const engine::GameOb
       }
     }
   }
-  for (const auto& child : object.children()) DrawObject(p, scene, *child, dimmed);
+  for (const auto& child : object.children()) DrawObject(p, scene, *child, dimmed, true);
 
   if (group) p.EndGroup(opacity);
 }
@@ -264,6 +283,7 @@ void Renderer::DrawPicture(Painter& p, engine::Scene& scene, const engine::GameO
   std::string error;
   const Image* image = pictures_.Get(p, *picture.asset, width, height, error);
   if (!error.empty()) scene.log().Error("picture " + error);
+  pictures_.WantNeighbours(*picture.asset, width, height);
   if (image == nullptr) {
     // An empty card keeps the screen's layout whole.
     RoundedRect(p, fit.x, fit.y, fit.w, fit.h, 36.0 * fit.w / std::max(1, picture.asset->width));
@@ -278,6 +298,84 @@ void Renderer::DrawPicture(Painter& p, engine::Scene& scene, const engine::GameO
     // The tint multiplies the picture's colours, inside the picture's own shape.
     p.DrawImageTinted(*image, fit.x, fit.y, fit.w, fit.h, ToColor(tint));
   }
+}
+
+namespace {
+
+// Appends the bytes of values to a signature.
+class Bytes {
+ public:
+  explicit Bytes(std::string& out) : out_(out) {}
+  template <typename T>
+  Bytes& operator<<(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    out_.append(reinterpret_cast<const char*>(&value), sizeof value);
+    return *this;
+  }
+  Bytes& operator<<(const std::string& text) {
+    *this << text.size();
+    out_.append(text);
+    return *this;
+  }
+  Bytes& operator<<(const engine::Color& c) { return *this << c.r << c.g << c.b << c.a; }
+
+ private:
+  std::string& out_;
+};
+
+}  // namespace
+
+// Mirrors DrawObject: what it reads of `object` and below, and whether anything draws.
+void Renderer::SignObject(engine::Scene& scene, const engine::GameObject& object, bool dimmed, bool ownOpacity,
+                          std::string& signature, bool& draws) const {
+  Bytes out(signature);
+  out << object.name();
+  if (!object.activeSelf()) {
+    out << '-';
+    return;
+  }
+  const auto* panel = ownOpacity ? object.GetComponent<engine::ScreenPanel>() : nullptr;
+  float opacity = panel == nullptr ? 1.0f : std::clamp(panel->opacity, 0.0f, 1.0f);
+  // The dimming of a button that cannot act: its trigger, a switch holding it, its marks.
+  const bool dims = !dimmed && LooksDisabled(object);
+  if (dims) {
+    dimmed = true;
+    opacity *= static_cast<float>(kDisabledOpacity);
+  }
+  out << 'O' << opacity << dims;
+  if (opacity <= 0.0f) return;
+  const engine::Placement placement = scene.PlacementOf(object);
+  out << 'P' << placement.rect.x << placement.rect.y << placement.rect.width << placement.rect.height
+      << placement.unitScale;
+  for (const auto& component : object.components()) {
+    if (component->destroyed()) continue;
+    if (const auto* picture = dynamic_cast<const engine::Picture*>(component.get())) {
+      // Its corner radius is read by gradients below it too, so it counts even when the
+      // picture itself is not drawn.
+      out << 'I' << picture->drawn << picture->tint << picture->asset << picture->cornerRadius;
+      if (picture->asset != nullptr) out << picture->asset->width << picture->asset->height;
+      draws = draws || (picture->drawn && picture->tint.a > 0.0f);
+    } else if (const auto* gradient = dynamic_cast<const engine::GradientEffect*>(component.get())) {
+      out << 'G' << gradient->color1 << gradient->color2 << gradient->offset;
+      draws = draws || !dimmed;
+    } else if (const auto* label = dynamic_cast<const engine::TextLabel*>(component.get())) {
+      out << 'T' << label->drawn << label->text << label->color << label->fontSize << label->bold << label->align
+          << label->verticalCenter;
+      draws = draws || (label->drawn && !label->text.empty() && label->color.a > 0.0f);
+    }
+  }
+  out << 'C' << object.children().size();
+  for (const auto& child : object.children()) SignObject(scene, *child, dimmed, true, signature, draws);
+  out << 'E';
+}
+
+std::string Renderer::Signature(engine::Scene& scene, const engine::GameObject& root) {
+  HoldSwitchBlocked(scene);
+  std::string signature;
+  Bytes(signature) << scene.screen().width << scene.screen().height;
+  bool draws = false;
+  SignObject(scene, root, false, false, signature, draws);
+  return draws ? signature : std::string();
 }
 
 void Renderer::DrawNotice(Painter& p, const engine::Screen& screen, const std::string& text, double alpha) {

@@ -36,15 +36,44 @@ class Renderer {
   /// log.
   void Draw(Painter& painter, engine::Scene& scene);
 
+  /// The background alone: the table-green gradient over the screen.
+  void DrawBackground(Painter& painter, const engine::Scene& scene);
+
+  /// One root object and everything below it as Draw draws it, but with the root's own
+  /// panel opacity left out (whoever composites the result applies it); panels nested
+  /// below it keep theirs.
+  void DrawRoot(Painter& painter, engine::Scene& scene, const engine::GameObject& root);
+
+  /// Everything that DrawRoot reads to draw `root` and what lies below it, as bytes: the
+  /// screen's size, and for every object its name and shown flag and, when shown, its
+  /// placement, whether it is dimmed as a button that cannot act, and the fields of each
+  /// component drawn (texts, colours, sizes, flags, picture assets, nested opacities).
+  /// Equal signatures draw equal pixels at the same output transform. Empty when the
+  /// root draws nothing at all.
+  std::string Signature(engine::Scene& scene, const engine::GameObject& root);
+
   /// A short message in a dark rounded box near the bottom of the screen, at `alpha`.
   static void DrawNotice(Painter& painter, const engine::Screen& screen, const std::string& text, double alpha);
+
+  /// Draws ahead one picture next to the last one shown (the previous or next page), for
+  /// a host with time to spare; false when there is none left to draw.
+  bool Prefetch(Painter& host) { return pictures_.Prefetch(host); }
+  /// Whether Prefetch has work.
+  bool prefetchPending() const { return pictures_.prefetchPending(); }
+  /// Lets go of the kept pictures: the output's size changed, so none fits any more.
+  void ReleasePictures() { pictures_.Release(); }
 
   /// The kept pictures.
   const PictureCache& pictures() const { return pictures_; }
 
  private:
-  void DrawObject(Painter& painter, engine::Scene& scene, const engine::GameObject& object, bool dimmed);
+  void DrawObject(Painter& painter, engine::Scene& scene, const engine::GameObject& object, bool dimmed,
+                  bool ownOpacity = true);
   bool LooksDisabled(const engine::GameObject& object) const;
+  // Notes the triggers a screen switch holds this frame (their buttons are not dimmed).
+  void HoldSwitchBlocked(engine::Scene& scene);
+  void SignObject(engine::Scene& scene, const engine::GameObject& object, bool dimmed, bool ownOpacity,
+                  std::string& signature, bool& draws) const;
   void DrawPicture(Painter& painter, engine::Scene& scene, const engine::GameObject& object,
                    const engine::Picture& picture);
 

@@ -1,13 +1,11 @@
 #include "host/cairo_painter.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <map>
 #include <tuple>
 
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include "host/atomic_file.h"
 
@@ -23,11 +21,16 @@ struct LayoutDeleter {
 };
 using LayoutPtr = std::unique_ptr<PangoLayout, LayoutDeleter>;
 
-// The font map of this thread, created on first use and kept: fonts and fontconfig
-// patterns are cached in it. Pango's font maps are not to be shared between threads.
+// The font map of this thread, created on first use and kept while the thread lives:
+// fonts and fontconfig patterns are cached in it. Pango's font maps are not to be
+// shared between threads.
 PangoFontMap* FontMap() {
-  static thread_local PangoFontMap* const fontMap = pango_cairo_font_map_new();
-  return fontMap;
+  struct Holder {
+    PangoFontMap* map = pango_cairo_font_map_new();
+    ~Holder() { g_object_unref(map); }
+  };
+  static thread_local Holder holder;
+  return holder.map;
 }
 
 // A one-line layout of `text` for drawing on `cr`, with the current transform.
@@ -76,9 +79,20 @@ std::map<MeasureKey, draw::TextExtents>& MeasureCache() {
 }
 constexpr std::size_t kMeasureCacheLimit = 20000;
 
+std::map<std::tuple<double, bool, draw::Typeface>, draw::FontMetrics>& MetricsCache() {
+  static thread_local std::map<std::tuple<double, bool, draw::Typeface>, draw::FontMetrics> cache;
+  return cache;
+}
+
 double Units(int pango) { return pango / static_cast<double>(PANGO_SCALE); }
 
 }  // namespace
+
+void ReleaseTextCaches() {
+  MeasureCache().clear();
+  MetricsCache().clear();
+  if (PANGO_IS_FC_FONT_MAP(FontMap())) pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(FontMap()));
+}
 
 std::unique_ptr<CairoImage> CairoImage::Create(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
@@ -199,7 +213,7 @@ void CairoPainter::DrawImageTinted(const draw::Image& image, double x, double y,
 draw::FontMetrics CairoPainter::Metrics(const draw::Font& font) {
   // The line box of a character of the font itself: what Pango gives a line of text.
   // Metrics are not hinted, so they do not depend on the transform.
-  static thread_local std::map<std::tuple<double, bool, draw::Typeface>, draw::FontMetrics> cache;
+  auto& cache = MetricsCache();
   const auto key = std::make_tuple(font.size, font.bold, font.face);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   LayoutPtr layout = MakeLayout(cr_, "あ", font);
@@ -247,33 +261,6 @@ void CairoPainter::FillText(std::string_view utf8, const draw::Font& font, doubl
     cairo_append_path(cr_, path);
     cairo_path_destroy(path);
   }
-}
-
-namespace {
-
-cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
-  return std::fwrite(data, 1, length, static_cast<std::FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
-                                                                                  : CAIRO_STATUS_WRITE_ERROR;
-}
-
-}  // namespace
-
-bool WritePng(cairo_surface_t* surface, const std::string& file, std::string& error) {
-  // Written beside the file and renamed into place, so a failed write (a full disk)
-  // leaves no partial PNG behind.
-  cairo_status_t status = CAIRO_STATUS_SUCCESS;
-  const bool written = WriteFileAtomically(
-      file,
-      [&](std::FILE* out) {
-        status = cairo_surface_write_to_png_stream(surface, WriteToFile, out);
-        return status == CAIRO_STATUS_SUCCESS;
-      },
-      error);
-  // A failure inside Cairo that is not a failed write says so in Cairo's words.
-  if (!written && status != CAIRO_STATUS_SUCCESS && status != CAIRO_STATUS_WRITE_ERROR) {
-    error = "cannot write " + file + ": " + cairo_status_to_string(status);
-  }
-  return written;
 }
 
 }  // namespace host

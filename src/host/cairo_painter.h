@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include "draw/painter.h"
+#include "host/png.h"  // the PNG writer for its images
 
 // The painter on Cairo and Pango, for the window, the screenshots and the picture export.
 namespace host {
@@ -93,8 +94,8 @@ class CairoPainter : public draw::Painter {
   cairo_surface_t* target_ = nullptr;  ///< set when the painter owns cr_: flushed at the end
 };
 
-/// Writes the image as a PNG file. Returns false with a one-line reason when the file
-/// cannot be written.
-bool WritePng(cairo_surface_t* surface, const std::string& file, std::string& error);
+/// Lets go of the fonts and text measures this thread's painters keep: after a change of
+/// the output's scale, those of the old one are not used again.
+void ReleaseTextCaches();
 
 }  // namespace host

@@ -1,10 +1,15 @@
 #include "host/export.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #include "draw/picture_layout.h"
+#include "host/png.h"
 #include "scene/assets.h"
 
 namespace host {
@@ -39,22 +44,44 @@ std::unique_ptr<CairoImage> RenderPicture(const art::Picture& picture, int width
   return std::unique_ptr<CairoImage>(static_cast<CairoImage*>(image.release()));
 }
 
-int ExportPictures(const scene::Assets& assets, const std::string& dir) {
+namespace {
+
+// Renders and writes one asset's picture; false with the one-line reason.
+bool ExportOne(const scene::Assets& assets, const engine::ImageAsset& asset, const std::string& dir,
+               std::string& error) {
+  const art::Picture* picture = assets.Description(asset);
+  if (picture == nullptr) {
+    error = asset.name + ": no picture description";
+    return false;
+  }
+  std::unique_ptr<CairoImage> image = RenderPicture(*picture, asset.width, asset.height, error);
+  if (!image) return false;
+  return WritePng(image->surface(), (std::filesystem::path(dir) / PictureFileName(asset.name)).string(), error);
+}
+
+}  // namespace
+
+int ExportPictures(const scene::Assets& assets, const std::string& dir, unsigned threads) {
   if (!MakeOutputDirectory(dir)) return 1;
-  for (const engine::ImageAsset* asset : assets.All()) {
-    const art::Picture* picture = assets.Description(*asset);
-    if (picture == nullptr) {
-      std::cerr << "tallymora: " << asset->name << ": no picture description\n";
-      return 1;
+  const std::vector<const engine::ImageAsset*> all = assets.All();
+  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  threads = static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(1, all.size())));
+  // Each thread takes the next picture; it draws with a painter of its own (Pango's font
+  // maps are per thread). The first failure in asset order is the one reported.
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> failed{false};
+  std::vector<std::string> errors(all.size());
+  auto work = [&]() {
+    for (std::size_t i = next++; i < all.size() && !failed; i = next++) {
+      if (!ExportOne(assets, *all[i], dir, errors[i])) failed = true;
     }
-    std::string error;
-    std::unique_ptr<CairoImage> image = RenderPicture(*picture, asset->width, asset->height, error);
-    if (!image) {
-      std::cerr << "tallymora: " << error << "\n";
-      return 1;
-    }
-    const std::string file = (std::filesystem::path(dir) / PictureFileName(asset->name)).string();
-    if (!WritePng(image->surface(), file, error)) {
+  };
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  for (const std::string& error : errors) {
+    if (!error.empty()) {
       std::cerr << "tallymora: " << error << "\n";
       return 1;
     }

@@ -17,9 +17,10 @@ namespace host {
 bool MakeOutputDirectory(const std::string& dir);
 
 /// Writes every image asset as DIR/<family>_<n>.png at its design size ("lesson/27"
-/// becomes lesson_27.png), creating DIR when it is missing. Returns 0 when every picture
-/// was written; otherwise prints one line on standard error and returns 1.
-int ExportPictures(const scene::Assets& assets, const std::string& dir);
+/// becomes lesson_27.png), creating DIR when it is missing, on `threads` threads (0: one
+/// a core). Returns 0 when every picture was written; otherwise prints one line on
+/// standard error (the first failing picture in asset order) and returns 1.
+int ExportPictures(const scene::Assets& assets, const std::string& dir, unsigned threads = 0);
 
 /// The picture rendered with Cairo into a new image of width × height pixels; nullptr
 /// with the reason on bad content or sizes.

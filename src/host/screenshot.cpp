@@ -4,6 +4,7 @@
 
 #include "draw/ad_overlay.h"
 #include "host/cairo_painter.h"
+#include "host/png.h"
 
 namespace host {
 

@@ -1,19 +1,26 @@
 #include "host/window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
+#include <map>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
 #include <cairo.h>
 
 #include "draw/ad_overlay.h"
+#include "draw/layers.h"
 #include "draw/renderer.h"
 #include "host/cairo_painter.h"
 #include "host/desktop.h"
@@ -109,6 +116,97 @@ class FrameBuffer {
   int height_ = 0;
 };
 
+// The frame's layers as textures, so that the GPU composites them: each layer is
+// uploaded when it was drawn again and then shown with its opacity as the texture's
+// colour and alpha modulation. Cairo's pixels are premultiplied, so the layers blend
+// with a premultiplied blend mode; a renderer without custom blend modes (SDL's software
+// renderer) cannot, and the window then composites on the CPU instead.
+class LayerTextures {
+ public:
+  ~LayerTextures() { Release(); }
+
+  /// Whether the renderer can blend premultiplied textures.
+  bool Supported(SDL_Renderer* renderer) {
+    if (!probed_) {
+      probed_ = true;
+      SDL_Texture* probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+      supported_ = probe != nullptr && SDL_SetTextureBlendMode(probe, Premultiplied()) == 0;
+      if (probe != nullptr) SDL_DestroyTexture(probe);
+    }
+    return supported_;
+  }
+
+  /// Uploads what changed and copies the layers to the renderer, bottom first. The
+  /// layers' pixels are let go once uploaded. False when a texture cannot be made.
+  bool Show(SDL_Renderer* renderer, draw::FrameLayers& layers) {
+    std::vector<std::uint64_t> shown;
+    for (const draw::FrameLayers::View& view : layers.views()) {
+      Entry& entry = entries_[view.id];
+      if (entry.version != view.version) {
+        if (view.image == nullptr) return false;  // nothing to upload: draw again
+        const auto& image = static_cast<const CairoImage&>(*view.image);
+        if (entry.texture == nullptr || entry.width != image.width() || entry.height != image.height()) {
+          if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+          entry.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                            image.width(), image.height());
+          if (entry.texture == nullptr) return false;
+          entry.width = image.width();
+          entry.height = image.height();
+        }
+        SDL_UpdateTexture(entry.texture, nullptr, cairo_image_surface_get_data(image.surface()),
+                          cairo_image_surface_get_stride(image.surface()));
+        entry.version = view.version;
+        layers.DropPixels(view.id);
+      }
+      const Uint8 mod = static_cast<Uint8>(std::lround(std::clamp(view.opacity, 0.0, 1.0) * 255.0));
+      SDL_SetTextureBlendMode(entry.texture, view.opaque ? SDL_BLENDMODE_NONE : Premultiplied());
+      SDL_SetTextureColorMod(entry.texture, mod, mod, mod);
+      SDL_SetTextureAlphaMod(entry.texture, mod);
+      SDL_RenderCopy(renderer, entry.texture, nullptr, nullptr);
+      shown.push_back(view.id);
+    }
+    // Layers no longer kept give their textures back (one shown at opacity 0 keeps its).
+    std::erase_if(entries_, [&](auto& e) {
+      if (std::find(shown.begin(), shown.end(), e.first) != shown.end() || layers.holds(e.first)) return false;
+      if (e.second.texture != nullptr) SDL_DestroyTexture(e.second.texture);
+      return true;
+    });
+    return true;
+  }
+
+  /// Lets go of every texture (the renderer lost them, or the window closes).
+  void Release() {
+    for (auto& [id, entry] : entries_) {
+      if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    }
+    entries_.clear();
+  }
+
+  /// Bytes of texture pixels held.
+  std::size_t bytes() const {
+    std::size_t n = 0;
+    for (const auto& [id, e] : entries_) n += static_cast<std::size_t>(e.width) * e.height * 4;
+    return n;
+  }
+
+ private:
+  static SDL_BlendMode Premultiplied() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  }
+
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    std::uint64_t version = 0;
+  };
+  std::map<std::uint64_t, Entry> entries_;
+  bool probed_ = false;
+  bool supported_ = false;
+};
+
 // Reads back what the renderer shows and writes it as a PNG (TALLYMORA_WINDOW_SHOT).
 bool WriteRendererPng(SDL_Renderer* renderer, int width, int height, const std::string& file) {
   SurfacePtr shot(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
@@ -172,11 +270,17 @@ class Window {
     for (;;) {
       std::vector<SDL_Event> events;
       if (!redraw && !moving && !Busy()) {
-        // Idle: nothing moves and nothing is due (a fade, a timed sequence, an ad load
-        // and the notice all count as busy), so sleep until the next event. An opener
-        // that exits wakes the loop with its own event.
-        SDL_Event event;
-        if (SDL_WaitEvent(&event) != 0) events.push_back(event);
+        if (renderer_.prefetchPending()) {
+          // Time to spare: draw ahead a page next to the one shown, one per turn, so
+          // that an event waits for one picture at most.
+          renderer_.Prefetch(*scratch_);
+        } else {
+          // Idle: nothing moves and nothing is due (a fade, a timed sequence, an ad load
+          // and the notice all count as busy), so sleep until the next event. An opener
+          // that exits wakes the loop with its own event.
+          SDL_Event event;
+          if (SDL_WaitEvent(&event) != 0) events.push_back(event);
+        }
       }
       SDL_Event event;
       while (SDL_PollEvent(&event) != 0) events.push_back(event);
@@ -212,6 +316,7 @@ class Window {
 
  private:
   bool Busy() {
+    if (retry_) return true;
     const double now = Seconds();
     if (NeedsFrames(app_.scene())) return true;
     return std::any_of(overlays_.begin(), overlays_.end(), [now](const draw::Overlay* o) { return o->Animating(now); });
@@ -314,7 +419,13 @@ class Window {
           keys_.Cancel();
         }
         break;
-      case SDL_RENDER_DEVICE_RESET: frame_.Drop(); break;
+      case SDL_RENDER_DEVICE_RESET:
+      case SDL_RENDER_TARGETS_RESET:
+        // The renderer lost its textures: every layer is drawn and uploaded again.
+        frame_.Drop();
+        textures_.Release();
+        layers_.Clear();
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         // Touch arrives as finger events; SDL's mouse copies of them are left out.
@@ -350,31 +461,46 @@ class Window {
   }
 
   bool Draw(bool shoot) {
+    retry_ = false;
     int dw = 0, dh = 0;
     SDL_GetRendererOutputSize(sdl_, &dw, &dh);
-    if (!frame_.Fit(sdl_, dw, dh)) return dw <= 0 || dh <= 0;  // minimised: nothing to draw
-    cairo_t* cr = cairo_create(frame_.surface());
-    {
-      CairoPainter painter(cr);
-      painter.SetColor(draw::Color{0.0, 0.0, 0.0, 1.0});
-      painter.Paint();
-      const Letterbox box = ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
-      if (box.scale > 0.0) {
-        painter.Translate(box.x, box.y);
-        painter.Scale(box.scale, box.scale);
-        painter.BeginPath();
-        painter.Rect(0.0, 0.0, options_.screen.width, options_.screen.height);
-        painter.Clip();
-        painter.BeginPath();
-        renderer_.Draw(painter, app_.scene());
-        const double now = Seconds();
-        for (draw::Overlay* overlay : overlays_) overlay->Draw(painter, app_.scene().screen(), now);
-      }
+    if (dw <= 0 || dh <= 0) return true;  // minimised: nothing to draw
+    if (dw != outputWidth_ || dh != outputHeight_) {
+      // A new size: the pictures and the text caches kept for the old one fit no more.
+      renderer_.ReleasePictures();
+      ReleaseTextCaches();
+#if defined(__GLIBC__)
+      malloc_trim(0);
+#endif
+      outputWidth_ = dw;
+      outputHeight_ = dh;
     }
-    cairo_destroy(cr);
-    frame_.Upload();
+    const Letterbox box = ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
+    const draw::FrameTarget target{dw, dh, static_cast<double>(box.x), static_cast<double>(box.y), box.scale};
+    layers_.Update(*scratch_, app_.scene(), target, overlays_, Seconds());
     SDL_RenderClear(sdl_);
-    SDL_RenderCopy(sdl_, frame_.texture(), nullptr, nullptr);
+    if (textures_.Supported(sdl_)) {
+      if (!textures_.Show(sdl_, layers_)) {
+        // A layer could not be uploaded: draw everything again on the next frame.
+        layers_.Clear();
+        textures_.Release();
+        retry_ = true;
+        return true;
+      }
+    } else {
+      // No premultiplied blending: composite on the CPU and upload the frame.
+      if (!frame_.Fit(sdl_, dw, dh)) return false;
+      {
+        cairo_t* cr = cairo_create(frame_.surface());
+        {
+          CairoPainter painter(cr);
+          layers_.Composite(painter);
+        }
+        cairo_destroy(cr);
+      }
+      frame_.Upload();
+      SDL_RenderCopy(sdl_, frame_.texture(), nullptr, nullptr);
+    }
     if (shoot && !WriteRendererPng(sdl_, dw, dh, shotFile_)) {
       std::cerr << "tallymora: cannot write the window's frame to " << shotFile_ << "\n";
     }
@@ -400,6 +526,13 @@ class Window {
   std::unique_ptr<draw::InterstitialOverlay> interstitial_;
   std::vector<draw::Overlay*> overlays_;
   FrameBuffer frame_;
+  std::unique_ptr<CairoImage> scratchImage_ = CairoImage::Create(1, 1);
+  std::unique_ptr<CairoPainter> scratch_ = CairoPainter::For(*scratchImage_);  // makes the layers' images
+  draw::FrameLayers layers_{renderer_};
+  LayerTextures textures_;
+  bool retry_ = false;   // the last frame could not be shown: draw another
+  int outputWidth_ = 0;  // the drawable size of the last frame
+  int outputHeight_ = 0;
   bool finger_ = false;
   SDL_FingerID fingerId_ = 0;
   double frameSeconds_ = 1.0 / 60.0;
@@ -458,6 +591,13 @@ bool HangupRequested() { return hangup != 0; }
 bool NeedsFrames(engine::Scene& scene) { return scene.tweens().running() > 0 || scene.scheduler().pending() > 0; }
 
 int RunWindow(const Options& options, std::string* noDisplayReason) {
+#if defined(__GLIBC__)
+  // The frame's layers and the pictures are images of megabytes that come and go (a page
+  // turned, a size changed). glibc raises its mmap threshold after the first such image
+  // is freed and serves the next ones from the heap, where the freed ones stay resident;
+  // a fixed threshold keeps them mapped, and their memory goes back when they are freed.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   if (!HaveDisplayVariable()) {
     if (noDisplayReason != nullptr) *noDisplayReason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return kNoDisplay;

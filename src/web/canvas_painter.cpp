@@ -12,7 +12,9 @@ CanvasImage::~CanvasImage() { tm_free_image(id_); }
 CanvasPainter::CanvasPainter(int target) : target_(target) { Defaults(false); }
 
 CanvasPainter::~CanvasPainter() {
+  // The context outlives the painter (an image may be drawn into again): leave it as found.
   while (!groups_.empty()) EndGroup(0.0);
+  while (!saved_.empty()) Restore();
 }
 
 void CanvasPainter::Reset() {

@@ -43,13 +43,15 @@ mergeInto(LibraryManager.library, {
       TM.holder.appendChild(c);
       return c;
     },
-    // Cairo's defaults where Canvas's differ: a line 2 units wide.
+    // Cairo's defaults where Canvas's differ (a line 2 units wide), and text as the
+    // desktop sets it.
     prepare: function(ctx) {
       ctx.lineWidth = 2;
       ctx.imageSmoothingEnabled = true;
       ctx.imageSmoothingQuality = 'high';
       if ('fontKerning' in ctx) ctx.fontKerning = 'normal';
       if ('textRendering' in ctx) ctx.textRendering = 'geometricPrecision';
+      if ('lang' in ctx) ctx.lang = 'ja';  // Japanese glyph forms, as Pango sets them
       ctx.textBaseline = 'alphabetic';
       ctx.textAlign = 'left';
       return ctx;

@@ -250,4 +250,43 @@ TEST(PictureCache, KeepsRecentPicturesWithinItsBudget) {
   EXPECT_TRUE(error.empty()) << error;
 }
 
+// The pages next to the one shown are drawn ahead when the host has time, and the
+// budget never lets go of the page shown to make room for them.
+TEST(PictureCache, DrawsTheNeighboursAheadAndKeepsThePageShown) {
+  const scene::Assets assets;
+  const engine::ImageAsset& page = *assets.Find("lesson/5");
+  const std::size_t one = 100u * 124u * 4u;
+  draw::PictureCache cache(assets, 2 * one);  // room for two pages only
+  std::unique_ptr<host::CairoImage> scratch = host::CairoImage::Create(1, 1);
+  std::unique_ptr<host::CairoPainter> painter = host::CairoPainter::For(*scratch);
+  std::string error;
+  ASSERT_NE(cache.Get(*painter, page, 100, 124, error), nullptr) << error;
+  EXPECT_FALSE(cache.prefetchPending()) << "nothing noted before the renderer asks";
+  cache.WantNeighbours(page, 100, 124);
+  ASSERT_TRUE(cache.prefetchPending());
+  EXPECT_TRUE(cache.Prefetch(*painter));  // lesson/6, the next page, first
+  EXPECT_TRUE(cache.Prefetch(*painter));  // then lesson/4: over budget, lesson/6 goes
+  EXPECT_FALSE(cache.Prefetch(*painter));
+  EXPECT_EQ(cache.renders(), 3u);
+  EXPECT_EQ(cache.size(), 2u);
+  ASSERT_NE(cache.Get(*painter, page, 100, 124, error), nullptr);
+  EXPECT_EQ(cache.renders(), 3u) << "the page shown was kept";
+  ASSERT_NE(cache.Get(*painter, *assets.Find("lesson/4"), 100, 124, error), nullptr);
+  EXPECT_EQ(cache.renders(), 3u) << "the previous page was ready";
+
+  // Neighbours already kept at that size are not noted again; the first and last pages
+  // have one neighbour each.
+  cache.WantNeighbours(*assets.Find("lesson/4"), 100, 124);
+  EXPECT_TRUE(cache.Prefetch(*painter));  // lesson/3; lesson/5 is kept
+  EXPECT_FALSE(cache.prefetchPending());
+  cache.WantNeighbours(*assets.List("lesson").front(), 100, 124);
+  EXPECT_TRUE(cache.Prefetch(*painter));
+  EXPECT_FALSE(cache.Prefetch(*painter));
+
+  cache.Release();
+  EXPECT_EQ(cache.size(), 0u);
+  EXPECT_EQ(cache.bytes(), 0u);
+  EXPECT_TRUE(error.empty()) << error;
+}
+
 }  // namespace

@@ -145,6 +145,17 @@ TEST(CanvasPainter, AGroupClosesWhatItLeftSavedAndARestoreNeverReachesOutOfIt) {
     q.Restore();  // nothing saved: ignored
   });
   EXPECT_EQ(got, (Calls{"save", "begin_group", "save", "save", "restore", "restore", "end_group 0.5", "restore"}));
+
+  // An image's context outlives its painter: what a painter leaves open, it closes.
+  calls.clear();
+  {
+    web::CanvasPainter image(2);
+    image.Save();
+    image.BeginGroup();
+    image.Save();
+  }
+  EXPECT_EQ(calls, (Calls{"reset 0", "begin_path", "color 0 0 0 1", "line_width 2", "line_cap 0", "dash 0 0", "save",
+                          "begin_group", "save", "restore", "end_group 0", "restore"}));
 }
 
 TEST(CanvasPainter, PathsImagesAndTintsAsCairoHasThem) {

@@ -57,6 +57,11 @@ describe('offline', () => {
       assert.ok((await canvasContent(again.page)).colours > 50);
       const answer = JSON.parse(await again.page.evaluate(() => window.tallymora.run('state')));
       assert.equal(answer.activeCanvas, 'TITLE');
+      // The site's folder is the app; the privacy page, which the title links to, is itself.
+      await again.page.goto(`http://127.0.0.1:${port}/`);
+      assert.equal(await again.page.title(), 'Tallymora');
+      await again.page.goto(`http://127.0.0.1:${port}/privacy.html`);
+      assert.match(await again.page.title(), /プライバシーポリシー/);
     } finally {
       await context.close();
     }

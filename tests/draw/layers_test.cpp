@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "draw/ad_overlay.h"
+#include "draw/layers.h"
+#include "draw/renderer.h"
+#include "engine/ads.h"
+#include "host/cairo_painter.h"
+#include "scene/app.h"
+#include "scene/assets.h"
+#include "support/frame.h"
+
+namespace {
+
+// A small scene: a panel with a picture, a gradient and a label, and a child below.
+struct TinyScene {
+  TinyScene() : scene(engine::Screen{240, 120, {0.0f, 0.0f, 240.0f, 120.0f}}) {
+    panel = &scene.AddPanel("P");
+    object = &panel->AddChild("O");
+    object->AddComponent<engine::LayoutRect>();
+    picture = &object->AddComponent<engine::Picture>();
+    picture->cornerRadius = 8.0f;
+    gradient = &object->AddComponent<engine::GradientEffect>();
+    label = &object->AddComponent<engine::TextLabel>();
+    label->text = "符";
+    child = &object->AddChild("C");
+    child->AddComponent<engine::LayoutRect>().offsetMin = {10.0f, 10.0f};
+    childLabel = &child->AddComponent<engine::TextLabel>();
+    childLabel->text = "翻";
+  }
+  std::string Signature() { return renderer.Signature(scene, *panel); }
+
+  scene::Assets assets;
+  draw::Renderer renderer{assets};
+  engine::Scene scene;
+  engine::GameObject* panel;
+  engine::GameObject* object;
+  engine::GameObject* child;
+  engine::Picture* picture;
+  engine::GradientEffect* gradient;
+  engine::TextLabel* label;
+  engine::TextLabel* childLabel;
+};
+
+// Every field the renderer reads changes the signature, so a changed panel is always
+// drawn again; what it does not read (the panel's own opacity, applied when compositing,
+// and anything below a hidden object) leaves it alone, so nothing is drawn for nothing.
+TEST(FrameLayers, SignatureFollowsWhatIsDrawn) {
+  scene::Assets assets;
+  struct Change {
+    const char* name;
+    std::function<void(TinyScene&)> apply;
+    bool changes;
+  };
+  const std::vector<Change> changes = {
+      {"label text", [](TinyScene& t) { t.label->text = "翻"; }, true},
+      {"label colour", [](TinyScene& t) { t.label->color.g = 0.5f; }, true},
+      {"label alpha", [](TinyScene& t) { t.label->color.a = 0.5f; }, true},
+      {"label size", [](TinyScene& t) { t.label->fontSize = 60.0f; }, true},
+      {"label weight", [](TinyScene& t) { t.label->bold = true; }, true},
+      {"label alignment", [](TinyScene& t) { t.label->align = engine::TextAlign::Left; }, true},
+      {"label vertical centring", [](TinyScene& t) { t.label->verticalCenter = false; }, true},
+      {"label drawn flag", [](TinyScene& t) { t.label->drawn = false; }, true},
+      {"picture tint", [](TinyScene& t) { t.picture->tint.r = 0.2f; }, true},
+      {"picture asset", [&](TinyScene& t) { t.picture->asset = assets.Find("quiz/0"); }, true},
+      {"picture corner", [](TinyScene& t) { t.picture->cornerRadius = 20.0f; }, true},
+      {"picture drawn flag", [](TinyScene& t) { t.picture->drawn = false; }, true},
+      {"gradient colour", [](TinyScene& t) { t.gradient->color1.a = 0.3f; }, true},
+      {"gradient offset", [](TinyScene& t) { t.gradient->offset = 0.1f; }, true},
+      {"layout", [](TinyScene& t) { t.object->GetComponent<engine::LayoutRect>()->offsetMax.x = -30.0f; }, true},
+      {"child hidden", [](TinyScene& t) { t.child->SetActive(false); }, true},
+      {"child's label", [](TinyScene& t) { t.childLabel->text = "符"; }, true},
+      {"nested panel opacity", [](TinyScene& t) { t.child->AddComponent<engine::ScreenPanel>().opacity = 0.5f; }, true},
+      {"new child", [](TinyScene& t) { t.object->AddChild("D").AddComponent<engine::LayoutRect>(); }, true},
+      {"panel's own opacity", [](TinyScene& t) { t.panel->GetComponent<engine::ScreenPanel>()->opacity = 0.4f; },
+       false},
+      {"below a hidden object",
+       [](TinyScene& t) {
+         t.child->SetActive(false);
+         const std::string before = t.Signature();
+         t.childLabel->text = "別";
+         t.childLabel->color.r = 0.0f;
+         EXPECT_EQ(t.Signature(), before);
+       },
+       true},
+  };
+  for (const Change& c : changes) {
+    TinyScene tiny;
+    const std::string before = tiny.Signature();
+    ASSERT_FALSE(before.empty());
+    c.apply(tiny);
+    EXPECT_EQ(tiny.Signature() != before, c.changes) << c.name;
+  }
+  TinyScene resized;
+  const std::string small = resized.Signature();
+  resized.scene.screen() = engine::Screen{480, 240, {0.0f, 0.0f, 480.0f, 240.0f}};
+  EXPECT_NE(resized.Signature(), small) << "screen size";
+
+  engine::Scene empty(engine::Screen{240, 120, {0.0f, 0.0f, 240.0f, 120.0f}});
+  engine::GameObject& bare = empty.AddPanel("P");
+  bare.AddChild("O").AddComponent<engine::LayoutRect>();
+  EXPECT_TRUE(resized.renderer.Signature(empty, bare).empty()) << "a panel that draws nothing has no layer";
+}
+
+// The composited frame shows what drawing the scene directly shows, frame by frame
+// through the banner's arrival, a pressed button, a fade to the score table and steps in
+// it that rewrite its labels: a stale layer would show as a difference. Meanwhile a fade
+// draws no layer again.
+TEST(FrameLayers, CompositeShowsWhatTheSceneDraws) {
+  scene::App app;
+  engine::Scene& scene = app.scene();
+  engine::LocalAds ads(scene.scheduler(), engine::LocalAdsSettings{});
+  engine::Platform platform;
+  platform.ads = &ads;
+  app.SetPlatform(platform);
+  app.Boot();
+  draw::Renderer direct(app.assets());
+  draw::Renderer cached(app.assets());
+  draw::FrameLayers layers(cached);
+  draw::BannerOverlay banner(ads);
+  draw::InterstitialOverlay interstitial(ads, scene.screen());
+  const std::vector<draw::Overlay*> overlays = {&banner, &interstitial};
+  std::unique_ptr<host::CairoImage> scratch = host::CairoImage::Create(1, 1);
+  std::unique_ptr<host::CairoPainter> host = host::CairoPainter::For(*scratch);
+  const int w = 540, h = 960;  // the default window, the screen drawn at half size
+  const draw::FrameTarget target{w, h, 0.0, 0.0, 0.5};
+
+  int worstFrame = 0;
+  auto check = [&](const std::string& when) {
+    layers.Update(*host, scene, target, overlays, 0.0);
+    const test_support::Frame composited(w, h, [&](draw::Painter& p) { layers.Composite(p); });
+    const test_support::Frame drawn(w, h, [&](draw::Painter& p) {
+      p.Scale(0.5, 0.5);
+      direct.Draw(p, scene);
+      for (draw::Overlay* o : overlays) o->Draw(p, scene.screen(), 0.0);
+    });
+    int worst = 0;
+    for (int y = 0; y < h; y += 3) {
+      for (int x = 0; x < w; x += 3) {
+        const test_support::Pixel a = composited.At(x, y), b = drawn.At(x, y);
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      }
+    }
+    // Compositing a layer rounds differently from drawing on the background by a step.
+    EXPECT_LE(worst, 2) << when;
+    worstFrame = std::max(worstFrame, worst);
+  };
+  auto frames = [&](int n, const std::string& when) {
+    for (int i = 0; i < n; ++i) {
+      scene.Frame(1.0 / 60.0);
+      check(when + " frame " + std::to_string(i));
+    }
+  };
+
+  check("title at rest");
+  frames(40, "banner loading");
+  auto* trigger = scene.FindPath("TITLE/SCORE_VIEW_MODE")->GetComponent<engine::PointerTrigger>();
+  ASSERT_TRUE(trigger->PointerDown());
+  check("pressed");
+  trigger->PointerUp(true);
+  check("released");
+  scene.Frame(1.0 / 60.0);
+  const std::size_t before = layers.redraws();
+  frames(6, "fading out");
+  EXPECT_LE(layers.redraws(), before + 1) << "a fade composites, it does not draw";
+  frames(60, "switching");
+  // A step of the score table rewrites the labels of the panel shown.
+  auto* up = scene.FindPath("SCORE_VIEW/FAN_UP")->GetComponent<engine::PointerTrigger>();
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(up->PointerDown());
+    up->PointerUp(true);
+    frames(2, "a step up");
+  }
+  EXPECT_LE(layers.views().size(), 3u) << "background, one panel, the banner";
+}
+
+}  // namespace
