@@ -100,13 +100,13 @@ void FrameLayers::Update(Painter& host, engine::Scene& scene, const FrameTarget&
   }
 
   std::string signature;
+  bool anyOverlay = false;
   for (const Overlay* overlay : overlays) {
     const std::string one = overlay->Signature(now);
+    anyOverlay = anyOverlay || !one.empty();
     Append(signature, one.size());
     signature += one;
   }
-  const bool anyOverlay = std::any_of(overlays.begin(), overlays.end(),
-                                      [now](const Overlay* o) { return !o->Signature(now).empty(); });
   if (anyOverlay) {
     const Layer& layer = Ensure(host, kOverlays, where + signature, target, [&](Painter& p) {
       PlaceScreen(p, target, screen);
