@@ -197,7 +197,9 @@ void WebApp::Fit() {
 }
 
 void WebApp::Draw() {
-  painter_.Reset();
+  // The layers' background is opaque and covers the canvas, so a composited frame needs
+  // no clearing first.
+  painter_.Reset(page_.directDraw);
   const engine::Screen& screen = scene().screen();
   const host::Letterbox box = host::ComputeLetterbox(backingWidth_, backingHeight_, screen.width, screen.height);
   if (box.scale <= 0.0) {
