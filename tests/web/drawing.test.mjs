@@ -185,8 +185,12 @@ describe('the browser draws what the desktop draws', () => {
   ];
 
   // The canvas of a page that ran `lines`, as a PNG, once its frame is drawn.
+  const runAll = async (page, lines) => {
+    const answers = await runInPage(page, lines);
+    answers.forEach((a, i) => assert.doesNotMatch(a ?? '', /"error"/, lines[i]));
+  };
   const canvasPng = async (page, lines) => {
-    await runInPage(page, lines);
+    await runAll(page, lines);
     const png = await page.evaluate(async () => {
       await new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok)));
       return document.getElementById('screen').toDataURL('image/png');
@@ -203,7 +207,7 @@ describe('the browser draws what the desktop draws', () => {
         // The same state drawn without the layers, in the page and on the desktop.
         const { page, state } = await openApp(context, address(server) + '&direct-draw');
         assert.equal(state.state, 'running', state.error ?? '');
-        await runInPage(page, lines);
+        await runAll(page, lines);
         const direct = await blocksUnlike(page, png);
         assert.equal(direct.error, undefined);
         // The same rasteriser: no block unlike, and the pixels apart by rounding at most.
@@ -220,10 +224,42 @@ describe('the browser draws what the desktop draws', () => {
       const { page } = await openApp(context, address(server));
       const early = await canvasPng(page, [...TO_CHAPTERS, 'frames 6']);
       const later = await openApp(context, address(server) + '&direct-draw');
-      await runInPage(later.page, [...TO_CHAPTERS, 'frames 7']);
+      await runAll(later.page, [...TO_CHAPTERS, 'frames 7']);
       const stale = await blocksUnlike(later.page, early);
       assert.ok(stale.pixels > 0.1, `one frame apart, only ${(stale.pixels * 100).toFixed(2)} % of the pixels differ`);
       t.diagnostic(`one frame apart: ${(stale.pixels * 100).toFixed(1)} % of the pixels differ, by up to ${stale.most}`);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('a resize draws the layers again at the new size, and the hidden screens give their canvases back', async () => {
+    context = await launch({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 2 });
+    // The page's canvases of the screen canvas's size: the screen and the layers.
+    const fullSize = (page) => page.evaluate(() => {
+      const screen = document.getElementById('screen');
+      return [...document.querySelectorAll('canvas')].filter((c) => c.width === screen.width && c.height === screen.height).length;
+    });
+    try {
+      const lines = ['wait 1', ...TO_CHAPTERS, 'wait 1'];
+      const { page } = await openApp(context, address(server));
+      await canvasPng(page, lines);
+      const atOne = await fullSize(page);
+      await canvasPng(page, ['click SELECT_LESSON_CHAPTER/SELECT_CHAPTER4', 'wait 1',
+                             'click SELECT_CHAPTER4_PARAGRAPH/BACK_SELECT_CHAPTER', 'wait 1']);
+      assert.equal(await fullSize(page), atOne, 'the screens left behind still hold canvases');
+      // Landscape: letterboxed in a backing store of another size.
+      await page.setViewportSize({ width: 800, height: 600 });
+      await page.waitForFunction(() => document.getElementById('screen').width === 1600);
+      const resized = await canvasPng(page, []);
+      assert.equal(await fullSize(page), atOne);
+      const { page: direct } = await openApp(context, address(server) + '&direct-draw');
+      await runAll(direct, [...lines, 'click SELECT_LESSON_CHAPTER/SELECT_CHAPTER4', 'wait 1',
+                               'click SELECT_CHAPTER4_PARAGRAPH/BACK_SELECT_CHAPTER', 'wait 1']);
+      const result = await blocksUnlike(direct, resized);
+      assert.equal(result.error, undefined);
+      assert.ok(result.unlike === 0 && result.pixels < 0.0001,
+                `${(result.pixels * 100).toFixed(3)} % of the pixels differ from the direct drawing at 1600 × 1200, by up to ${result.most}`);
     } finally {
       await context.close();
     }
