@@ -17,10 +17,10 @@ CanvasPainter::~CanvasPainter() {
   while (!saved_.empty()) Restore();
 }
 
-void CanvasPainter::Reset() {
+void CanvasPainter::Reset(bool clear) {
   while (!groups_.empty()) EndGroup(0.0);
   while (!saved_.empty()) Restore();
-  Defaults(true);
+  Defaults(clear);
 }
 
 void CanvasPainter::Defaults(bool clear) {

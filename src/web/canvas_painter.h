@@ -42,8 +42,9 @@ class CanvasPainter : public draw::Painter {
   ~CanvasPainter() override;
 
   /// Drops the state and the pixels of the previous frame: identity transform, no clip,
-  /// no open group, the defaults of a new painter.
-  void Reset();
+  /// no open group, the defaults of a new painter. Without `clear` the pixels stay (for a
+  /// frame that covers them all).
+  void Reset(bool clear = true);
 
   void Save() override;
   void Restore() override;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "draw/layers.h"
 #include "draw/painter.h"
 #include "engine/ads.h"
 #include "engine/scene.h"
@@ -9,15 +10,28 @@
 
 namespace web {
 
-/// What the page draws in a frame, in screen pixels: the scene, then over it the
-/// advertising stand-in's banner, the copy notice and a shown interstitial, as the
-/// desktop window draws them. The overlays take the pointer before the scene does.
+/// What the page draws in a frame: the scene, then over it the advertising stand-in's
+/// banner, the copy notice and a shown interstitial, as the desktop window draws them,
+/// with the screen letterboxed in the output. The overlays take the pointer before the
+/// scene does.
+///
+/// A frame is composited from cached layers (draw::FrameLayers: the background, one
+/// offscreen canvas per shown panel, one for the overlays), each drawn again only when
+/// what it shows changes, so a fade costs a composite, not a redraw.
 class Frame {
  public:
   Frame(const scene::Assets& assets, engine::LocalAds& ads, const engine::Screen& screen);
   ~Frame();
 
-  void Draw(draw::Painter& painter, engine::Scene& scene, double now);
+  /// Brings the layers up to date and composites them onto `output` (at the identity
+  /// transform, one user unit an output pixel; `output` also makes the layers' images).
+  /// When a layer's image cannot be made, the frame is drawn directly instead and the
+  /// layers are let go.
+  void Draw(draw::Painter& output, engine::Scene& scene, const draw::FrameTarget& target, double now);
+  /// The same frame drawn straight onto `output`, without the layers.
+  void DrawDirect(draw::Painter& output, engine::Scene& scene, const draw::FrameTarget& target, double now);
+  /// Lets go of every layer.
+  void DropLayers();
   /// Whether an overlay changes by itself at `now` (the notice while it fades).
   bool Animating(double now) const;
   /// A press or release at a screen point; true when an overlay took it.

@@ -35,7 +35,7 @@ std::string Decode(std::string_view text) {
   return out;
 }
 
-const std::set<std::string, std::less<>> kFlags = {"automation", "ads-fail"};
+const std::set<std::string, std::less<>> kFlags = {"automation", "ads-fail", "direct-draw"};
 const std::set<std::string, std::less<>> kValued = {"screen", "safe-area", "seed", "now", "ad-load-seconds"};
 
 // One line, whatever the address held.
@@ -76,13 +76,15 @@ std::variant<PageOptions, host::OptionsError> ParseQuery(std::string_view search
         continue;
       }
       return Refuse("unknown option '" + name + "' in the address; the options are automation, screen=WxH, "
-                    "safe-area=X,Y,W,H, seed=N, now=YYYY-MM-DDTHH:MM:SS, ads-fail, ad-load-seconds=S");
+                    "safe-area=X,Y,W,H, seed=N, now=YYYY-MM-DDTHH:MM:SS, ads-fail, ad-load-seconds=S, direct-draw");
     }
     if (!seen.insert(name).second) return Refuse(name + ": given twice in the address");
     if (kFlags.contains(name)) {
       if (hasValue) return Refuse(name + ": takes no value, got '" + value + "'");
       if (name == "automation") {
         page.automation = true;
+      } else if (name == "direct-draw") {
+        page.directDraw = true;
       } else {
         args.push_back("--" + name);
       }

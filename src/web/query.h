@@ -17,11 +17,15 @@ struct PageOptions {
   bool screenGiven = false;    ///< screen was in the address (else the viewport's shape counts)
   bool safeAreaGiven = false;  ///< safe-area was in the address (else the browser's insets count)
   std::vector<std::string> ignored;  ///< names not of the app's that an ordinary visit passed over
+  /// Every frame drawn straight onto the screen canvas instead of composited from the
+  /// cached layers: the drawing the layers must equal, for comparing and measuring.
+  bool directDraw = false;
 };
 
 /// Reads the query string of the page's address (`location.search`, with or without its
 /// leading '?'): the headless driver's options without their leading dashes, as in
-/// `?automation&screen=1080x1920&seed=7&ads-fail`, decoded as a form is (`%XX`, `+`).
+/// `?automation&screen=1080x1920&seed=7&ads-fail`, decoded as a form is (`%XX`, `+`), and
+/// the page's own `direct-draw`.
 /// The values are checked as on the command line; a value given to a flag, a missing
 /// value or a name given twice is refused, and so is an unknown name with `automation`.
 /// Without it an unknown name (`fbclid`, `utm_source`, ...) is passed over and listed in

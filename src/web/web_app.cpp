@@ -197,19 +197,26 @@ void WebApp::Fit() {
 }
 
 void WebApp::Draw() {
-  painter_.Reset();
-  painter_.SetColor(draw::Color{0.0, 0.0, 0.0, 1.0});
-  painter_.Paint();
+  // The layers' background is opaque and covers the canvas, so a composited frame needs
+  // no clearing first.
+  painter_.Reset(page_.directDraw);
   const engine::Screen& screen = scene().screen();
   const host::Letterbox box = host::ComputeLetterbox(backingWidth_, backingHeight_, screen.width, screen.height);
-  if (box.scale <= 0.0) return;
-  painter_.Translate(box.x, box.y);
-  painter_.Scale(box.scale, box.scale);
-  painter_.BeginPath();
-  painter_.Rect(0.0, 0.0, screen.width, screen.height);
-  painter_.Clip();
-  painter_.BeginPath();
-  frame_->Draw(painter_, scene(), Seconds());
+  if (box.scale <= 0.0) {
+    painter_.SetColor(draw::Color{0.0, 0.0, 0.0, 1.0});
+    painter_.Paint();
+    frame_->DropLayers();
+    return;
+  }
+  // The layers at the canvas's backing-store pixels, so the frame stays sharp at the
+  // device's pixel ratio; a new size draws them again at that size.
+  const draw::FrameTarget target{backingWidth_, backingHeight_, static_cast<double>(box.x),
+                                 static_cast<double>(box.y), box.scale};
+  if (page_.directDraw) {
+    frame_->DrawDirect(painter_, scene(), target, Seconds());
+  } else {
+    frame_->Draw(painter_, scene(), target, Seconds());
+  }
   reading_.Update(scene(), assets(), ads(), box);
 }
 

@@ -13,7 +13,9 @@ import { SITE, address, launch, openApp, runInPage, runNative, startServer } fro
 const AN_ABOUT_PAGE = ['click TITLE/ABOUT_APP_MODE', 'wait 1', 'click ABOUT_APP/FOLLOWING'];
 
 // The share of 12 × 12 blocks whose mean brightness differs by more than 24 of 255 between
-// the page's canvas and the PNG.
+// the page's canvas and the PNG (`unlike`), and, for drawings by the same rasteriser, the
+// share of pixels with a channel more than 2 levels apart (`pixels`) and the largest
+// channel difference (`most`).
 async function blocksUnlike(page, png) {
   return page.evaluate(async (b64) => {
     await new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok)));
@@ -34,7 +36,12 @@ async function blocksUnlike(page, png) {
     }
     const W = screen.width, H = screen.height, B = 12;
     const a = pixels(screen, W, H), b = pixels(image, W, H);
-    let unlike = 0, blocks = 0;
+    let unlike = 0, blocks = 0, apart = 0, most = 0;
+    for (let i = 0; i < a.length; i += 4) {
+      const d = Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2]));
+      if (d > 2) apart++;
+      if (d > most) most = d;
+    }
     for (let by = 0; by + B <= H; by += B) {
       for (let bx = 0; bx + B <= W; bx += B) {
         let d = 0;
@@ -48,7 +55,7 @@ async function blocksUnlike(page, png) {
         if (Math.abs(d) / (B * B * 3) > 24) unlike++;
       }
     }
-    return { unlike: unlike / blocks };
+    return { unlike: unlike / blocks, pixels: apart / (W * H), most };
   }, png.toString('base64'));
 }
 
@@ -161,6 +168,98 @@ describe('the browser draws what the desktop draws', () => {
       }
       assert.equal(shot, shots);
       t.diagnostic(`most unlike: ${worst.at}, ${(worst.unlike * 100).toFixed(2)} % of the blocks`);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // Mid-fade states: the lines that start a switch, then some of its frames.
+  const TO_CHAPTERS = ['click TITLE/LESSON_MODE'];
+  const TO_A_PICTURE = ['click TITLE/LESSON_MODE', 'wait 1', 'click SELECT_LESSON_CHAPTER/SELECT_CHAPTER4', 'wait 1',
+                        'click SELECT_CHAPTER4_PARAGRAPH/SELECT_PARAGRAPH2'];
+  const MID_FADE = [
+    { name: 'title to the chapter menu, early', lines: [...TO_CHAPTERS, 'frames 6'] },
+    { name: 'title to the chapter menu, late', lines: [...TO_CHAPTERS, 'frames 22'] },
+    { name: 'into a lesson page with its picture', lines: [...TO_A_PICTURE, 'frames 14'] },
+    { name: 'under the loaded banner', lines: ['wait 1', ...TO_CHAPTERS, 'frames 12'] },
+  ];
+
+  // The canvas of a page that ran `lines`, as a PNG, once its frame is drawn.
+  const runAll = async (page, lines) => {
+    const answers = await runInPage(page, lines);
+    answers.forEach((a, i) => assert.doesNotMatch(a ?? '', /"error"/, lines[i]));
+  };
+  const canvasPng = async (page, lines) => {
+    await runAll(page, lines);
+    const png = await page.evaluate(async () => {
+      await new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok)));
+      return document.getElementById('screen').toDataURL('image/png');
+    });
+    return Buffer.from(png.split(',')[1], 'base64');
+  };
+
+  test('a frame in the middle of a fade, composited from the layers, is the frame drawn directly', async (t) => {
+    context = await launch({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 2 });
+    try {
+      for (const { name, lines } of MID_FADE) {
+        const layered = await openApp(context, address(server));
+        const png = await canvasPng(layered.page, lines);
+        // The same state drawn without the layers, in the page and on the desktop.
+        const { page, state } = await openApp(context, address(server) + '&direct-draw');
+        assert.equal(state.state, 'running', state.error ?? '');
+        await runAll(page, lines);
+        const direct = await blocksUnlike(page, png);
+        assert.equal(direct.error, undefined);
+        // The same rasteriser: no block unlike, and the pixels apart by rounding at most.
+        const where = `${name}: ${(direct.unlike * 100).toFixed(2)} % of the blocks and ` +
+                      `${(direct.pixels * 100).toFixed(3)} % of the pixels differ from the direct drawing, by up to ${direct.most}`;
+        assert.ok(direct.unlike === 0 && direct.pixels < 0.0001, where);
+        const file = join(dir, `${name.replace(/\W+/g, '-')}.png`);
+        assert.match(runNative([...lines, `screenshot ${file}`]).at(-1), /"ok":true/);
+        const desktop = await blocksUnlike(page, readFileSync(file));
+        assert.ok(desktop.unlike < 0.01, `${name}: ${(desktop.unlike * 100).toFixed(2)} % of the blocks differ from the desktop's`);
+        t.diagnostic(`${where}; ${(desktop.unlike * 100).toFixed(2)} % of the blocks unlike the desktop's`);
+      }
+      // A fade one frame off is seen: a layer composited with the last frame's opacity.
+      const { page } = await openApp(context, address(server));
+      const early = await canvasPng(page, [...TO_CHAPTERS, 'frames 6']);
+      const later = await openApp(context, address(server) + '&direct-draw');
+      await runAll(later.page, [...TO_CHAPTERS, 'frames 7']);
+      const stale = await blocksUnlike(later.page, early);
+      assert.ok(stale.pixels > 0.1, `one frame apart, only ${(stale.pixels * 100).toFixed(2)} % of the pixels differ`);
+      t.diagnostic(`one frame apart: ${(stale.pixels * 100).toFixed(1)} % of the pixels differ, by up to ${stale.most}`);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test('a resize draws the layers again at the new size, and the hidden screens give their canvases back', async () => {
+    context = await launch({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 2 });
+    // The page's canvases of the screen canvas's size: the screen and the layers.
+    const fullSize = (page) => page.evaluate(() => {
+      const screen = document.getElementById('screen');
+      return [...document.querySelectorAll('canvas')].filter((c) => c.width === screen.width && c.height === screen.height).length;
+    });
+    try {
+      const lines = ['wait 1', ...TO_CHAPTERS, 'wait 1'];
+      const { page } = await openApp(context, address(server));
+      await canvasPng(page, lines);
+      const atOne = await fullSize(page);
+      await canvasPng(page, ['click SELECT_LESSON_CHAPTER/SELECT_CHAPTER4', 'wait 1',
+                             'click SELECT_CHAPTER4_PARAGRAPH/BACK_SELECT_CHAPTER', 'wait 1']);
+      assert.equal(await fullSize(page), atOne, 'the screens left behind still hold canvases');
+      // Landscape: letterboxed in a backing store of another size.
+      await page.setViewportSize({ width: 800, height: 600 });
+      await page.waitForFunction(() => document.getElementById('screen').width === 1600);
+      const resized = await canvasPng(page, []);
+      assert.equal(await fullSize(page), atOne);
+      const { page: direct } = await openApp(context, address(server) + '&direct-draw');
+      await runAll(direct, [...lines, 'click SELECT_LESSON_CHAPTER/SELECT_CHAPTER4', 'wait 1',
+                               'click SELECT_CHAPTER4_PARAGRAPH/BACK_SELECT_CHAPTER', 'wait 1']);
+      const result = await blocksUnlike(direct, resized);
+      assert.equal(result.error, undefined);
+      assert.ok(result.unlike === 0 && result.pixels < 0.0001,
+                `${(result.pixels * 100).toFixed(3)} % of the pixels differ from the direct drawing at 1600 × 1200, by up to ${result.most}`);
     } finally {
       await context.close();
     }

@@ -20,8 +20,9 @@ web::PageOptions Good(const std::string& query) {
 TEST(PageQuery, ReadsTheDriversOptionsWithoutTheirDashes) {
   const web::PageOptions all =
       Good("?automation&screen=720x1280&safe-area=0,40,720,1200&seed=7&now=2026-01-01T09%3A00%3A00&ads-fail"
-           "&ad-load-seconds=2");
+           "&ad-load-seconds=2&direct-draw");
   EXPECT_TRUE(all.automation);
+  EXPECT_TRUE(all.directDraw);
   EXPECT_TRUE(all.options.headless);
   EXPECT_EQ(all.options.screen.width, 720);
   EXPECT_EQ(all.options.screen.height, 1280);
@@ -38,6 +39,7 @@ TEST(PageQuery, ReadsTheDriversOptionsWithoutTheirDashes) {
   for (const char* empty : {"", "?", "?&&"}) {
     const web::PageOptions none = Good(empty);
     EXPECT_FALSE(none.automation) << empty;
+    EXPECT_FALSE(none.directDraw) << empty;
     EXPECT_EQ(none.options.screen.width, 1080) << empty;
     EXPECT_FLOAT_EQ(none.options.screen.safeArea.height, 1920.0f) << empty;
     EXPECT_FALSE(none.safeAreaGiven) << empty;
@@ -78,6 +80,7 @@ TEST(PageQuery, RefusesBadAddressesWithOneLineNamingTheOption) {
       {"?headless&automation", "unknown option 'headless'"},
       {"?automation=1", "automation: takes no value, got '1'"},
       {"?ads-fail=", "ads-fail: takes no value"},
+      {"?direct-draw=on", "direct-draw: takes no value, got 'on'"},
       {"?screen", "screen: needs a value"},
       {"?seed=", "seed: needs a value"},
       {"?seed=1&seed=2", "seed: given twice"},
