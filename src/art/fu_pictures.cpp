@@ -95,7 +95,7 @@ std::string CountNote(const mahjong::Hand& hand, const mahjong::Score& score) {
   if (score.reading.shape == mahjong::Shape::SevenPairs) return "七対子は25符固定（切り上げない）";
   if (hand.tsumo && HasYaku(score, mahjong::YakuId::Pinfu)) return "平和のツモはツモ符をつけず20符固定";
   // Base points are written without 点, as the score answers write them.
-  if (score.limit == mahjong::Limit::Mangan) return "基本点が2,000を超えるので満貫";
+  if (score.limit == mahjong::Limit::Mangan) return "基本点が2,000を超えて満貫";
   if (score.open_pinfu) return "喰い平和形：鳴いて20符のままの手は30符";
   if (!hand.tsumo && score.reading.wait == mahjong::Wait::Shanpon) return "ロンで完成した刻子は明刻として数える";
   return "";
@@ -109,7 +109,7 @@ std::vector<Block> LimitBlocks(const mahjong::Score& score) {
             Callout{"役満の基本点は8,000\n満貫（2,000）の４倍", Callout::Tone::Info}};
   }
   return {Heading{text::HanText(score.han) + "は" + mahjong::LimitName(score.limit)},
-          FuBreakdown{{}, 0, 0, "５翻以上は満貫以上なので\n符計算は不要"},
+          FuBreakdown{{}, 0, 0, "５翻以上は満貫以上なので符計算は不要"},
           Callout{"満貫５翻・跳満６〜７翻\n倍満８〜10翻・三倍満11〜12翻\n数え役満13翻以上", Callout::Tone::Info}};
 }
 

@@ -45,6 +45,7 @@ constexpr double kTotalSize = 46.0;
 constexpr double kMaxTileWidth = 76.0;
 constexpr double kFuTileWidth = 56.0;  // wide enough to count the sticks of a 9 of bamboo
 constexpr double kBadgeSize = 36.0;
+constexpr double kNoteGap = 28.0;  // least room between a fu note and the total beside it
 // The smallest text in a picture as drawn: a picture shrunk to fit its card sets its
 // smaller texts larger, so that none falls below it.
 constexpr double kMinPictureText = 36.0;
@@ -195,7 +196,7 @@ class BlockPainter {
   double operator()(const art::FuBreakdown& b) {
     if (b.lines.empty()) {
       // A limit hand: the note says why the fu does not count.
-      return Text(b.note, TextStyle{Size(kBodySize + 2.0), true, Align::Center, width_}, kHeadingInk, 0.0, 0.0);
+      return Text(b.note, TextStyle{Size(kBodySize + 2.0), true, Align::Left, width_}, kHeadingInk, 0.0, 0.0);
     }
     double y = 0.0;
     for (const art::FuLine& line : b.lines) {
@@ -246,11 +247,23 @@ class BlockPainter {
     y += 14.0;
     std::string total = "合計 " + text::FuText(b.total);
     if (b.rounded != 0 && b.rounded != b.total) total += " → " + text::FuText(b.rounded);
-    y += Text(total, TextStyle{Size(kTotalSize), true, Align::Right, width_}, kHeadingInk, 0.0, y);
-    if (!b.note.empty()) {
-      y += 10.0;
-      y += Text(b.note, TextStyle{Size(kCaptionSize), false, Align::Left, width_}, kMuted, 0.0, y);
+    const TextLayout sum = Lay(total, TextStyle{Size(kTotalSize), true, Align::Right, width_});
+    if (draw_) {
+      SetRgb(p, kHeadingInk);
+      DrawText(p, sum, 0.0, y);
     }
+    if (b.note.empty()) return y + sum.height;
+    // The note stands on the total's line, left of it and on its baseline, when one line
+    // holds both; otherwise below it.
+    const TextLayout note = Lay(b.note, TextStyle{Size(kCaptionSize), false, Align::Left, width_});
+    const double sumW = sum.lines.empty() ? 0.0 : sum.lines.back().width;
+    const bool beside = note.lines.size() == 1 && sum.lines.size() == 1 && note.width + kNoteGap + sumW <= width_;
+    const double noteTop = beside ? y + sum.lines[0].baseline - note.lines[0].baseline : y + sum.height + 10.0;
+    if (draw_) {
+      SetRgb(p, kMuted);
+      DrawText(p, note, 0.0, noteTop);
+    }
+    y = std::max(y + sum.height, noteTop + note.height);
     return y;
   }
 

@@ -193,15 +193,6 @@ inline constexpr Limits kChapters4To5Limits{4, false};
 /// Test pictures show parts of hands with their winning tile.
 inline constexpr Limits kTestPictureLimits{4, false};
 
-/// Pictures the renderer draws shrunk by a few percent, until their texts are shortened.
-/// Each must keep kShrunkAtLeast of its size, and leaves this list once it fits.
-inline constexpr std::string_view kDrawnShrunk[] = {"fu/21", "fu/23", "fu/24", "fu/25", "fu/26", "fu/27", "fu/28"};
-inline constexpr double kShrunkAtLeast = 0.9;
-
-inline bool DrawnShrunk(std::string_view name) {
-  return std::find(std::begin(kDrawnShrunk), std::end(kDrawnShrunk), name) != std::end(kDrawnShrunk);
-}
-
 /// What is wrong with a text as text, or "": empty, or not UTF-8.
 inline std::string CheckText(const std::string& what, const std::string& text) {
   if (text.empty()) return what + " is empty";
@@ -299,10 +290,7 @@ inline std::vector<std::string> LayoutProblems(const art::Picture& picture, cons
     add("not drawn: " + error);
     return problems;
   }
-  if (DrawnShrunk(picture.name)) {
-    if (layout.fullSize()) add("now drawn at full size: take it off kDrawnShrunk");
-    if (layout.scale < kShrunkAtLeast) add("drawn shrunk to " + std::to_string(layout.scale));
-  } else if (!layout.fullSize()) {
+  if (!layout.fullSize()) {
     add("drawn shrunk to " + std::to_string(static_cast<int>(layout.scale * 100.0)) + "%: the blocks are " +
         std::to_string(static_cast<int>(std::ceil(layout.contentHeight))) + " px tall, the card has room for " +
         std::to_string(static_cast<int>(layout.available)));

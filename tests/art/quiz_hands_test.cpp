@@ -451,7 +451,7 @@ TEST_F(QuizHands, FuLinesReadAsAPlayerWritesThem) {
                                                  "順子・雀頭 0", "嵌張待ち 567p 2"}));
   EXPECT_EQ(lines(3), (std::vector<std::string>{"七対子 25"}));
   EXPECT_EQ(Find<art::FuBreakdown>(fuPicture(10))->note, "平和のツモはツモ符をつけず20符固定");
-  EXPECT_EQ(Find<art::FuBreakdown>(fuPicture(21))->note, "基本点が2,000を超えるので満貫");
+  EXPECT_EQ(Find<art::FuBreakdown>(fuPicture(21))->note, "基本点が2,000を超えて満貫");
   EXPECT_EQ(Find<art::Heading>(fuPicture(28))->text, "11翻は三倍満");
   EXPECT_EQ(Find<art::Heading>(fuPicture(29))->text, "国士無双は役満");
 }

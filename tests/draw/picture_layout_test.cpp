@@ -216,6 +216,24 @@ TEST(PictureLayout, OverflowScalesDownInsteadOfClipping) {
   EXPECT_FALSE(layout.wrapped.empty());
 }
 
+// A fu breakdown's note stands on the total's line when one line holds both, so it costs
+// no height; a note too long for that, or of two lines, goes below the total.
+TEST(PictureLayout, FuNoteSharesTheTotalsLineWhenItFits) {
+  std::unique_ptr<host::CairoImage> scratch = host::CairoImage::Create(1, 1);
+  std::unique_ptr<host::CairoPainter> painter = host::CairoPainter::For(*scratch);
+  auto height = [&](const std::string& note) {
+    const art::FuBreakdown fu{{{"副底", "", 20}, {"門前加符", "", 10}, {"暗刻（幺九牌）", "999p", 8}}, 38, 40, note};
+    draw::PictureLayout layout;
+    std::string error;
+    EXPECT_TRUE(draw::LayOutPicture(*painter, art::Picture{"fu/0", 1000, 600, {fu}}, layout, error)) << error;
+    return layout.contentHeight;
+  };
+  const double bare = height("");
+  EXPECT_DOUBLE_EQ(height("基本点が2,000を超えて満貫"), bare);
+  EXPECT_GT(height("ロンで完成した刻子は明刻として数えるので符が下がる"), bare + 36.0);
+  EXPECT_GT(height("短い\n二行"), bare + 2 * 36.0);
+}
+
 }  // namespace
 
 namespace {
