@@ -45,6 +45,7 @@ constexpr double kTotalSize = 46.0;
 constexpr double kMaxTileWidth = 76.0;
 constexpr double kFuTileWidth = 56.0;  // wide enough to count the sticks of a 9 of bamboo
 constexpr double kBadgeSize = 36.0;
+constexpr double kBadgeHeight = 46.0;  // a callout's badge: its word's ink and a little room
 constexpr double kNoteGap = 28.0;  // least room between a fu note and the total beside it
 // The smallest text in a picture as drawn: a picture shrunk to fit its card sets its
 // smaller texts larger, so that none falls below it.
@@ -166,16 +167,24 @@ class BlockPainter {
     return y;
   }
 
+  // A callout: a tinted panel with a bar on its left edge and a badge with its kind's
+  // word on its top edge, so the kind is told by a word and not by the fill alone. The
+  // badge's upper half stands above the panel inside the callout's own block, so the gap
+  // to the block above is measured from the badge.
   double operator()(const art::Callout& b) {
     const Tone& tone = b.tone == art::Callout::Tone::Info    ? kInfoTone
                        : b.tone == art::Callout::Tone::Point ? kPointTone
                                                              : kWarningTone;
     constexpr double kInner = 26.0, kBar = 10.0;
+    const TextLayout word = LayOutText(p, art::ToneWord(b.tone), TextStyle{Size(kBadgeSize), true, Align::Left});
+    const double badgeH = std::min(word.height, kBadgeHeight);
+    const double overhang = badgeH / 2.0;
     const double textWidth = width_ - kBar - 2 * kInner;
     const TextLayout layout = Lay(b.text, TextStyle{Size(kBodySize - 2.0), false, Align::Left, textWidth});
-    const double h = layout.height;
-    const double height = h + 2 * kInner;
+    const double height = layout.height + 2 * kInner;
     if (draw_) {
+      p.Save();
+      p.Translate(0.0, overhang);
       SetRgb(p, tone.fill);
       RoundedRect(p, 0.0, 0.0, width_, height, 16.0);
       FillPath(p);
@@ -188,9 +197,15 @@ class BlockPainter {
       p.Restore();
       SetRgb(p, kInk);
       DrawText(p, layout, kBar + kInner, kInner);
-      DrawBadge(art::ToneWord(b.tone), tone.badge, kInner);
+      constexpr double kBadgePadX = 14.0;
+      RoundedRect(p, kInner, -overhang, word.width + 2 * kBadgePadX, badgeH, badgeH / 2.0);
+      SetRgb(p, tone.badge);
+      FillPath(p);
+      SetRgb(p, kCard);
+      DrawText(p, word, kInner + kBadgePadX, -overhang + (badgeH - word.height) / 2.0);
+      p.Restore();
     }
-    return height;
+    return overhang + height;
   }
 
   double operator()(const art::FuBreakdown& b) {
@@ -284,20 +299,6 @@ class BlockPainter {
       DrawText(p, layout, x, y);
     }
     return layout.height;
-  }
-
-  // The word that names a callout's tone, on a badge that straddles the callout's top
-  // edge: half in the gap above, half in the callout's padding, so the tone is told by a
-  // word and not by the fill alone, and the callout keeps its height.
-  void DrawBadge(const char* word, const Rgb& fill, double inner) {
-    const TextLayout text = LayOutText(p, word, TextStyle{Size(kBadgeSize), true, Align::Left});
-    const double padX = 14.0, h = std::min(text.height, 2.0 * inner);
-    const double top = -h / 2.0;
-    RoundedRect(p, inner, top, text.width + 2 * padX, h, h / 2.0);
-    SetRgb(p, fill);
-    FillPath(p);
-    SetRgb(p, kCard);
-    DrawText(p, text, inner + padX, top + (h - text.height) / 2.0);
   }
 
   TextStyle CellStyle(std::size_t row, bool header, double width) const {
