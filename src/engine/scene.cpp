@@ -18,20 +18,20 @@ Scene::Scene(Screen screen) : screen_(screen) {
 Scene::~Scene() = default;
 
 GameObject& Scene::AddPanel(std::string name) {
-  panels_.push_back(std::make_unique<GameObject>(this, std::move(name), nullptr));
-  GameObject& panel = *panels_.back();
+  roots_.push_back(std::make_unique<GameObject>(this, std::move(name), nullptr));
+  GameObject& panel = *roots_.back();
   panel.AddComponent<ScreenPanel>();
   panel.AddComponent<LayoutRect>();
   return panel;
 }
 
 GameObject& Scene::AddRoot(std::string name) {
-  panels_.push_back(std::make_unique<GameObject>(this, std::move(name), nullptr));
-  return *panels_.back();
+  roots_.push_back(std::make_unique<GameObject>(this, std::move(name), nullptr));
+  return *roots_.back();
 }
 
 GameObject* Scene::FindPanel(std::string_view name) const {
-  for (const auto& p : panels_) {
+  for (const auto& p : roots_) {
     if (p->name() == name) return p.get();
   }
   return nullptr;
@@ -140,7 +140,7 @@ Placement Scene::PlacementOf(const GameObject& object) const {
 GameObject* Scene::HitTest(float x, float yFromTop) const {
   const float y = static_cast<float>(screen_.height) - yFromTop;
   // Later panels and later children are drawn on top.
-  for (auto it = panels_.rbegin(); it != panels_.rend(); ++it) {
+  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) {
     if (!(*it)->activeSelf()) continue;
     if (GameObject* hit = HitTestBelow(**it, x, y)) return hit;
   }

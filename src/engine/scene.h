@@ -35,7 +35,7 @@ class Scene {
   /// Creates a root object that is not a panel (a holder of scene-wide components).
   GameObject& AddRoot(std::string name);
   /// Every root object, panels and others, in the order created.
-  const std::vector<std::unique_ptr<GameObject>>& roots() const { return panels_; }
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
   /// The root object with this name, or nullptr.
   GameObject* FindPanel(std::string_view name) const;
 
@@ -111,7 +111,7 @@ class Scene {
   Platform platform_;
   SilentAudio silence_;
   SystemClocks systemClocks_;
-  std::vector<std::unique_ptr<GameObject>> panels_;
+  std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;
 };
 

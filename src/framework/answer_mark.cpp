@@ -6,8 +6,7 @@
 namespace Util {
 
 engine::Routine ShowAnswerMark(engine::GameObject& answerButton, bool correct,
-                               std::function<void(bool enabled)> setScreenEnabled,
-                               std::function<void()> afterwards) {
+                               std::function<void(bool enabled)> setScreenEnabled, std::function<void()> afterwards) {
   engine::SoundPlayer& sound = answerButton.RequireComponent<engine::SoundPlayer>(correct ? 0 : 1);
   engine::GameObject& mark = answerButton.Require(correct ? "CorrectMark" : "WrongMark");
   sound.Play();

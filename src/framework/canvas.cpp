@@ -53,6 +53,9 @@ void AllButtonsEnabler::Enable() {
 
 void CanvasSwitcher::Switch(GameEnum::Canvas toCanvas) { scene()->StartRoutine(_Switch(toCanvas)); }
 
+// Two steps: the fade-out begins and the buttons are blocked at once; after
+// switchFadeTime the old panel is hidden and, in the same frame, the target is shown, starts
+// fading in, becomes active and the buttons are unblocked. The fade-in is not waited for.
 engine::Routine CanvasSwitcher::_Switch(GameEnum::Canvas toCanvas) {
   engine::GameObject* oldActiveCanvas = activeCanvasManager->GetActiveCanvas();
   engine::ScreenPanel* oldActiveCanvasGroup = oldActiveCanvas->GetComponent<engine::ScreenPanel>();

@@ -83,7 +83,9 @@ class CanvasSwitcher : public engine::Component {
   AllCanvasManager* allCanvasManager = nullptr;        ///< wired with the scene
   ActiveCanvasManager* activeCanvasManager = nullptr;  ///< wired with the scene
   AllButtonsEnabler* allButtonsEnabler = nullptr;      ///< wired with the scene
-  /// Seconds of the fade-out, of the wait between the halves and of the fade-in alike.
+  /// Seconds of each half of the switch: the old panel fades out over this time while
+  /// the switch waits it out, then the target is shown and fades in over the same time.
+  /// The target is active and the buttons are unblocked as its fade-in begins.
   float switchFadeTime = 0.25f;
 
   /// Starts the switch and returns once the fade-out has begun and the buttons are

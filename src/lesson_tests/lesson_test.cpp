@@ -86,9 +86,11 @@ Util::GameEnum::TestContent LessonTestFacade::GetFollowingTestEnum() const {
 
 engine::Routine LessonTestFacade::_ShowCorrectMark(engine::GameObject* answerButton) {
   // A right answer moves on by itself, except on the chapter's last question.
-  return Util::ShowAnswerMark(*answerButton, true, [this](bool enabled) { SetAllEventTrigger(enabled); }, [this] {
-    if (!currentTestManager->IsLastTestContent()) OnPointerClick(GameEnum::LessonTestSceneButton::FOLLOWING);
-  });
+  return Util::ShowAnswerMark(
+      *answerButton, true, [this](bool enabled) { SetAllEventTrigger(enabled); },
+      [this] {
+        if (!currentTestManager->IsLastTestContent()) OnPointerClick(GameEnum::LessonTestSceneButton::FOLLOWING);
+      });
 }
 
 engine::Routine LessonTestFacade::_ShowWrongMark(engine::GameObject* answerButton) {

@@ -92,12 +92,14 @@ void QuizFacade::OnPointerClick(GameEnum::QuizSceneButton quizSceneButton) {
 }
 
 engine::Routine QuizFacade::_ShowCorrectMark(engine::GameObject* answerButton) {
-  return Util::ShowAnswerMark(*answerButton, true, [this](bool enabled) { SetAllEventTrigger(enabled); }, [this] {
-    // The stage is read now, when the mark ends.
-    const Progress next = NextStage(currentQuizManager->GetProgress(), quizTypeManager->GetQuizType());
-    currentQuizManager->SetProgress(next);
-    quizDisplayer->Display(currentQuizManager->getCurrentQuizNumber(), next);
-  });
+  return Util::ShowAnswerMark(
+      *answerButton, true, [this](bool enabled) { SetAllEventTrigger(enabled); },
+      [this] {
+        // The stage is read now, when the mark ends.
+        const Progress next = NextStage(currentQuizManager->GetProgress(), quizTypeManager->GetQuizType());
+        currentQuizManager->SetProgress(next);
+        quizDisplayer->Display(currentQuizManager->getCurrentQuizNumber(), next);
+      });
 }
 
 engine::Routine QuizFacade::_ShowWrongMark(engine::GameObject* answerButton) {

@@ -62,12 +62,4 @@ void FrameworkParts::Config(ValueList& out) const {
   out.emplace_back("switchFadeTime", static_cast<double>(canvasSwitcher->switchFadeTime));
 }
 
-engine::GameObject& AddPlainPanel(BuildContext& context, FrameworkParts& framework, GameEnum::Canvas canvas,
-                                  const std::string& heading) {
-  engine::GameObject& panel = framework.AddPanel(context, canvas);
-  engine::GameObject& area = AddSafeArea(panel);
-  AddLabel(area, "Heading", heading, Box{40, kBannerBand + 20, 1000, 140}, Edge::Top, look::kHeadingSize).bold = true;
-  return panel;
-}
-
 }  // namespace scene

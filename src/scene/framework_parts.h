@@ -30,8 +30,4 @@ struct FrameworkParts {
   void Config(ValueList& out) const;
 };
 
-/// A panel that a later screen fills in: a heading only.
-engine::GameObject& AddPlainPanel(BuildContext& context, FrameworkParts& framework, Util::GameEnum::Canvas canvas,
-                                  const std::string& heading);
-
 }  // namespace scene

@@ -31,12 +31,39 @@ constexpr const char* kBackCaption = "目次へ";
 constexpr float kLessonTitleSize = 46.0f;
 constexpr float kTestTitleSize = 48.0f;
 
-engine::GameObject& AddRowButton(engine::GameObject& area, const std::string& name, const std::string& caption,
-                                 float x, float width, float y, const ButtonFeedback& feedback) {
-  engine::GameObject& button =
-      AddButton(area, name, caption, Box{x, y, width, look::kButtonHeight}, feedback, Edge::Bottom);
-  Caption(button).fontSize = kRowCaptionSize;
-  return button;
+// The viewer's and the test screen's row of three screen buttons at the bottom of the
+// safe area: previous, back to the paragraph menu and following, named after their
+// values. `bind(event, value)` wires the screen's button event on each.
+struct NavigationRow {
+  engine::GameObject* previous;
+  engine::GameObject* back;
+  engine::GameObject* following;
+};
+
+template <class Event, class Button, class Bind>
+NavigationRow AddNavigationRow(engine::GameObject& area, const ButtonFeedback& feedback, Bind bind) {
+  struct Place {
+    Button value;
+    const char* caption;
+    float x;
+    float width;
+  };
+  const Place places[] = {
+      {Button::PREVIOUS, kPreviousCaption, kRowPreviousX, kRowSmallWidth},
+      {Button::BACK_SELECT_PARAGRAPH, kBackCaption, kRowBackX, kRowSmallWidth},
+      {Button::FOLLOWING, "進む　＞＞", kRowFollowingX, kRowFollowingWidth},
+  };
+  engine::GameObject* buttons[3] = {};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Place& place = places[i];
+    engine::GameObject& button =
+        AddButton(area, std::string(Util::ToName(place.value)), place.caption,
+                  Box{place.x, kRowBottom, place.width, look::kButtonHeight}, feedback, Edge::Bottom);
+    Caption(button).fontSize = kRowCaptionSize;
+    bind(button.AddComponent<Event>(), place.value);
+    buttons[i] = &button;
+  }
+  return NavigationRow{buttons[0], buttons[1], buttons[2]};
 }
 
 }  // namespace
@@ -77,21 +104,18 @@ void LessonParts::BuildViewer(BuildContext& context, FrameworkParts& framework) 
   const float imageY = titleY + 100.0f;
   // The picture hangs under the title and the buttons stand at the bottom, so a taller
   // screen adds space between them.
-  const float rowY = kRowBottom;
   auto& image = AddPicture(area, "lessonImage", nullptr,
                            Box{40, imageY, static_cast<float>(art::kLessonWidth), static_cast<float>(art::kLessonHeight)});
 
   const ButtonFeedback& fb = context.feedback;
-  lessonPrevious = &AddRowButton(area, "PREVIOUS", kPreviousCaption, kRowPreviousX, kRowSmallWidth, rowY, fb);
-  lessonBack = &AddRowButton(area, "BACK_SELECT_PARAGRAPH", kBackCaption, kRowBackX, kRowSmallWidth, rowY, fb);
-  lessonFollowing = &AddRowButton(area, "FOLLOWING", "進む　＞＞", kRowFollowingX, kRowFollowingWidth, rowY, fb);
-  const std::pair<engine::GameObject*, Button> buttons[] = {
-      {lessonPrevious, Button::PREVIOUS}, {lessonBack, Button::BACK_SELECT_PARAGRAPH}, {lessonFollowing, Button::FOLLOWING}};
-  for (const auto& [object, value] : buttons) {
-    auto& event = object->AddComponent<LessonContentScene::LessonContentButtonEvent>();
-    event.lessonContentFacade = lessonContentFacade;
-    event.lessonContentSceneButton = value;
-  }
+  const NavigationRow row = AddNavigationRow<LessonContentScene::LessonContentButtonEvent, Button>(
+      area, fb, [this](LessonContentScene::LessonContentButtonEvent& event, Button value) {
+        event.lessonContentFacade = lessonContentFacade;
+        event.lessonContentSceneButton = value;
+      });
+  lessonPrevious = row.previous;
+  lessonBack = row.back;
+  lessonFollowing = row.following;
 
   lessonDisplayer->currentLessonManager = currentLessonManager;
   lessonDisplayer->lessonContentsManager = lessonContentsManager;
@@ -148,16 +172,14 @@ void LessonParts::BuildTest(BuildContext& context, FrameworkParts& framework) {
     answerButtons[static_cast<std::size_t>(i)] = &button;
   }
 
-  testPrevious = &AddRowButton(area, "PREVIOUS", kPreviousCaption, kRowPreviousX, kRowSmallWidth, rowY, fb);
-  testBack = &AddRowButton(area, "BACK_SELECT_PARAGRAPH", kBackCaption, kRowBackX, kRowSmallWidth, rowY, fb);
-  testFollowing = &AddRowButton(area, "FOLLOWING", "進む　＞＞", kRowFollowingX, kRowFollowingWidth, rowY, fb);
-  const std::pair<engine::GameObject*, Button> buttons[] = {
-      {testPrevious, Button::PREVIOUS}, {testBack, Button::BACK_SELECT_PARAGRAPH}, {testFollowing, Button::FOLLOWING}};
-  for (const auto& [object, value] : buttons) {
-    auto& event = object->AddComponent<LessonTest::LessonTestButtonEvent>();
-    event.lessonTestFacade = lessonTestFacade;
-    event.lessonTestSceneButton = value;
-  }
+  const NavigationRow row = AddNavigationRow<LessonTest::LessonTestButtonEvent, Button>(
+      area, fb, [this](LessonTest::LessonTestButtonEvent& event, Button value) {
+        event.lessonTestFacade = lessonTestFacade;
+        event.lessonTestSceneButton = value;
+      });
+  testPrevious = row.previous;
+  testBack = row.back;
+  testFollowing = row.following;
 
   testDisplayer->currentTestManager = currentTestManager;
   testDisplayer->testContentsManager = testContentsManager;

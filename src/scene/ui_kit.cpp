@@ -1,6 +1,5 @@
 #include "scene/ui_kit.h"
 
-
 #include "framework/button_feedback.h"
 #include "framework/safe_area.h"
 
@@ -146,6 +145,8 @@ engine::TextLabel& Caption(engine::GameObject& button) {
   return button.Require("Text").RequireComponent<engine::TextLabel>();
 }
 
-engine::PointerTrigger& Trigger(engine::GameObject& button) { return button.RequireComponent<engine::PointerTrigger>(); }
+engine::PointerTrigger& Trigger(engine::GameObject& button) {
+  return button.RequireComponent<engine::PointerTrigger>();
+}
 
 }  // namespace scene

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include <emscripten.h>
+#include <emscripten/console.h>
 
 #include "web/js.h"
 #include "web/query.h"
@@ -56,6 +57,9 @@ int main() {
   if (const auto* error = std::get_if<host::OptionsError>(&parsed)) {
     Fail(error->message);
     return 0;
+  }
+  for (const std::string& name : std::get<web::PageOptions>(parsed).ignored) {
+    emscripten_console_warnf("tallymora: '%s' in the address is not an option of the app; passed over", name.c_str());
   }
   const int target = tm_screen_target();
   if (target == 0) {

@@ -1,5 +1,6 @@
 #include "web/query.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,6 +53,14 @@ std::variant<PageOptions, host::OptionsError> ParseQuery(std::string_view search
   PageOptions page;
   std::vector<std::string> args = {"tallymora"};
   std::set<std::string> seen;
+  // A script that drives the page must hear of a misspelt option; an ordinary visit
+  // starts whatever else its address carries (shared links pick up tracking parameters).
+  bool strict = false;
+  for (std::string_view rest = search; !rest.empty();) {
+    const std::size_t amp = rest.find('&');
+    if (Decode(rest.substr(0, std::min(amp, rest.find('=')))) == "automation") strict = true;
+    rest = amp == std::string_view::npos ? std::string_view{} : rest.substr(amp + 1);
+  }
   while (!search.empty()) {
     const std::size_t amp = search.find('&');
     const std::string_view part = search.substr(0, amp);
@@ -62,6 +71,10 @@ std::variant<PageOptions, host::OptionsError> ParseQuery(std::string_view search
     const bool hasValue = eq != std::string_view::npos;
     const std::string value = hasValue ? Decode(part.substr(eq + 1)) : std::string{};
     if (!kFlags.contains(name) && !kValued.contains(name)) {
+      if (!strict) {
+        page.ignored.push_back(name);
+        continue;
+      }
       return Refuse("unknown option '" + name + "' in the address; the options are automation, screen=WxH, "
                     "safe-area=X,Y,W,H, seed=N, now=YYYY-MM-DDTHH:MM:SS, ads-fail, ad-load-seconds=S");
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 #include <variant>
 
 #include "host/cli.h"
@@ -14,13 +16,16 @@ struct PageOptions {
   bool automation = false;  ///< the virtual clock and window.tallymora.run
   bool screenGiven = false;    ///< screen was in the address (else the viewport's shape counts)
   bool safeAreaGiven = false;  ///< safe-area was in the address (else the browser's insets count)
+  std::vector<std::string> ignored;  ///< names not of the app's that an ordinary visit passed over
 };
 
 /// Reads the query string of the page's address (`location.search`, with or without its
 /// leading '?'): the headless driver's options without their leading dashes, as in
 /// `?automation&screen=1080x1920&seed=7&ads-fail`, decoded as a form is (`%XX`, `+`).
-/// The values are checked as on the command line; an unknown name, a value given to a
-/// flag, a missing value or a name given twice is refused. The message names the option
+/// The values are checked as on the command line; a value given to a flag, a missing
+/// value or a name given twice is refused, and so is an unknown name with `automation`.
+/// Without it an unknown name (`fbclid`, `utm_source`, ...) is passed over and listed in
+/// `ignored`. The message names the option
 /// as the address writes it.
 std::variant<PageOptions, host::OptionsError> ParseQuery(std::string_view search);
 

@@ -556,7 +556,10 @@ mergeInto(LibraryManager.library, {
   tm_expose_automation: function() {
     window.tallymora = {
       run: function(line) {
-        line = String(line);
+        // A lone surrogate has no UTF-8 form: it becomes U+FFFD, as bytes that are not
+        // UTF-8 do in the driver (this emscripten would pair it with the next character).
+        line = String(line).replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g,
+                                    '\uFFFD');
         var size = lengthBytesUTF8(line) + 1;
         // A line past the driver's limit is answered without being copied into the app.
         if (size - 1 > 1048576) return UTF8ToString(_tm_run(0, size - 1));

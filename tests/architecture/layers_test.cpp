@@ -187,7 +187,8 @@ TEST(Architecture, TheArrowsFormNoLoop) {
 
 TEST(Architecture, FolderLibrariesLinkOnlyWhatTheTableAllows) {
   const std::string links = ReadFile(TALLYMORA_FOLDER_LINKS);
-  ASSERT_NE(links.find("tallymora_engine engine"), std::string::npos) << "no folder libraries in " << TALLYMORA_FOLDER_LINKS;
+  ASSERT_NE(links.find("tallymora_engine engine"), std::string::npos)
+      << "no folder libraries in " << TALLYMORA_FOLDER_LINKS;
   const auto errors = CheckLinks(TheTable(), links);
   EXPECT_TRUE(errors.empty()) << Joined(errors);
 }
@@ -198,8 +199,10 @@ TEST(Architecture, ChecksReportEachKindOfFault) {
       "# Title\n\n## Allowed includes\n\n| folder | may include | why |\n|---|---|---|\n"
       "| `engine` | | |\n| `quiz` | `engine`, `ads_links` | the interstitial |\n| `ads_links` | `engine` | |\n"
       "| `tools/score` | `engine` | |\n\n## Next\n\n| `scene` | `quiz` | |\n");
-  EXPECT_EQ(layers, (Layers{{"engine", {}}, {"quiz", {"engine", "ads_links"}}, {"ads_links", {"engine"}},
-                            {"tools/score", {"engine"}}}));
+  EXPECT_EQ(
+      layers,
+      (Layers{
+          {"engine", {}}, {"quiz", {"engine", "ads_links"}}, {"ads_links", {"engine"}}, {"tools/score", {"engine"}}}));
 
   struct Case {
     const char* path;
@@ -210,16 +213,22 @@ TEST(Architecture, ChecksReportEachKindOfFault) {
       {"quiz/quiz_screen.cpp",
        "#include \"quiz/quiz_screen.h\"\n#include <vector>\n#include \"engine/ui.h\"\n  #  include \"ads_links/x.h\"\n",
        {}},
-      {"engine/ui.h", "#pragma once\n#include \"quiz/quiz_state.h\"\n",
+      {"engine/ui.h",
+       "#pragma once\n#include \"quiz/quiz_state.h\"\n",
        {"engine/ui.h:2: \"quiz/quiz_state.h\" runs against the table: engine may not include quiz"}},
-      {"quiz/a.cpp", "#include \"a.h\"\n#include \"../engine/ui.h\"\n",
+      {"quiz/a.cpp",
+       "#include \"a.h\"\n#include \"../engine/ui.h\"\n",
        {"quiz/a.cpp:1: \"a.h\" is not of the form \"folder/file.h\"",
         "quiz/a.cpp:2: \"../engine/ui.h\" is not of the form \"folder/file.h\""}},
-      {"quiz/a.cpp", "#include \"support/driver.h\"\n",
+      {"quiz/a.cpp",
+       "#include \"support/driver.h\"\n",
        {"quiz/a.cpp:1: \"support/driver.h\" names a folder the table does not list"}},
-      {"tools/score/format.cpp", "#include \"tools/score/format.h\"\n#include \"tools/web_assets/icons.h\"\n",
+      {"tools/score/format.cpp",
+       "#include \"tools/score/format.h\"\n#include \"tools/web_assets/icons.h\"\n",
        {"tools/score/format.cpp:2: \"tools/web_assets/icons.h\" names a folder the table does not list"}},
-      {"scene/app.cpp", "#include \"quiz/quiz_screen.h\"\n", {"scene/app.cpp: the folder scene has no row in the table"}},
+      {"scene/app.cpp",
+       "#include \"quiz/quiz_screen.h\"\n",
+       {"scene/app.cpp: the folder scene has no row in the table"}},
   };
   for (const auto& c : cases) EXPECT_EQ(CheckIncludes(layers, c.path, c.text), c.errors) << c.path << "\n" << c.text;
 
@@ -228,8 +237,9 @@ TEST(Architecture, ChecksReportEachKindOfFault) {
   looped["engine"].insert("quiz");
   EXPECT_THAT(FindLoops(looped), ::testing::Contains("engine -> quiz -> engine"));
 
-  EXPECT_EQ(CheckLinks(layers, "tallymora_engine engine \ntallymora_quiz quiz tallymora_engine tallymora_ads_links "
-                               "PkgConfig::SDL2\ntallymora_ads_links ads_links tallymora_engine\n"),
+  EXPECT_EQ(CheckLinks(layers,
+                       "tallymora_engine engine \ntallymora_quiz quiz tallymora_engine tallymora_ads_links "
+                       "PkgConfig::SDL2\ntallymora_ads_links ads_links tallymora_engine\n"),
             std::vector<std::string>{});
   EXPECT_EQ(CheckLinks(layers, "tallymora_engine engine tallymora_quiz\ntallymora_quiz quiz\n"),
             std::vector<std::string>{"tallymora_engine links tallymora_quiz: engine may not use quiz"});

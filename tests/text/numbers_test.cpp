@@ -21,9 +21,17 @@ TEST(Numbers, SmallNumbersAreFullWidthBelowTen) {
 
 TEST(Numbers, GroupedNumbersSetThousandsApart) {
   const std::pair<int, const char*> cases[] = {
-      {0, "0"},           {100, "100"},         {999, "999"},         {1000, "1,000"},
-      {12000, "12,000"},  {48000, "48,000"},    {100000, "100,000"},  {1234567, "1,234,567"},
-      {-1300, "-1,300"},  {-999, "-999"},       {INT_MIN, "-2,147,483,648"},
+      {0, "0"},
+      {100, "100"},
+      {999, "999"},
+      {1000, "1,000"},
+      {12000, "12,000"},
+      {48000, "48,000"},
+      {100000, "100,000"},
+      {1234567, "1,234,567"},
+      {-1300, "-1,300"},
+      {-999, "-999"},
+      {INT_MIN, "-2,147,483,648"},
   };
   for (const auto& [points, written] : cases) EXPECT_EQ(text::GroupedNumber(points), written) << points;
 }

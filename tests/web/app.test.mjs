@@ -49,6 +49,13 @@ describe('the app in Chromium', () => {
     }
   });
 
+  test('a lone surrogate in a line is answered as U+FFFD, as bytes that are not UTF-8 are', async () => {
+    const { page } = await openApp(context, address(server));
+    const [high, low] = await runInPage(page, ['click TITLE/\uD800x', 'click TITLE/\uDC00']);
+    assert.equal(JSON.parse(high).error, 'click: no object at TITLE/\uFFFDx');
+    assert.equal(JSON.parse(low).error, 'click: no object at TITLE/\uFFFD');
+  });
+
   for (const input of ['mouse', 'touch']) {
     test(`real ${input} taps on the canvas reach the buttons`, async () => {
       const ctx = input === 'touch' ? await launch({ hasTouch: true, isMobile: true }) : context;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "web/query.h"
 
@@ -48,6 +49,19 @@ TEST(PageQuery, ReadsTheDriversOptionsWithoutTheirDashes) {
   EXPECT_EQ(Good("seed=12").options.seed, 12u);
 }
 
+TEST(PageQuery, AnOrdinaryVisitPassesOverNamesThatAreNotTheApps) {
+  // A shared link as messengers rewrite it still starts the app.
+  const web::PageOptions shared = Good("?fbclid=IwAR0x&seed=3&utm_source=line");
+  EXPECT_FALSE(shared.automation);
+  EXPECT_EQ(shared.options.seed, 3u);
+  EXPECT_EQ(shared.ignored, (std::vector<std::string>{"fbclid", "utm_source"}));
+  // A bad value of the app's own options is still refused.
+  EXPECT_TRUE(std::holds_alternative<host::OptionsError>(web::ParseQuery("?utm_source=x&seed=-1")));
+  // With automation nothing is passed over, wherever automation stands.
+  EXPECT_TRUE(std::holds_alternative<host::OptionsError>(web::ParseQuery("?bogus&automation")));
+  EXPECT_TRUE(Good("?automation").ignored.empty());
+}
+
 TEST(PageQuery, RefusesBadAddressesWithOneLineNamingTheOption) {
   struct Case {
     const char* query;
@@ -60,8 +74,8 @@ TEST(PageQuery, RefusesBadAddressesWithOneLineNamingTheOption) {
       {"?seed=+7", "seed: expected a non-negative whole number, got ' 7'"},
       {"?now=2026-02-30T09:00:00", "now: expected a date"},
       {"?ad-load-seconds=soon", "ad-load-seconds: expected a non-negative number"},
-      {"?window=540x960", "unknown option 'window' in the address"},
-      {"?headless", "unknown option 'headless'"},
+      {"?automation&window=540x960", "unknown option 'window' in the address"},
+      {"?headless&automation", "unknown option 'headless'"},
       {"?automation=1", "automation: takes no value, got '1'"},
       {"?ads-fail=", "ads-fail: takes no value"},
       {"?screen", "screen: needs a value"},
