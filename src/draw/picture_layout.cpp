@@ -46,7 +46,7 @@ constexpr double kMaxTileWidth = 76.0;
 constexpr double kFuTileWidth = 56.0;  // wide enough to count the sticks of a 9 of bamboo
 constexpr double kBadgeSize = 36.0;
 constexpr double kBadgeHeight = 46.0;  // a callout's badge: its word's ink and a little room
-constexpr double kNoteGap = 28.0;  // least room between a fu note and the total beside it
+constexpr double kNoteGap = 28.0;      // least room between a fu note and the total beside it
 // The smallest text in a picture as drawn: a picture shrunk to fit its card sets its
 // smaller texts larger, so that none falls below it.
 constexpr double kMinPictureText = 36.0;

@@ -447,8 +447,8 @@ TEST_F(QuizHands, FuLinesReadAsAPlayerWritesThem) {
   EXPECT_EQ(Find<art::FuBreakdown>(fuPicture(13))->total, 20);
   EXPECT_EQ(Find<art::FuBreakdown>(fuPicture(13))->rounded, 30);
   EXPECT_EQ(Find<art::FuBreakdown>(fuPicture(13))->note, "喰い平和形：鳴いて20符のままの手は30符");
-  EXPECT_EQ(lines(21), (std::vector<std::string>{"副底 20", "門前加符 10", "暗槓（幺九牌） 9999p 32",
-                                                 "順子・雀頭 0", "嵌張待ち 567p 2"}));
+  EXPECT_EQ(lines(21), (std::vector<std::string>{"副底 20", "門前加符 10", "暗槓（幺九牌） 9999p 32", "順子・雀頭 0",
+                                                 "嵌張待ち 567p 2"}));
   EXPECT_EQ(lines(3), (std::vector<std::string>{"七対子 25"}));
   EXPECT_EQ(Find<art::FuBreakdown>(fuPicture(10))->note, "平和のツモはツモ符をつけず20符固定");
   EXPECT_EQ(Find<art::FuBreakdown>(fuPicture(21))->note, "基本点が2,000を超えて満貫");

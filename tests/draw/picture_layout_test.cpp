@@ -220,9 +220,11 @@ TEST(PictureLayout, OverflowScalesDownInsteadOfClipping) {
 // block above (here a table, whose lower rules it used to touch) and inside the block's
 // measured top, so the measured layout is what is drawn.
 TEST(PictureLayout, CalloutBadgeKeepsTheGapToTheBlockAbove) {
-  const art::Picture picture{"lesson/9", 1000, 1240,
-                             {art::Table{{{"翻数", "基本点"}, {"４翻", "2,560"}}},
-                              art::Callout{"注意の中身", art::Callout::Tone::Warning}}};
+  const art::Picture picture{
+      "lesson/9",
+      1000,
+      1240,
+      {art::Table{{{"翻数", "基本点"}, {"４翻", "2,560"}}}, art::Callout{"注意の中身", art::Callout::Tone::Warning}}};
   std::unique_ptr<host::CairoImage> scratch = host::CairoImage::Create(1, 1);
   std::unique_ptr<host::CairoPainter> painter = host::CairoPainter::For(*scratch);
   draw::PictureLayout layout;
