@@ -305,6 +305,8 @@ TEST(ScoreBatch, OneAnswerPerHandInOrderWithCommandLineOptionsOnEveryLine) {
   EXPECT_EQ(answers[3]["total"], 1300);  // the CR of a CRLF line is not part of the last word
   EXPECT_EQ(answers[4]["line"], 8);
   EXPECT_EQ(answers[4]["error_id"], "bad_option");
+  // The fault is the --batch on the line, not its tiles, which every line has.
+  EXPECT_EQ(answers[4]["error"], "--batch, --help and --version are for the command line, not for a batch line");
   EXPECT_EQ(answers[5]["payments"]["tsumo"]["all"], 1000);  // the dealer's riichi tsumo, 2 han 30 fu
 }
 

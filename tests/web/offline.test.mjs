@@ -67,6 +67,30 @@ describe('offline', () => {
     }
   });
 
+  test('the privacy policy opens as itself once the worker keeps the site, also with the network gone', async () => {
+    const server = await startServer(site);
+    context = await launch();
+    try {
+      const { page } = await openApp(context, address(server));
+      await waitForOfflineCopy(page);
+      // The privacy button opens this address in a new tab: a navigation the worker answers.
+      const policy = new URL('privacy.html', server.url).href;
+      const tab = await context.newPage();
+      await tab.goto(policy);
+      assert.ok(await tab.evaluate(() => !!navigator.serviceWorker.controller));
+      assert.match(await tab.title(), /プライバシーポリシー/);
+      await server.close();
+      await context.setOffline(true);
+      await tab.goto(policy + '?from=app');
+      assert.match(await tab.title(), /プライバシーポリシー/);
+      // The page itself still comes from the kept copy whatever its address says.
+      await tab.goto(new URL('./?automation', server.url).href);
+      assert.equal(await tab.title(), 'Tallymora');
+    } finally {
+      await context.close();
+    }
+  });
+
   test('a new build replaces the kept one on the next visit, and the old cache is dropped', async () => {
     const server = await startServer(site);
     context = await launch();

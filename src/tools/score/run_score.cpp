@@ -62,12 +62,16 @@ std::vector<std::string> Words(std::string_view line) {
 nlohmann::ordered_json AnswerLine(ScoreParser& parser, const std::vector<std::string>& base, std::string_view line,
                                   long number) {
   try {
+    constexpr const char* kCommandLineOnly =
+        "--batch, --help and --version are for the command line, not for a batch line";
     std::vector<std::string> args = base;
-    for (std::string& w : Words(line)) args.push_back(std::move(w));
-    const ScoreRequest request = parser.Parse(args);
-    if (request.batch || request.help || request.version) {
-      throw UsageError("--batch, --help and --version are for the command line, not for a batch line");
+    for (std::string& w : Words(line)) {
+      // Said before parsing: --batch beside the line's tiles would be blamed on the tiles.
+      if (w == "--batch" || w.rfind("--batch=", 0) == 0) throw UsageError(kCommandLineOnly);
+      args.push_back(std::move(w));
     }
+    const ScoreRequest request = parser.Parse(args);
+    if (request.batch || request.help || request.version) throw UsageError(kCommandLineOnly);
     return ScoreJson(mahjong::Calculate(request.hand, request.rules));
   } catch (const mahjong::Error& e) {
     nlohmann::ordered_json j = ErrorJson(e.what(), ErrorId(e));
