@@ -28,10 +28,12 @@ std::string ItemTiles(const mahjong::Score& score, const mahjong::FuItem& item) 
   return mahjong::ToString(score.reading.blocks[static_cast<std::size_t>(item.block)]);
 }
 
-/// The lines of an ordinary count: the base and the win first, then the sets (in the
-/// order of the hand's blocks), the pair and the wait that earn fu, each with its
-/// tiles, then one line for what earns none. The open hand's 30-fu rule is no line:
-/// the breakdown shows it as 20符 → 30符 with its note.
+/// The lines of an ordinary count in the order 副底・アガリ方・メンツ・雀頭・待ち: the base
+/// and the win, then the sets (in the order of the hand's blocks), the pair and the wait
+/// that earn fu, each with its tiles. The parts that earn nothing are named where their
+/// items would stand, one line for neighbouring ones (「順子・雀頭　０符」 between the sets and
+/// the wait). The open hand's 30-fu rule is no line: the breakdown shows it as
+/// 20符 → 30符 with its note.
 std::vector<FuLine> CountLines(const mahjong::Score& score) {
   using mahjong::FuGroup;
   const mahjong::Reading& reading = score.reading;
@@ -43,36 +45,48 @@ std::vector<FuLine> CountLines(const mahjong::Score& score) {
   std::stable_sort(group(FuGroup::Set).begin(), group(FuGroup::Set).end(),
                    [](const mahjong::FuItem* a, const mahjong::FuItem* b) { return a->block < b->block; });
 
-  std::vector<FuLine> lines;
-  auto add = [&](FuGroup g, bool withTiles) {
-    for (const mahjong::FuItem* item : group(g)) {
-      lines.push_back(FuLine{std::string(item->reason), withTiles ? ItemTiles(score, *item) : "", item->fu});
-    }
-  };
-  add(FuGroup::SevenPairs, false);
-  add(FuGroup::Base, false);
-  add(FuGroup::WinMethod, false);
-  add(FuGroup::Set, true);
-  add(FuGroup::Pair, true);
-  add(FuGroup::Wait, true);
-
-  // What earns nothing, named so that every part of the hand is accounted for.
-  std::string none;
-  auto name = [&](const char* part) { none += (none.empty() ? "" : "・") + std::string(part); };
+  // What earns nothing, by the group it belongs to, so that every part of the hand is
+  // accounted for.
+  std::string noSet, noPair, noWait;
   if (reading.shape == mahjong::Shape::Standard) {
     bool sequences = false, pair = false;
     for (const mahjong::Block& b : reading.blocks) {
       sequences = sequences || b.type == mahjong::BlockType::Sequence;
       pair = pair || b.type == mahjong::BlockType::Pair;
     }
-    if (sequences) name("順子");
-    if (pair && group(FuGroup::Pair).empty()) name("雀頭");
+    if (sequences) noSet = "順子";
+    if (pair && group(FuGroup::Pair).empty()) noPair = "雀頭";
     if (group(FuGroup::Wait).empty()) {
-      if (reading.wait == mahjong::Wait::Ryanmen) name("両面待ち");
-      if (reading.wait == mahjong::Wait::Shanpon) name("シャンポン待ち");
+      if (reading.wait == mahjong::Wait::Ryanmen) noWait = "両面待ち";
+      if (reading.wait == mahjong::Wait::Shanpon) noWait = "シャンポン待ち";
     }
   }
-  if (!none.empty()) lines.push_back(FuLine{none, "", 0});
+
+  std::vector<FuLine> lines;
+  std::string none;  // zero-fu parts waiting for the next line that earns fu
+  auto flush = [&] {
+    if (!none.empty()) lines.push_back(FuLine{none, "", 0});
+    none.clear();
+  };
+  auto add = [&](FuGroup g, bool withTiles) {
+    if (!group(g).empty()) flush();
+    for (const mahjong::FuItem* item : group(g)) {
+      lines.push_back(FuLine{std::string(item->reason), withTiles ? ItemTiles(score, *item) : "", item->fu});
+    }
+  };
+  auto nothing = [&](const std::string& part) {
+    if (!part.empty()) none += (none.empty() ? "" : "・") + part;
+  };
+  add(FuGroup::SevenPairs, false);
+  add(FuGroup::Base, false);
+  add(FuGroup::WinMethod, false);
+  add(FuGroup::Set, true);
+  nothing(noSet);
+  add(FuGroup::Pair, true);
+  nothing(noPair);
+  add(FuGroup::Wait, true);
+  nothing(noWait);
+  flush();
   return lines;
 }
 
@@ -81,7 +95,7 @@ std::string CountNote(const mahjong::Hand& hand, const mahjong::Score& score) {
   if (score.reading.shape == mahjong::Shape::SevenPairs) return "七対子は25符固定（切り上げない）";
   if (hand.tsumo && HasYaku(score, mahjong::YakuId::Pinfu)) return "平和のツモはツモ符をつけず20符固定";
   // Base points are written without 点, as the score answers write them.
-  if (score.limit == mahjong::Limit::Mangan) return "基本点が2,000を超えるので満貫";
+  if (score.limit == mahjong::Limit::Mangan) return "基本点が2,000を超えて満貫";
   if (score.open_pinfu) return "喰い平和形：鳴いて20符のままの手は30符";
   if (!hand.tsumo && score.reading.wait == mahjong::Wait::Shanpon) return "ロンで完成した刻子は明刻として数える";
   return "";
@@ -95,7 +109,7 @@ std::vector<Block> LimitBlocks(const mahjong::Score& score) {
             Callout{"役満の基本点は8,000\n満貫（2,000）の４倍", Callout::Tone::Info}};
   }
   return {Heading{text::HanText(score.han) + "は" + mahjong::LimitName(score.limit)},
-          FuBreakdown{{}, 0, 0, "５翻以上は満貫以上なので\n符計算は不要"},
+          FuBreakdown{{}, 0, 0, "５翻以上は満貫以上なので符計算は不要"},
           Callout{"満貫５翻・跳満６〜７翻\n倍満８〜10翻・三倍満11〜12翻\n数え役満13翻以上", Callout::Tone::Info}};
 }
 

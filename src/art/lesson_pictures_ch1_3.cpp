@@ -48,8 +48,7 @@ std::vector<Picture> LessonPicturesChapters1To3() {
   // lesson/1: han = yaku + dora, with a counted example.
   out.push_back(Lesson(1, {
       Heading{"翻数＝役の翻＋ドラ"},
-      Paragraph{"翻数は、成立した役の翻数に\n"
-                "ドラの枚数を足して数えます。"},
+      Paragraph{"翻数は役の翻数にドラの枚数を足した数です。"},
       TileRow{"123567m22345p67s", {}, "8s", "立直してツモ（ドラは５萬）"},
       Table{Rows{
           {"役・ドラ", "翻数"},
@@ -193,8 +192,7 @@ std::vector<Picture> LessonPicturesChapters1To3() {
   out.push_back(Lesson(9, {
       Heading{"４翻40符・３翻70符で満貫"},
       Paragraph{"４翻以下の基本点は符×２の（翻数＋２）乗。\n"
-                "これが2,000を超えると、2,000で\n"
-                "頭打ちになり、満貫になります。"},
+                "これが2,000を超えると2,000で頭打ち（満貫）。"},
       Table{Rows{
           {"翻数・符", "基本点", "判定"},
           {"４翻40符", "2,560", "満貫"},
@@ -249,8 +247,7 @@ std::vector<Picture> LessonPicturesChapters1To3() {
       Heading{"13翻以上は数え役満"},
       Paragraph{"役とドラを合わせて13翻以上になると\n"
                 "数え役満で、役満と同じ点数です。"},
-      Paragraph{"国士無双や四暗刻のような役満の役は、\n"
-                "それだけで役満になります。"},
+      Paragraph{"国士無双などの役満の役は、それだけで役満。"},
       TileRow{"19m19p19s1234566z", {}, "7z", "国士無双（幺九牌13種類＋１枚）"},
       Table{Rows{
           {"役満の例", "形"},
@@ -412,10 +409,9 @@ std::vector<Picture> LessonPicturesChapters1To3() {
           {"子のツモ", "基本点×２", "基本点×１"},
           {"親のツモ", "―", "基本点×２"},
       }},
-      Paragraph{"満貫以上の子のツモでは、親は子の\n"
-                "ちょうど２倍を払います。満貫未満では\n"
-                "100点単位に切り上げるので、２倍に\n"
-                "ならないこともあります（700・1,300）。"},
+      Paragraph{"満貫以上の子のツモでは、親は子の２倍を\n"
+                "払います。満貫未満では切り上げのため、\n"
+                "２倍にならないこともあります（700・1,300）。"},
       Paragraph{"本場があると、１本場につき300点を加算。\n"
                 "ロンは放銃者が300点、ツモは３人が\n"
                 "100点ずつ多く払います。"},

@@ -276,8 +276,7 @@ std::vector<Picture> LessonPicturesChapters4To5() {
   // 42 まとめ(1/4): the base, the way of winning and the wait.
   out.push_back(Lesson(42, {
       Heading{"基本符の求め方"},
-      Paragraph{"副底・アガリ方・メンツ・雀頭・待ちの\n"
-                "符を足し、10符単位に切り上げます。"},
+      Paragraph{"各項目の符を足し、10符単位に切り上げます。"},
       Table{{{"項目", "符"},
              {"副底", "20符"},
              {"門前でロン", "10符"},
@@ -372,9 +371,8 @@ std::vector<Picture> LessonPicturesChapters4To5() {
   // 49 5-2(1/2): the formula.
   out.push_back(Lesson(49, {
       Heading{"基本点＝符×２の（翻数＋２）乗"},
-      Paragraph{"符に２を（翻数＋２）回掛けたものが\n"
-                "基本点です。１翻なら２を３回掛けて\n"
-                "×８になります。"},
+      Paragraph{"符に２を（翻数＋２）回掛けたものが基本点。\n"
+                "１翻なら２を３回掛けて×８になります。"},
       Info("＋２は「場ゾロ」と呼ばれ、どの手にも\n２翻分が加わると考えます。"),
       Table{{{"翻数", "掛ける数"}, {"１翻", "×８"}, {"２翻", "×16"}, {"３翻", "×32"}, {"４翻", "×64"}}},
       Point("翻が１つ増えるごとに基本点は２倍。\n30符１翻の基本点は30×８＝240"),
@@ -514,7 +512,7 @@ std::vector<Picture> LessonPicturesChapters4To5() {
                    {"暗刻（中張牌）", "888p", 4},
                    {"嵌張待ち", "456s", 2}},
                   36, 40, "８筒は手の中でそろえたので暗刻"},
-      Paragraph{"基本点　40×16＝640\n"
+      Paragraph{"基本点　　40×16＝640\n"
                 "子のロン　640×４＝2,560 → 2,600点"},
       Point("40符２翻の子のロンは2,600（ニーロク）"),
   }));

@@ -45,6 +45,8 @@ constexpr double kTotalSize = 46.0;
 constexpr double kMaxTileWidth = 76.0;
 constexpr double kFuTileWidth = 56.0;  // wide enough to count the sticks of a 9 of bamboo
 constexpr double kBadgeSize = 36.0;
+constexpr double kBadgeHeight = 46.0;  // a callout's badge: its word's ink and a little room
+constexpr double kNoteGap = 28.0;      // least room between a fu note and the total beside it
 // The smallest text in a picture as drawn: a picture shrunk to fit its card sets its
 // smaller texts larger, so that none falls below it.
 constexpr double kMinPictureText = 36.0;
@@ -165,16 +167,24 @@ class BlockPainter {
     return y;
   }
 
+  // A callout: a tinted panel with a bar on its left edge and a badge with its kind's
+  // word on its top edge, so the kind is told by a word and not by the fill alone. The
+  // badge's upper half stands above the panel inside the callout's own block, so the gap
+  // to the block above is measured from the badge.
   double operator()(const art::Callout& b) {
     const Tone& tone = b.tone == art::Callout::Tone::Info    ? kInfoTone
                        : b.tone == art::Callout::Tone::Point ? kPointTone
                                                              : kWarningTone;
     constexpr double kInner = 26.0, kBar = 10.0;
+    const TextLayout word = LayOutText(p, art::ToneWord(b.tone), TextStyle{Size(kBadgeSize), true, Align::Left});
+    const double badgeH = std::min(word.height, kBadgeHeight);
+    const double overhang = badgeH / 2.0;
     const double textWidth = width_ - kBar - 2 * kInner;
     const TextLayout layout = Lay(b.text, TextStyle{Size(kBodySize - 2.0), false, Align::Left, textWidth});
-    const double h = layout.height;
-    const double height = h + 2 * kInner;
+    const double height = layout.height + 2 * kInner;
     if (draw_) {
+      p.Save();
+      p.Translate(0.0, overhang);
       SetRgb(p, tone.fill);
       RoundedRect(p, 0.0, 0.0, width_, height, 16.0);
       FillPath(p);
@@ -187,15 +197,21 @@ class BlockPainter {
       p.Restore();
       SetRgb(p, kInk);
       DrawText(p, layout, kBar + kInner, kInner);
-      DrawBadge(art::ToneWord(b.tone), tone.badge, kInner);
+      constexpr double kBadgePadX = 14.0;
+      RoundedRect(p, kInner, -overhang, word.width + 2 * kBadgePadX, badgeH, badgeH / 2.0);
+      SetRgb(p, tone.badge);
+      FillPath(p);
+      SetRgb(p, kCard);
+      DrawText(p, word, kInner + kBadgePadX, -overhang + (badgeH - word.height) / 2.0);
+      p.Restore();
     }
-    return height;
+    return overhang + height;
   }
 
   double operator()(const art::FuBreakdown& b) {
     if (b.lines.empty()) {
       // A limit hand: the note says why the fu does not count.
-      return Text(b.note, TextStyle{Size(kBodySize + 2.0), true, Align::Center, width_}, kHeadingInk, 0.0, 0.0);
+      return Text(b.note, TextStyle{Size(kBodySize + 2.0), true, Align::Left, width_}, kHeadingInk, 0.0, 0.0);
     }
     double y = 0.0;
     for (const art::FuLine& line : b.lines) {
@@ -246,11 +262,23 @@ class BlockPainter {
     y += 14.0;
     std::string total = "合計 " + text::FuText(b.total);
     if (b.rounded != 0 && b.rounded != b.total) total += " → " + text::FuText(b.rounded);
-    y += Text(total, TextStyle{Size(kTotalSize), true, Align::Right, width_}, kHeadingInk, 0.0, y);
-    if (!b.note.empty()) {
-      y += 10.0;
-      y += Text(b.note, TextStyle{Size(kCaptionSize), false, Align::Left, width_}, kMuted, 0.0, y);
+    const TextLayout sum = Lay(total, TextStyle{Size(kTotalSize), true, Align::Right, width_});
+    if (draw_) {
+      SetRgb(p, kHeadingInk);
+      DrawText(p, sum, 0.0, y);
     }
+    if (b.note.empty()) return y + sum.height;
+    // The note stands on the total's line, left of it and on its baseline, when one line
+    // holds both; otherwise below it.
+    const TextLayout note = Lay(b.note, TextStyle{Size(kCaptionSize), false, Align::Left, width_});
+    const double sumW = sum.lines.empty() ? 0.0 : sum.lines.back().width;
+    const bool beside = note.lines.size() == 1 && sum.lines.size() == 1 && note.width + kNoteGap + sumW <= width_;
+    const double noteTop = beside ? y + sum.lines[0].baseline - note.lines[0].baseline : y + sum.height + 10.0;
+    if (draw_) {
+      SetRgb(p, kMuted);
+      DrawText(p, note, 0.0, noteTop);
+    }
+    y = std::max(y + sum.height, noteTop + note.height);
     return y;
   }
 
@@ -271,20 +299,6 @@ class BlockPainter {
       DrawText(p, layout, x, y);
     }
     return layout.height;
-  }
-
-  // The word that names a callout's tone, on a badge that straddles the callout's top
-  // edge: half in the gap above, half in the callout's padding, so the tone is told by a
-  // word and not by the fill alone, and the callout keeps its height.
-  void DrawBadge(const char* word, const Rgb& fill, double inner) {
-    const TextLayout text = LayOutText(p, word, TextStyle{Size(kBadgeSize), true, Align::Left});
-    const double padX = 14.0, h = std::min(text.height, 2.0 * inner);
-    const double top = -h / 2.0;
-    RoundedRect(p, inner, top, text.width + 2 * padX, h, h / 2.0);
-    SetRgb(p, fill);
-    FillPath(p);
-    SetRgb(p, kCard);
-    DrawText(p, text, inner + padX, top + (h - text.height) / 2.0);
   }
 
   TextStyle CellStyle(std::size_t row, bool header, double width) const {

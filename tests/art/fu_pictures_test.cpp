@@ -40,7 +40,8 @@ TEST(FuPictures, EachSetLineShowsTheTilesOfItsOwnBlockWhateverTheItemOrder) {
   EXPECT_EQ(want[1], "明刻（幺九牌） 111z 4");
   EXPECT_EQ(want[2], "明刻（中張牌） 777s 2");
   EXPECT_EQ(want[3], "暗刻（幺九牌） 999p 8");
-  EXPECT_EQ(want[4], "単騎待ち 55s 2");
+  EXPECT_EQ(want[4], "順子・雀頭  0");  // where the sets and the pair go, before the wait
+  EXPECT_EQ(want[5], "単騎待ち 55s 2");
 
   std::reverse(score.fu_items.begin(), score.fu_items.end());
   EXPECT_EQ(Lines(hand, score), want);

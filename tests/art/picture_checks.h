@@ -193,19 +193,44 @@ inline constexpr Limits kChapters4To5Limits{4, false};
 /// Test pictures show parts of hands with their winning tile.
 inline constexpr Limits kTestPictureLimits{4, false};
 
-/// Pictures the renderer draws shrunk by a few percent, until their texts are shortened.
-/// Each must keep kShrunkAtLeast of its size, and leaves this list once it fits.
-inline constexpr std::string_view kDrawnShrunk[] = {"fu/21", "fu/23", "fu/24", "fu/25", "fu/26", "fu/27", "fu/28"};
-inline constexpr double kShrunkAtLeast = 0.9;
-
-inline bool DrawnShrunk(std::string_view name) {
-  return std::find(std::begin(kDrawnShrunk), std::end(kDrawnShrunk), name) != std::end(kDrawnShrunk);
-}
-
 /// What is wrong with a text as text, or "": empty, or not UTF-8.
 inline std::string CheckText(const std::string& what, const std::string& text) {
   if (text.empty()) return what + " is empty";
   if (TextUnits(text) < 0) return what + " is not valid UTF-8";
+  return "";
+}
+
+/// Where a fu line's part stands in the order 副底・アガリ方・メンツ・雀頭・待ち (0 to 4), or -1
+/// for a part the order does not know.
+inline int FuPartRank(std::string_view part) {
+  auto has = [&](std::string_view word) { return part.find(word) != std::string_view::npos; };
+  if (has("待ち")) return 4;
+  if (has("雀頭")) return 3;
+  if (has("刻") || has("槓") || has("順子")) return 2;
+  if (has("門前加符") || has("ツモ")) return 1;
+  if (part == "副底" || part == "七対子") return 0;
+  return -1;
+}
+
+/// What is wrong with the order of a breakdown's lines, or "": each line, and each part of
+/// a line that names several (「順子・雀頭」), follows 副底・アガリ方・メンツ・雀頭・待ち.
+inline std::string FuOrderProblem(const art::FuBreakdown& fu) {
+  int last = 0;
+  std::string lastPart = "(start)";
+  for (const art::FuLine& line : fu.lines) {
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t dot = line.label.find("・", start);
+      const std::string part = line.label.substr(start, dot == std::string::npos ? dot : dot - start);
+      const int rank = FuPartRank(part);
+      if (rank < 0) return "fu line of no known kind: " + line.label;
+      if (rank < last) return "fu line part " + part + " after " + lastPart;
+      last = rank;
+      lastPart = part;
+      if (dot == std::string::npos) break;
+      start = dot + std::string_view("・").size();
+    }
+  }
   return "";
 }
 
@@ -221,7 +246,7 @@ inline bool MeasuredLayout(const art::Picture& picture, draw::PictureLayout& lay
 /// Every layout fault of a picture, as the renderer lays it out: blocks that do not fit
 /// the card at full size, texts that the width broke where their author did not (a table
 /// cell or fu line included), empty texts, multi-line headings and captions, empty or
-/// ragged tables, and tile rows that cannot lie on a table.
+/// ragged tables, fu lines out of order, and tile rows that cannot lie on a table.
 inline std::vector<std::string> LayoutProblems(const art::Picture& picture, const Limits& limits = {}) {
   std::vector<std::string> problems;
   auto add = [&](const std::string& e) {
@@ -256,6 +281,7 @@ inline std::vector<std::string> LayoutProblems(const art::Picture& picture, cons
         if (std::string e = ParseTiles(line.tiles, tiles); !e.empty()) add("fu line tiles: " + e);
       }
       if (!f->note.empty()) add(CheckText("fu note", f->note));
+      add(FuOrderProblem(*f));
     }
   }
   draw::PictureLayout layout;
@@ -264,10 +290,7 @@ inline std::vector<std::string> LayoutProblems(const art::Picture& picture, cons
     add("not drawn: " + error);
     return problems;
   }
-  if (DrawnShrunk(picture.name)) {
-    if (layout.fullSize()) add("now drawn at full size: take it off kDrawnShrunk");
-    if (layout.scale < kShrunkAtLeast) add("drawn shrunk to " + std::to_string(layout.scale));
-  } else if (!layout.fullSize()) {
+  if (!layout.fullSize()) {
     add("drawn shrunk to " + std::to_string(static_cast<int>(layout.scale * 100.0)) + "%: the blocks are " +
         std::to_string(static_cast<int>(std::ceil(layout.contentHeight))) + " px tall, the card has room for " +
         std::to_string(static_cast<int>(layout.available)));

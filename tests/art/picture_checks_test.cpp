@@ -103,7 +103,7 @@ TEST(PictureChecks, LayoutCheckerFlagsOverlongTextAndOverfullPictures) {
       // Cells that each fit alone, but not side by side: the columns narrow and break them.
       {{art::Table{{{"九文字のセルの中身", "九文字のセルの中身", "九文字のセルの中身"}}}}, lesson, kLesson, kSome},
       {{art::Table{{{"九文字のセルの中身", "短い"}}}}, lesson, kLesson, 0},
-      {{art::FuBreakdown{{{"符の内訳の行の名前がとても長くて一行に収まらない", "", 2}}, 22, 30, "注"}}, lesson, kLesson, 1},
+      {{art::FuBreakdown{{{"暗刻の行の名前がとても長くて一行に収まらずに折り返す", "", 2}}, 22, 30, "注"}}, lesson, kLesson, 1},
       {headings(13), lesson, kLesson, 1},
       {headings(10), lesson, kLesson, 1},  // 10 headings and nine gaps of 30 px
       {headings(9), lesson, kLesson, 0},
@@ -121,6 +121,33 @@ TEST(PictureChecks, LayoutCheckerFlagsOverlongTextAndOverfullPictures) {
     } else {
       EXPECT_EQ(problems.size(), static_cast<std::size_t>(c.problems)) << "case " << k << all;
     }
+  }
+}
+
+// The breakdown's order, part by part: a summary line of zero-fu parts stands where its
+// parts would, and a part of no known kind is reported rather than passed.
+TEST(PictureChecks, FuOrderCheckerFollowsBaseWinSetsPairWait) {
+  using Lines = std::vector<art::FuLine>;
+  struct Case {
+    Lines lines;
+    bool ok;
+  };
+  const std::vector<Case> cases = {
+      {{{"副底", "", 20}, {"門前加符", "", 10}, {"暗刻（幺九牌）", "777z", 8}, {"役牌の雀頭", "55z", 2},
+        {"嵌張待ち", "456p", 2}},
+       true},
+      {{{"副底", "", 20}, {"明刻（中張牌）", "777p", 2}, {"順子・雀頭・両面待ち", "", 0}}, true},
+      {{{"副底", "", 20}, {"順子・雀頭", "", 0}, {"単騎待ち", "55s", 2}}, true},
+      {{{"七対子", "", 25}}, true},
+      {{{"副底", "", 20}, {"嵌張待ち", "567p", 2}, {"順子・雀頭", "", 0}}, false},
+      {{{"副底", "", 20}, {"順子", "", 0}, {"役牌の雀頭", "55z", 2}, {"両面待ち", "", 0}}, true},
+      {{{"副底", "", 20}, {"役牌の雀頭", "55z", 2}, {"順子・両面待ち", "", 0}}, false},
+      {{{"門前加符", "", 10}, {"副底", "", 20}}, false},
+      {{{"副底", "", 20}, {"ドラ", "", 0}}, false},
+  };
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    const std::string problem = picture_checks::FuOrderProblem(art::FuBreakdown{cases[k].lines, 0, 0, ""});
+    EXPECT_EQ(problem.empty(), cases[k].ok) << "case " << k << ": " << problem;
   }
 }
 

@@ -430,7 +430,7 @@ TEST_F(QuizHands, FuPictureExplainsTheScoredFuAndMatchesTheAnswer) {
 }
 
 // The count lines of a few hands, as a player writes them down: every item that earns
-// fu with its tiles, one line for what earns none.
+// fu with its tiles, what earns none named where its items would stand.
 TEST_F(QuizHands, FuLinesReadAsAPlayerWritesThem) {
   auto lines = [&](int k) {
     std::vector<std::string> out;
@@ -440,18 +440,18 @@ TEST_F(QuizHands, FuLinesReadAsAPlayerWritesThem) {
     return out;
   };
   EXPECT_EQ(lines(0), (std::vector<std::string>{"副底 20", "明刻（中張牌） 777p 2", "順子・雀頭・両面待ち 0"}));
-  EXPECT_EQ(lines(6), (std::vector<std::string>{"副底 20", "門前加符 10", "暗刻（幺九牌） 555z 8", "嵌張待ち 789p 2",
-                                                "順子・雀頭 0"}));
+  EXPECT_EQ(lines(6), (std::vector<std::string>{"副底 20", "門前加符 10", "暗刻（幺九牌） 555z 8", "順子・雀頭 0",
+                                                "嵌張待ち 789p 2"}));
   // 喰い平和形 is no line: the breakdown shows 20符 → 30符 with its note.
   EXPECT_EQ(lines(13), (std::vector<std::string>{"副底 20", "順子・雀頭・両面待ち 0"}));
   EXPECT_EQ(Find<art::FuBreakdown>(fuPicture(13))->total, 20);
   EXPECT_EQ(Find<art::FuBreakdown>(fuPicture(13))->rounded, 30);
   EXPECT_EQ(Find<art::FuBreakdown>(fuPicture(13))->note, "喰い平和形：鳴いて20符のままの手は30符");
-  EXPECT_EQ(lines(21), (std::vector<std::string>{"副底 20", "門前加符 10", "暗槓（幺九牌） 9999p 32",
-                                                 "嵌張待ち 567p 2", "順子・雀頭 0"}));
+  EXPECT_EQ(lines(21), (std::vector<std::string>{"副底 20", "門前加符 10", "暗槓（幺九牌） 9999p 32", "順子・雀頭 0",
+                                                 "嵌張待ち 567p 2"}));
   EXPECT_EQ(lines(3), (std::vector<std::string>{"七対子 25"}));
   EXPECT_EQ(Find<art::FuBreakdown>(fuPicture(10))->note, "平和のツモはツモ符をつけず20符固定");
-  EXPECT_EQ(Find<art::FuBreakdown>(fuPicture(21))->note, "基本点が2,000を超えるので満貫");
+  EXPECT_EQ(Find<art::FuBreakdown>(fuPicture(21))->note, "基本点が2,000を超えて満貫");
   EXPECT_EQ(Find<art::Heading>(fuPicture(28))->text, "11翻は三倍満");
   EXPECT_EQ(Find<art::Heading>(fuPicture(29))->text, "国士無双は役満");
 }

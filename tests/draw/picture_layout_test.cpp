@@ -216,6 +216,53 @@ TEST(PictureLayout, OverflowScalesDownInsteadOfClipping) {
   EXPECT_FALSE(layout.wrapped.empty());
 }
 
+// A callout's badge belongs to the callout's block: it starts one block gap below the
+// block above (here a table, whose lower rules it used to touch) and inside the block's
+// measured top, so the measured layout is what is drawn.
+TEST(PictureLayout, CalloutBadgeKeepsTheGapToTheBlockAbove) {
+  const art::Picture picture{
+      "lesson/9",
+      1000,
+      1240,
+      {art::Table{{{"翻数", "基本点"}, {"４翻", "2,560"}}}, art::Callout{"注意の中身", art::Callout::Tone::Warning}}};
+  std::unique_ptr<host::CairoImage> scratch = host::CairoImage::Create(1, 1);
+  std::unique_ptr<host::CairoPainter> painter = host::CairoPainter::For(*scratch);
+  draw::PictureLayout layout;
+  std::string error;
+  ASSERT_TRUE(draw::LayOutPicture(*painter, picture, layout, error)) << error;
+  ASSERT_EQ(layout.blockTops.size(), 2u);
+  const double tableBottom = layout.padding + layout.blockTops[0] + layout.blockHeights[0];
+  const double calloutTop = layout.padding + layout.blockTops[1];
+  EXPECT_DOUBLE_EQ(calloutTop - tableBottom, 30.0);
+
+  std::unique_ptr<host::CairoImage> image = host::RenderPicture(picture, 1000, 1240, error);
+  ASSERT_NE(image, nullptr) << error;
+  // The warning badge's fill (179, 41, 38) and the callout's pale fill (253, 232, 230).
+  const int badge = FirstRowWith(image->surface(), 179, 41, 38, 4);
+  const int panel = FirstRowWith(image->surface(), 253, 232, 230, 2);
+  EXPECT_GE(badge, static_cast<int>(calloutTop) - 1);
+  EXPECT_LT(badge, panel);  // it still stands on the panel's top edge
+  EXPECT_LT(panel - badge, 40);
+}
+
+// A fu breakdown's note stands on the total's line when one line holds both, so it costs
+// no height; a note too long for that, or of two lines, goes below the total.
+TEST(PictureLayout, FuNoteSharesTheTotalsLineWhenItFits) {
+  std::unique_ptr<host::CairoImage> scratch = host::CairoImage::Create(1, 1);
+  std::unique_ptr<host::CairoPainter> painter = host::CairoPainter::For(*scratch);
+  auto height = [&](const std::string& note) {
+    const art::FuBreakdown fu{{{"副底", "", 20}, {"門前加符", "", 10}, {"暗刻（幺九牌）", "999p", 8}}, 38, 40, note};
+    draw::PictureLayout layout;
+    std::string error;
+    EXPECT_TRUE(draw::LayOutPicture(*painter, art::Picture{"fu/0", 1000, 600, {fu}}, layout, error)) << error;
+    return layout.contentHeight;
+  };
+  const double bare = height("");
+  EXPECT_DOUBLE_EQ(height("基本点が2,000を超えて満貫"), bare);
+  EXPECT_GT(height("ロンで完成した刻子は明刻として数えるので符が下がる"), bare + 36.0);
+  EXPECT_GT(height("短い\n二行"), bare + 2 * 36.0);
+}
+
 }  // namespace
 
 namespace {
