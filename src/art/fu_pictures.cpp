@@ -38,7 +38,7 @@ std::vector<FuLine> CountLines(const mahjong::Score& score) {
   using mahjong::FuGroup;
   const mahjong::Reading& reading = score.reading;
   std::array<std::vector<const mahjong::FuItem*>, 7> byGroup;
-  for (const mahjong::FuItem& item : score.fu_items) {
+  for (const mahjong::FuItem& item : score.fuItems) {
     byGroup[static_cast<std::size_t>(mahjong::GroupOf(item.kind))].push_back(&item);
   }
   auto group = [&](FuGroup g) -> std::vector<const mahjong::FuItem*>& { return byGroup[static_cast<std::size_t>(g)]; };
@@ -96,7 +96,7 @@ std::string CountNote(const mahjong::Hand& hand, const mahjong::Score& score) {
   if (hand.tsumo && HasYaku(score, mahjong::YakuId::Pinfu)) return "平和のツモはツモ符をつけず20符固定";
   // Base points are written without 点, as the score answers write them.
   if (score.limit == mahjong::Limit::Mangan) return "基本点が2,000を超えて満貫";
-  if (score.open_pinfu) return "喰い平和形：鳴いて20符のままの手は30符";
+  if (score.openPinfu) return "喰い平和形：鳴いて20符のままの手は30符";
   if (!hand.tsumo && score.reading.wait == mahjong::Wait::Shanpon) return "ロンで完成した刻子は明刻として数える";
   return "";
 }
@@ -117,7 +117,7 @@ std::vector<Block> LimitBlocks(const mahjong::Score& score) {
 
 std::vector<Block> FuPictureBlocks(const mahjong::Hand& hand, const mahjong::Score& score) {
   if (score.yakuman > 0 || score.han >= 5) return LimitBlocks(score);
-  return {FuBreakdown{CountLines(score), score.fu_total, score.fu, CountNote(hand, score)}};
+  return {FuBreakdown{CountLines(score), score.fuTotal, score.fu, CountNote(hand, score)}};
 }
 
 std::vector<Picture> FuPictures() {

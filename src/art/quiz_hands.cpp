@@ -116,7 +116,7 @@ mahjong::Hand ToEngineHand(const QuizHand& q) {
   hand.riichi = q.riichi;
   hand.seat = q.seat;
   hand.round = q.round;
-  hand.dora_indicators = mahjong::ParseTiles(q.dora);
+  hand.doraIndicators = mahjong::ParseTiles(q.dora);
   return hand;
 }
 

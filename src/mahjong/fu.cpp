@@ -76,7 +76,7 @@ FuResult CountFu(const Hand& hand, const Rules& rules, const Reading& reading, b
   if (hand.tsumo && !pinfu) add(MakeFuItem(FuKind::Tsumo, 2));
   for (std::size_t i = 0; i < reading.blocks.size(); ++i) {
     const Block& b = reading.blocks[i];
-    if (b.triplet_or_quad()) add(SetItem(b, static_cast<int>(i)));
+    if (b.tripletOrQuad()) add(SetItem(b, static_cast<int>(i)));
   }
   for (std::size_t i = 0; i < reading.blocks.size(); ++i) {
     const Block& b = reading.blocks[i];
@@ -85,7 +85,7 @@ FuResult CountFu(const Hand& hand, const Rules& rules, const Reading& reading, b
     const bool seat = b.kind == WindKind(hand.seat);
     const bool round = b.kind == WindKind(hand.round);
     if (seat && round) {
-      add(MakeFuItem(FuKind::PairDoubleWind, rules.double_wind_pair_fu, index));
+      add(MakeFuItem(FuKind::PairDoubleWind, rules.doubleWindPairFu, index));
     } else if (seat) {
       add(MakeFuItem(FuKind::PairSeatWind, 2, index));
     } else if (round) {
@@ -95,16 +95,16 @@ FuResult CountFu(const Hand& hand, const Rules& rules, const Reading& reading, b
     }
   }
   switch (reading.wait) {
-    case Wait::Kanchan: add(MakeFuItem(FuKind::Kanchan, 2, reading.win_block)); break;
-    case Wait::Penchan: add(MakeFuItem(FuKind::Penchan, 2, reading.win_block)); break;
-    case Wait::Tanki: add(MakeFuItem(FuKind::Tanki, 2, reading.win_block)); break;
+    case Wait::Kanchan: add(MakeFuItem(FuKind::Kanchan, 2, reading.winBlock)); break;
+    case Wait::Penchan: add(MakeFuItem(FuKind::Penchan, 2, reading.winBlock)); break;
+    case Wait::Tanki: add(MakeFuItem(FuKind::Tanki, 2, reading.winBlock)); break;
     default: break;
   }
   r.rounded = (r.total + 9) / 10 * 10;
   // An open hand with nothing but the base (a ron: a tsumo has its 2 fu) is scored
   // as 30 fu. It is a rule on the total, not an item that adds to the others.
   if (!closed && r.total == 20) {
-    r.open_pinfu = true;
+    r.openPinfu = true;
     r.rounded = 30;
   }
   return r;

@@ -84,7 +84,7 @@ struct FuResult {
   /// seven pairs stay at 25, thirteen orphans 0.
   int rounded = 0;
   /// 喰い平和形: an open hand whose items make only the 20 of the base, scored as 30.
-  bool open_pinfu = false;
+  bool openPinfu = false;
 };
 
 /// Counts the fu of a reading. `pinfu` says whether the reading has the

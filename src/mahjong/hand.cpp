@@ -112,15 +112,15 @@ void Validate(const Hand& hand) {
   }
   if (hand.win.kind < 0 || hand.win.kind >= kKinds) throw HandError("impossible hand: winning tile out of range");
   // A red winning tile must be a red tile of the hand; a plain one may stand for either.
-  const bool win_in_hand = std::any_of(hand.concealed.begin(), hand.concealed.end(), [&](const Tile& t) {
+  const bool winInHand = std::any_of(hand.concealed.begin(), hand.concealed.end(), [&](const Tile& t) {
     return t.kind == hand.win.kind && (t.red || !hand.win.red);
   });
-  if (!win_in_hand) {
+  if (!winInHand) {
     throw HandError("impossible hand: winning tile " + ToString({hand.win}) + " is not among the concealed tiles");
   }
   // The indicators are tiles of their own, face up beside the wall: with the hand's
   // tiles they make at most four copies of a kind.
-  for (const auto* list : {&hand.dora_indicators, &hand.ura_indicators}) {
+  for (const auto* list : {&hand.doraIndicators, &hand.uraIndicators}) {
     if (list->size() > 5) throw HandError("impossible hand: more than five dora indicators");
     for (const Tile& t : *list) {
       if (t.kind < 0 || t.kind >= kKinds) throw HandError("impossible hand: dora indicator out of range");
@@ -132,15 +132,15 @@ void Validate(const Hand& hand) {
   }
   if (hand.honba < 0) throw HandError("impossible hand: negative honba");
 
-  const bool riichi = hand.riichi || hand.double_riichi;
-  const bool has_kan = std::any_of(hand.melds.begin(), hand.melds.end(), [](const Meld& m) { return m.kan(); });
+  const bool riichi = hand.riichi || hand.doubleRiichi;
+  const bool hasKan = std::any_of(hand.melds.begin(), hand.melds.end(), [](const Meld& m) { return m.kan(); });
   if (riichi && !hand.closed()) throw HandError("impossible hand: riichi with an open meld");
   if (hand.ippatsu && !riichi) throw HandError("impossible hand: ippatsu without riichi");
-  if (!hand.ura_indicators.empty() && !riichi) throw HandError("impossible hand: ura-dora without riichi");
+  if (!hand.uraIndicators.empty() && !riichi) throw HandError("impossible hand: ura-dora without riichi");
   if (hand.haitei && !hand.tsumo) throw HandError("impossible hand: haitei is a win by tsumo");
   if (hand.houtei && hand.tsumo) throw HandError("impossible hand: houtei is a win by ron");
   if (hand.rinshan && !hand.tsumo) throw HandError("impossible hand: rinshan is a win by tsumo");
-  if (hand.rinshan && !has_kan) throw HandError("impossible hand: rinshan without a kan");
+  if (hand.rinshan && !hasKan) throw HandError("impossible hand: rinshan without a kan");
   if (hand.rinshan && hand.haitei) throw HandError("impossible hand: rinshan and haitei together");
   if (hand.chankan && hand.tsumo) throw HandError("impossible hand: chankan is a win by ron");
   if (hand.chankan && hand.houtei) throw HandError("impossible hand: chankan and houtei together");

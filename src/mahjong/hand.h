@@ -56,7 +56,7 @@ struct Hand {
   /// Declared riichi.
   bool riichi = false;
   /// Declared riichi on the first uninterrupted turn (replaces riichi).
-  bool double_riichi = false;
+  bool doubleRiichi = false;
   /// Won within one uninterrupted turn of the riichi.
   bool ippatsu = false;
   /// Won by tsumo on the last tile of the wall.
@@ -76,9 +76,9 @@ struct Hand {
   /// The round wind.
   Wind round = Wind::East;
   /// Dora indicators (the dora is the next tile).
-  std::vector<Tile> dora_indicators;
+  std::vector<Tile> doraIndicators;
   /// Ura-dora indicators, only with riichi.
-  std::vector<Tile> ura_indicators;
+  std::vector<Tile> uraIndicators;
   /// Counters on the table; each adds 300 points to the win.
   int honba = 0;
 

@@ -16,7 +16,7 @@ const char* LimitName(Limit limit) {
 }
 
 Limit LimitFor(int han, int fu, const Rules& rules) {
-  if (han >= 13) return rules.kazoe_yakuman ? Limit::KazoeYakuman : Limit::Sanbaiman;
+  if (han >= 13) return rules.kazoeYakuman ? Limit::KazoeYakuman : Limit::Sanbaiman;
   if (han >= 11) return Limit::Sanbaiman;
   if (han >= 8) return Limit::Baiman;
   if (han >= 6) return Limit::Haneman;
@@ -56,9 +56,9 @@ Payments MakePayments(int base, bool dealer, bool tsumo, int honba) {
     p.all = RoundUp100(2 * base) + 100 * honba;
     p.total = 3 * p.all;
   } else {
-    p.from_dealer = RoundUp100(2 * base) + 100 * honba;
-    p.from_non_dealer = RoundUp100(base) + 100 * honba;
-    p.total = p.from_dealer + 2 * p.from_non_dealer;
+    p.fromDealer = RoundUp100(2 * base) + 100 * honba;
+    p.fromNonDealer = RoundUp100(base) + 100 * honba;
+    p.total = p.fromDealer + 2 * p.fromNonDealer;
   }
   return p;
 }

@@ -43,9 +43,9 @@ struct Payments {
   /// Dealer's tsumo: what each of the three others pays.
   int all = 0;
   /// Non-dealer's tsumo: what the dealer pays.
-  int from_dealer = 0;
+  int fromDealer = 0;
   /// Non-dealer's tsumo: what each of the two other non-dealers pays.
-  int from_non_dealer = 0;
+  int fromNonDealer = 0;
   /// What the winner receives in all.
   int total = 0;
 };

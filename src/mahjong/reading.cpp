@@ -41,7 +41,7 @@ bool WaitIn(const Block& b, int win, Wait& wait) {
 
 }  // namespace
 
-bool Block::has_terminal_or_honor() const {
+bool Block::hasTerminalOrHonor() const {
   if (type == BlockType::Sequence) return NumberOf(kind) == 1 || NumberOf(kind) == 7;
   return IsTerminalOrHonor(kind);
 }
@@ -77,8 +77,8 @@ struct Search {
   void Emit(int pair) {
     current.blocks.push_back(Block{BlockType::Pair, pair, false, false});
     FixedVector<std::pair<Block, Wait>, kMaxBlocks> seen;
-    const std::size_t first_concealed = melds;
-    for (std::size_t j = first_concealed; j < current.blocks.size(); ++j) {
+    const std::size_t firstConcealed = melds;
+    for (std::size_t j = firstConcealed; j < current.blocks.size(); ++j) {
       Wait wait{};
       if (!WaitIn(current.blocks[j], win, wait)) continue;
       const std::pair<Block, Wait> key{current.blocks[j], wait};
@@ -86,7 +86,7 @@ struct Search {
       seen.push_back(key);
       Reading r = current;
       r.wait = wait;
-      r.win_block = static_cast<int>(j);
+      r.winBlock = static_cast<int>(j);
       if (wait == Wait::Shanpon && !tsumo) r.blocks[j].open = true;
       visit(context, r);
     }
@@ -159,7 +159,7 @@ void VisitReadings(const Hand& hand, Visit visit, void* context) {
     r.shape = Shape::SevenPairs;
     for (int k = 0; k < kKinds; ++k) {
       if (counts[k] != 2) continue;
-      if (k == win) r.win_block = static_cast<int>(r.blocks.size());
+      if (k == win) r.winBlock = static_cast<int>(r.blocks.size());
       r.blocks.push_back(Block{BlockType::Pair, k, false, false});
     }
     r.wait = Wait::Tanki;
@@ -170,18 +170,18 @@ void VisitReadings(const Hand& hand, Visit visit, void* context) {
   const bool orphans = std::all_of(kOrphans.begin(), kOrphans.end(), [&](int k) { return counts[k] >= 1; });
   if (orphans && hand.concealed.size() == 14) {
     int pair = -1;
-    bool only_orphans = true;
+    bool onlyOrphans = true;
     for (int k = 0; k < kKinds; ++k) {
       if (counts[k] == 0) continue;
-      if (!IsTerminalOrHonor(k) || counts[k] > 2) only_orphans = false;
+      if (!IsTerminalOrHonor(k) || counts[k] > 2) onlyOrphans = false;
       if (counts[k] == 2) pair = k;
     }
-    if (only_orphans && pair >= 0) {
+    if (onlyOrphans && pair >= 0) {
       Reading r;
       r.shape = Shape::ThirteenOrphans;
       r.blocks.push_back(Block{BlockType::Pair, pair, false, false});
       r.wait = pair == win ? Wait::ThirteenSided : Wait::Tanki;
-      r.win_block = pair == win ? 0 : -1;
+      r.winBlock = pair == win ? 0 : -1;
       visit(context, r);
     }
   }

@@ -27,9 +27,9 @@ struct Block {
   bool melded = false;
 
   bool set() const { return type != BlockType::Pair; }
-  bool triplet_or_quad() const { return type == BlockType::Triplet || type == BlockType::Quad; }
+  bool tripletOrQuad() const { return type == BlockType::Triplet || type == BlockType::Quad; }
   /// Whether any tile of the block is a terminal or an honour.
-  bool has_terminal_or_honor() const;
+  bool hasTerminalOrHonor() const;
   friend bool operator==(const Block&, const Block&) = default;
 };
 
@@ -61,7 +61,7 @@ struct Reading {
   /// The wait the winning tile completed.
   Wait wait = Wait::Tanki;
   /// Index in blocks of the block the winning tile completed, or -1.
-  int win_block = -1;
+  int winBlock = -1;
 };
 
 /// The tiles of a block in notation (`123m`, `777z`, `5555p`, `99s`); red fives are

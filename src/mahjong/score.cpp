@@ -46,23 +46,23 @@ void Score1(const Hand& hand, const Rules& rules, const HandFacts& facts, const 
   }
   for (const Yaku& y : s.yaku) s.yakuman += y.yakuman;
   const FuResult fu = CountFu(hand, rules, reading, PinfuShape(context));
-  s.fu_items = fu.items;
-  s.fu_total = fu.total;
+  s.fuItems = fu.items;
+  s.fuTotal = fu.total;
   s.fu = fu.rounded;
-  s.open_pinfu = fu.open_pinfu;
+  s.openPinfu = fu.openPinfu;
 
   if (s.yakuman > 0) {
     s.han = 13 * s.yakuman;
     s.limit = Limit::Yakuman;
-    s.base_points = YakumanBasePoints(s.yakuman);
+    s.basePoints = YakumanBasePoints(s.yakuman);
   } else {
     for (const Yaku& d : FindDora(hand, facts)) s.yaku.push_back(d);
     for (const Yaku& y : s.yaku) s.han += y.han;
     s.limit = LimitFor(s.han, s.fu, rules);
-    s.base_points = BasePoints(s.han, s.fu, rules);
+    s.basePoints = BasePoints(s.han, s.fu, rules);
     if (s.limit == Limit::KazoeYakuman) s.yakuman = 1;
   }
-  s.payments = MakePayments(s.base_points, hand.dealer(), hand.tsumo, hand.honba);
+  s.payments = MakePayments(s.basePoints, hand.dealer(), hand.tsumo, hand.honba);
   s.winning = true;
 }
 
@@ -70,9 +70,9 @@ void Score1(const Hand& hand, const Rules& rules, const HandFacts& facts, const 
 // real yakuman over a counted one that pays the same, then han, then fu.
 bool Better(const Score& s, const Score& best) {
   const bool yakuman = s.limit == Limit::Yakuman;
-  const bool best_yakuman = best.limit == Limit::Yakuman;
+  const bool bestYakuman = best.limit == Limit::Yakuman;
   return std::tie(s.payments.total, yakuman, s.han, s.fu) >
-         std::tie(best.payments.total, best_yakuman, best.han, best.fu);
+         std::tie(best.payments.total, bestYakuman, best.han, best.fu);
 }
 
 }  // namespace
@@ -89,9 +89,9 @@ Score Calculate(const Hand& hand, const Rules& rules) {
   // Two scores in turn: the best so far and the one being tried.
   Score scores[2];
   int best = -1;
-  bool any_reading = false;
+  bool anyReading = false;
   ForEachReading(hand, [&](const Reading& reading) {
-    any_reading = true;
+    anyReading = true;
     Score& s = scores[best == 0 ? 1 : 0];
     Score1(hand, rules, facts, reading, s);
     if (!s.winning) return;
@@ -99,7 +99,7 @@ Score Calculate(const Hand& hand, const Rules& rules) {
   });
   if (best >= 0) return scores[best];
   Score none;
-  SetNotWinning(none, any_reading ? NotWinning::NoYaku : NotWinning::Incomplete);
+  SetNotWinning(none, anyReading ? NotWinning::NoYaku : NotWinning::Incomplete);
   return none;
 }
 

@@ -38,14 +38,14 @@ struct Score {
   /// Yaku in table order, then dora, ura-dora and red fives.
   YakuList yaku;
   /// Fu items of the reading; they add up to fu_total.
-  FuItems fu_items;
+  FuItems fuItems;
   /// Fu before rounding.
-  int fu_total = 0;
+  int fuTotal = 0;
   /// Fu rounded up to ten (25 for seven pairs, 0 for thirteen orphans, 30 for
   /// 喰い平和形).
   int fu = 0;
   /// 喰い平和形: an open hand of 20 fu (the base alone) scored as 30.
-  bool open_pinfu = false;
+  bool openPinfu = false;
   /// Han in all; 13 per yakuman for a yakuman hand.
   int han = 0;
   /// The limit reached, if any.
@@ -53,7 +53,7 @@ struct Score {
   /// How many times yakuman the hand pays (a counted yakuman is 1); 0 below.
   int yakuman = 0;
   /// Base points before the dealer's and non-dealer's multipliers.
-  int base_points = 0;
+  int basePoints = 0;
   /// Who pays what, honba included.
   Payments payments;
 };

@@ -80,8 +80,8 @@ std::string ToString(const std::vector<Tile>& tiles) {
   for (std::size_t i = 0; i < tiles.size(); ++i) {
     const Tile& t = tiles[i];
     out.push_back(t.red ? '0' : static_cast<char>('0' + NumberOf(t.kind)));
-    const bool last_of_run = i + 1 == tiles.size() || SuitOf(tiles[i + 1].kind) != SuitOf(t.kind);
-    if (last_of_run) out.push_back(kSuitLetters[static_cast<int>(SuitOf(t.kind))]);
+    const bool lastOfRun = i + 1 == tiles.size() || SuitOf(tiles[i + 1].kind) != SuitOf(t.kind);
+    if (lastOfRun) out.push_back(kSuitLetters[static_cast<int>(SuitOf(t.kind))]);
   }
   return out;
 }

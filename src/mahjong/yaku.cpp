@@ -32,8 +32,8 @@ constexpr std::uint64_t Bit(int kind) { return std::uint64_t{1} << kind; }
 
 bool AllTiles(const C& c, std::uint64_t mask) { return (c.facts.kinds & ~mask) == 0; }
 bool AnyTile(const C& c, std::uint64_t mask) { return (c.facts.kinds & mask) != 0; }
-bool HasTripletOf(const C& c, int kind) { return (c.triplet_kinds & Bit(kind)) != 0; }
-int TripletsWhere(const C& c, std::uint64_t mask) { return std::popcount(c.triplet_kinds & mask); }
+bool HasTripletOf(const C& c, int kind) { return (c.tripletKinds & Bit(kind)) != 0; }
+int TripletsWhere(const C& c, std::uint64_t mask) { return std::popcount(c.tripletKinds & mask); }
 
 bool IsYakuhaiKind(const C& c, int kind) {
   return IsDragon(kind) || kind == WindKind(c.hand.seat) || kind == WindKind(c.hand.round);
@@ -43,7 +43,7 @@ bool IsYakuhaiKind(const C& c, int kind) {
 int Peikou(const C& c) {
   if (!c.closed || !Standard(c)) return 0;
   int n = 0;
-  for (int s : c.sequence_counts) n += s / 2;
+  for (int s : c.sequenceCounts) n += s / 2;
   return n;
 }
 
@@ -59,18 +59,18 @@ int SuitCount(const C& c) {
 bool OutsideHand(const C& c) {
   return Standard(c) && c.sequences > 0 &&
          std::all_of(c.reading.blocks.begin(), c.reading.blocks.end(),
-                     [](const Block& b) { return b.has_terminal_or_honor(); });
+                     [](const Block& b) { return b.hasTerminalOrHonor(); });
 }
 
-YakuHit Riichi(const C& c) { return Yes(c.hand.riichi && !c.hand.double_riichi); }
-YakuHit DoubleRiichi(const C& c) { return Yes(c.hand.double_riichi); }
+YakuHit Riichi(const C& c) { return Yes(c.hand.riichi && !c.hand.doubleRiichi); }
+YakuHit DoubleRiichi(const C& c) { return Yes(c.hand.doubleRiichi); }
 YakuHit Ippatsu(const C& c) { return Yes(c.hand.ippatsu); }
 YakuHit MenzenTsumo(const C& c) { return Yes(c.closed && c.hand.tsumo); }
 YakuHit Pinfu(const C& c) {
   return Yes(Standard(c) && c.hand.melds.empty() && c.sequences == 4 && !IsYakuhaiKind(c, c.pair) &&
              c.reading.wait == Wait::Ryanmen);
 }
-YakuHit Tanyao(const C& c) { return Yes((c.closed || c.rules.open_tanyao) && AllTiles(c, kSimples)); }
+YakuHit Tanyao(const C& c) { return Yes((c.closed || c.rules.openTanyao) && AllTiles(c, kSimples)); }
 YakuHit Iipeikou(const C& c) { return Yes(Peikou(c) == 1); }
 YakuHit Haitei(const C& c) { return Yes(c.hand.haitei); }
 YakuHit Houtei(const C& c) { return Yes(c.hand.houtei); }
@@ -85,14 +85,14 @@ YakuHit Chiitoitsu(const C& c) { return Yes(c.reading.shape == Shape::SevenPairs
 YakuHit Chanta(const C& c) { return Yes(OutsideHand(c) && AnyTile(c, kHonours)); }
 YakuHit Junchan(const C& c) { return Yes(OutsideHand(c) && !AnyTile(c, kHonours)); }
 YakuHit Ittsu(const C& c) {
-  const auto& seq = c.sequence_counts;
+  const auto& seq = c.sequenceCounts;
   for (int s = 0; s < 27; s += 9) {
     if (seq[s] && seq[s + 3] && seq[s + 6]) return Yes(true);
   }
   return Yes(false);
 }
 YakuHit SanshokuDoujun(const C& c) {
-  const auto& seq = c.sequence_counts;
+  const auto& seq = c.sequenceCounts;
   for (int n = 0; n < 7; ++n) {
     if (seq[n] && seq[n + 9] && seq[n + 18]) return Yes(true);
   }
@@ -106,7 +106,7 @@ YakuHit SanshokuDoukou(const C& c) {
 }
 YakuHit Sankantsu(const C& c) { return Yes(c.quads == 3); }
 YakuHit Toitoi(const C& c) { return Yes(Standard(c) && c.triplets == 4); }
-YakuHit Sanankou(const C& c) { return Yes(c.concealed_triplets == 3); }
+YakuHit Sanankou(const C& c) { return Yes(c.concealedTriplets == 3); }
 YakuHit Shousangen(const C& c) { return Yes(TripletsWhere(c, kDragons) == 2 && c.pair >= 0 && IsDragon(c.pair)); }
 YakuHit Honroutou(const C& c) { return Yes(AllTiles(c, kTerminalsAndHonours)); }
 YakuHit Ryanpeikou(const C& c) { return Yes(Peikou(c) == 2); }
@@ -114,21 +114,21 @@ YakuHit Honitsu(const C& c) { return Yes(SuitCount(c) == 1 && AnyTile(c, kHonour
 YakuHit Chinitsu(const C& c) { return Yes(SuitCount(c) == 1 && !AnyTile(c, kHonours)); }
 
 YakuHit Double(const C& c, bool variant) {
-  return YakuHit{variant && c.rules.double_yakuman ? 2 : 1, variant};
+  return YakuHit{variant && c.rules.doubleYakuman ? 2 : 1, variant};
 }
 YakuHit Kokushi(const C& c) {
   if (c.reading.shape != Shape::ThirteenOrphans) return {};
   return Double(c, c.reading.wait == Wait::ThirteenSided);
 }
 YakuHit Suuankou(const C& c) {
-  if (c.concealed_triplets != 4) return {};
+  if (c.concealedTriplets != 4) return {};
   return Double(c, c.reading.wait == Wait::Tanki);
 }
 YakuHit Daisangen(const C& c) { return Yes(TripletsWhere(c, kDragons) == 3); }
 YakuHit Shousuushii(const C& c) { return Yes(TripletsWhere(c, kWinds) == 3 && c.pair >= 0 && IsWind(c.pair)); }
 YakuHit Daisuushii(const C& c) {
   if (TripletsWhere(c, kWinds) != 4) return {};
-  return YakuHit{c.rules.double_yakuman ? 2 : 1, false};
+  return YakuHit{c.rules.doubleYakuman ? 2 : 1, false};
 }
 YakuHit Tsuuiisou(const C& c) { return Yes(AllTiles(c, kHonours)); }
 YakuHit Chinroutou(const C& c) { return Yes(AllTiles(c, kTerminals)); }
@@ -137,13 +137,13 @@ YakuHit Chuuren(const C& c) {
   if (!Standard(c) || !c.hand.melds.empty() || SuitCount(c) != 1 || AnyTile(c, kHonours)) return {};
   const int base = c.hand.win.kind / 9 * 9;
   static constexpr int kNeed[9] = {3, 1, 1, 1, 1, 1, 1, 1, 3};
-  bool exact_before_win = true;
+  bool exactBeforeWin = true;
   for (int n = 0; n < 9; ++n) {
     const int have = c.facts.counts[base + n];
     if (have < kNeed[n]) return {};
-    if (have - (base + n == c.hand.win.kind ? 1 : 0) != kNeed[n]) exact_before_win = false;
+    if (have - (base + n == c.hand.win.kind ? 1 : 0) != kNeed[n]) exactBeforeWin = false;
   }
-  return Double(c, exact_before_win);
+  return Double(c, exactBeforeWin);
 }
 YakuHit Suukantsu(const C& c) { return Yes(c.quads == 4); }
 YakuHit Tenhou(const C& c) { return Yes(c.hand.tenhou); }
@@ -199,7 +199,7 @@ struct YakuNames {
   YakuId id;
   std::string_view key;
   std::string_view name;
-  std::string_view variant_name;  // the special form's name, or empty
+  std::string_view variantName;  // the special form's name, or empty
 };
 constexpr YakuNames kNames[] = {
     {YakuId::Riichi, "riichi", "立直", ""},
@@ -287,13 +287,13 @@ YakuContext::YakuContext(const Hand& h, const Rules& r, const HandFacts& f, cons
     switch (b.type) {
       case BlockType::Sequence:
         ++sequences;
-        ++sequence_counts[b.kind];
+        ++sequenceCounts[b.kind];
         break;
       case BlockType::Quad: ++quads; [[fallthrough]];
       case BlockType::Triplet:
         ++triplets;
-        triplet_kinds |= Bit(b.kind);
-        if (!b.open) ++concealed_triplets;
+        tripletKinds |= Bit(b.kind);
+        if (!b.open) ++concealedTriplets;
         break;
       case BlockType::Pair: pair = b.kind; break;
     }
@@ -308,15 +308,15 @@ std::string_view YakuName(YakuId id, bool variant, Wind wind) {
   if (id == YakuId::YakuhaiSeatWind) return kSeatWindNames[static_cast<int>(wind)];
   if (id == YakuId::YakuhaiRoundWind) return kRoundWindNames[static_cast<int>(wind)];
   const YakuNames& n = kNames[static_cast<int>(id)];
-  return variant && !n.variant_name.empty() ? n.variant_name : n.name;
+  return variant && !n.variantName.empty() ? n.variantName : n.name;
 }
 
 YakuList FindYaku(const YakuContext& context) {
   YakuList found;
   std::array<bool, kYakuIdCount> has{};
-  bool any_yakuman = false;
+  bool anyYakuman = false;
   for (const YakuDef& def : kTable) {
-    const int han = context.closed ? def.closed_han : def.open_han;
+    const int han = context.closed ? def.closedHan : def.openHan;
     if (han == 0) continue;
     const YakuHit hit = def.test(context);
     if (hit.times == 0) continue;
@@ -324,13 +324,13 @@ YakuList FindYaku(const YakuContext& context) {
     if (def.id == YakuId::YakuhaiSeatWind) y.wind = context.hand.seat;
     if (def.id == YakuId::YakuhaiRoundWind) y.wind = context.hand.round;
     y.name = YakuName(y.id, y.variant, y.wind);
-    any_yakuman = any_yakuman || def.yakuman;
+    anyYakuman = anyYakuman || def.yakuman;
     has[static_cast<int>(def.id)] = true;
     found.push_back(y);
   }
   YakuList kept;
   for (const Yaku& y : found) {
-    if (any_yakuman && y.yakuman == 0) continue;
+    if (anyYakuman && y.yakuman == 0) continue;
     const bool dropped = std::any_of(std::begin(kConflicts), std::end(kConflicts), [&](const Conflict& c) {
       return y.id == c.drops && has[static_cast<int>(c.keeps)];
     });
@@ -353,8 +353,8 @@ FixedVector<Yaku, 3> FindDora(const Hand& hand, const HandFacts& facts) {
     return n;
   };
   FixedVector<Yaku, 3> out;
-  if (int n = count(hand.dora_indicators)) out.push_back(Yaku{YakuId::Dora, false, Wind::East, n, 0, YakuName(YakuId::Dora)});
-  if (int n = count(hand.ura_indicators)) out.push_back(Yaku{YakuId::Uradora, false, Wind::East, n, 0, YakuName(YakuId::Uradora)});
+  if (int n = count(hand.doraIndicators)) out.push_back(Yaku{YakuId::Dora, false, Wind::East, n, 0, YakuName(YakuId::Dora)});
+  if (int n = count(hand.uraIndicators)) out.push_back(Yaku{YakuId::Uradora, false, Wind::East, n, 0, YakuName(YakuId::Uradora)});
   if (facts.red) out.push_back(Yaku{YakuId::Akadora, false, Wind::East, facts.red, 0, YakuName(YakuId::Akadora)});
   return out;
 }

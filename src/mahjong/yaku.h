@@ -91,13 +91,13 @@ struct YakuContext {
   /// Quads, open or closed.
   int quads = 0;
   /// Triplets and quads neither called nor completed by the winning discard.
-  int concealed_triplets = 0;
+  int concealedTriplets = 0;
   /// Kind of the pair of a standard reading, or -1.
   int pair = -1;
   /// Bit k set for a triplet or quad of kind k.
-  std::uint64_t triplet_kinds = 0;
+  std::uint64_t tripletKinds = 0;
   /// Sequences of a standard reading counted by their lowest kind.
-  std::array<std::uint8_t, 27> sequence_counts{};
+  std::array<std::uint8_t, 27> sequenceCounts{};
 };
 
 /// What a predicate found: how many times it counts (0: absent), and
@@ -114,9 +114,9 @@ struct YakuDef {
   /// Which yaku.
   YakuId id;
   /// Han with no open meld; for a yakuman, 13.
-  int closed_han;
+  int closedHan;
   /// Han with an open meld; 0 when the yaku needs a closed hand.
-  int open_han;
+  int openHan;
   /// A yakuman clears every ordinary yaku.
   bool yakuman;
   /// The predicate.

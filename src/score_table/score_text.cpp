@@ -30,7 +30,7 @@ constexpr std::pair<int, std::string_view> kNicknames[] = {
 mahjong::Rules TableRules() {
   mahjong::Rules rules;
   rules.kiriage = false;
-  rules.kazoe_yakuman = true;
+  rules.kazoeYakuman = true;
   return rules;
 }
 
@@ -86,7 +86,7 @@ std::string ComposeScoreText(int han, int fu, bool isParent) {
   } else if (isParent) {
     text += "(子" + text::GroupedNumber(tsumo.all) + "オール)";
   } else {
-    text += "(親" + text::GroupedNumber(tsumo.from_dealer) + "　子" + text::GroupedNumber(tsumo.from_non_dealer) + ")";
+    text += "(親" + text::GroupedNumber(tsumo.fromDealer) + "　子" + text::GroupedNumber(tsumo.fromNonDealer) + ")";
   }
   text += "\r\n";
 

@@ -43,7 +43,7 @@ TEST(FuPictures, EachSetLineShowsTheTilesOfItsOwnBlockWhateverTheItemOrder) {
   EXPECT_EQ(want[4], "順子・雀頭  0");  // where the sets and the pair go, before the wait
   EXPECT_EQ(want[5], "単騎待ち 55s 2");
 
-  std::reverse(score.fu_items.begin(), score.fu_items.end());
+  std::reverse(score.fuItems.begin(), score.fuItems.end());
   EXPECT_EQ(Lines(hand, score), want);
 }
 

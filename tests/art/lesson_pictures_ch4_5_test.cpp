@@ -269,7 +269,7 @@ TEST(LessonPicturesCh4To5, WorkedExamplesScoreAsTheyTeach) {
       std::vector<std::pair<std::string, int>> shown, counted;
       for (const auto& line : fu->lines) shown.emplace_back(line.label, line.fu);
       int countedTotal = 0;
-      for (const auto& item : score.fu_items) {
+      for (const auto& item : score.fuItems) {
         if (item.fu == 0 || item.reason.find("平和形") != std::string::npos) continue;
         counted.emplace_back(std::string(item.reason), item.fu);
         countedTotal += item.fu;

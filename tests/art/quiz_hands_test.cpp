@@ -287,7 +287,7 @@ TEST_F(QuizHands, EveryHandScoresExactlyItsRow) {
 
     EXPECT_EQ(score.payments.total, want.total);
     if (want.base >= 0) {
-      EXPECT_EQ(score.base_points, want.base);
+      EXPECT_EQ(score.basePoints, want.base);
     }
     EXPECT_EQ(score.payments.tsumo, want.payer != "放銃者");
     if (want.payer != "放銃者") {
@@ -295,8 +295,8 @@ TEST_F(QuizHands, EveryHandScoresExactlyItsRow) {
     }
     EXPECT_EQ(score.payments.ron, want.ron);
     EXPECT_EQ(score.payments.all, want.all);
-    EXPECT_EQ(score.payments.from_dealer, want.fromDealer);
-    EXPECT_EQ(score.payments.from_non_dealer, want.fromNonDealer);
+    EXPECT_EQ(score.payments.fromDealer, want.fromDealer);
+    EXPECT_EQ(score.payments.fromNonDealer, want.fromNonDealer);
   }
 }
 
@@ -305,14 +305,14 @@ TEST_F(QuizHands, HandsAreRealTablesWithoutHiddenRedFives) {
     const mahjong::Hand hand = art::ToEngineHand(q);
     // No fifth copy once the dora indicators are counted, and no red five anywhere.
     std::vector<int> kinds = HandKinds(hand);
-    for (const mahjong::Tile& t : hand.dora_indicators) kinds.push_back(t.kind);
+    for (const mahjong::Tile& t : hand.doraIndicators) kinds.push_back(t.kind);
     for (int kind = 0; kind < mahjong::kKinds; ++kind) {
       EXPECT_LE(std::count(kinds.begin(), kinds.end(), kind), 4) << q.concealed << " " << mahjong::KindToString(kind);
     }
     for (const mahjong::Tile& t : hand.concealed) EXPECT_FALSE(t.red) << q.concealed;
     // A closed kan turns a second indicator; otherwise there is one.
     const bool kan = std::any_of(hand.melds.begin(), hand.melds.end(), [](const mahjong::Meld& m) { return m.kan(); });
-    EXPECT_EQ(hand.dora_indicators.size(), kan ? 2u : 1u) << q.concealed;
+    EXPECT_EQ(hand.doraIndicators.size(), kan ? 2u : 1u) << q.concealed;
   }
 }
 
@@ -363,8 +363,8 @@ TEST_F(QuizHands, QuizPictureShowsTheScoredHandAndItsSituation) {
     }
     EXPECT_TRUE(EndsWith(lines[0], hand.tsumo ? "ツモ" : "ロン")) << lines[0];
     std::string dora = "ドラ表示牌：";
-    for (std::size_t i = 0; i < hand.dora_indicators.size(); ++i) {
-      dora += (i ? "・" : "") + art::TileName(hand.dora_indicators[i]);
+    for (std::size_t i = 0; i < hand.doraIndicators.size(); ++i) {
+      dora += (i ? "・" : "") + art::TileName(hand.doraIndicators[i]);
     }
     if (hand.riichi) dora += "　裏ドラなし";
     EXPECT_EQ(lines[1], dora);
@@ -420,7 +420,7 @@ TEST_F(QuizHands, FuPictureExplainsTheScoredFuAndMatchesTheAnswer) {
       }
     }
     EXPECT_EQ(sum, fu->total);
-    EXPECT_EQ(fu->total, score.fu_total);
+    EXPECT_EQ(fu->total, score.fuTotal);
     EXPECT_EQ(fu->rounded, score.fu);
     EXPECT_EQ(fu->rounded, want.fu);
     EXPECT_EQ(fu->lines.front().label, score.reading.shape == mahjong::Shape::SevenPairs ? "七対子" : "副底");

@@ -230,7 +230,7 @@ TEST(TestHands, ScoreAsRecorded) {
     hand.seat = WindOf(recorded.seat);
     hand.round = WindOf(recorded.round);
     for (const std::string& dora : recorded.doraIndicators) {
-      hand.dora_indicators.push_back(mahjong::ParseTile(dora));
+      hand.doraIndicators.push_back(mahjong::ParseTile(dora));
     }
 
     const mahjong::Score score = mahjong::Calculate(hand);
@@ -240,7 +240,7 @@ TEST(TestHands, ScoreAsRecorded) {
     EXPECT_EQ(score.payments.total, recorded.points) << name;
     if (recorded.asked == art::TestAsk::Wait) {
       bool named = false;
-      for (const mahjong::FuItem& item : score.fu_items) named |= item.reason == recorded.answer;
+      for (const mahjong::FuItem& item : score.fuItems) named |= item.reason == recorded.answer;
       EXPECT_TRUE(named) << name << " has no fu item " << recorded.answer;
     }
   }

@@ -25,7 +25,7 @@ TEST_P(FuTable, ItemsAndRounding) {
   const mahjong::Score s = ScoreOf(c.line);
   ASSERT_TRUE(s.winning) << s.reason;
   EXPECT_EQ(FuItems(s), c.items);
-  EXPECT_EQ(s.fu_total, c.total);
+  EXPECT_EQ(s.fuTotal, c.total);
   EXPECT_EQ(s.fu, c.fu);
 }
 

@@ -37,8 +37,8 @@ TEST_P(PointsTable, RonAndTsumo) {
     EXPECT_EQ(t.all, c.tsumo_first);
     EXPECT_EQ(t.total, 3 * c.tsumo_first);
   } else {
-    EXPECT_EQ(t.from_dealer, c.tsumo_first);
-    EXPECT_EQ(t.from_non_dealer, c.tsumo_second);
+    EXPECT_EQ(t.fromDealer, c.tsumo_first);
+    EXPECT_EQ(t.fromNonDealer, c.tsumo_second);
     EXPECT_EQ(t.total, c.tsumo_first + 2 * c.tsumo_second);
   }
 }
@@ -93,7 +93,7 @@ TEST(Points, KiriageRoundsOnlyThe1920Hands) {
 
 TEST(Points, WithoutKazoeThirteenHanIsSanbaiman) {
   Rules rules;
-  rules.kazoe_yakuman = false;
+  rules.kazoeYakuman = false;
   EXPECT_EQ(BasePoints(13, 30, rules), 6000);
   EXPECT_EQ(BasePoints(26, 30, rules), 6000);
   EXPECT_EQ(mahjong::LimitFor(13, 30, rules), Limit::Sanbaiman);
@@ -113,8 +113,8 @@ TEST(Points, HonbaOnRonAndTsumo) {
   EXPECT_EQ(ron.ron, 1600);
   EXPECT_EQ(ron.total, 1600);
   const mahjong::Payments child = MakePayments(240, false, true, 2);
-  EXPECT_EQ(child.from_dealer, 700);
-  EXPECT_EQ(child.from_non_dealer, 500);
+  EXPECT_EQ(child.fromDealer, 700);
+  EXPECT_EQ(child.fromNonDealer, 500);
   EXPECT_EQ(child.total, 1700);
   const mahjong::Payments dealer = MakePayments(240, true, true, 2);
   EXPECT_EQ(dealer.all, 700);

@@ -83,8 +83,8 @@ class RandomHands {
         ++copies[k];
         return Tile{k, false};
       };
-      hand.dora_indicators.push_back(indicator());
-      if (hand.riichi) hand.ura_indicators.push_back(indicator());
+      hand.doraIndicators.push_back(indicator());
+      if (hand.riichi) hand.uraIndicators.push_back(indicator());
       return hand;
     }
   }
@@ -115,29 +115,29 @@ TEST(RandomHands, ScoresHoldTogether) {
         continue;
       }
       ++winning;
-      const int fu_sum = std::accumulate(s.fu_items.begin(), s.fu_items.end(), 0,
+      const int fu_sum = std::accumulate(s.fuItems.begin(), s.fuItems.end(), 0,
                                          [](int n, const FuItem& f) { return n + f.fu; });
-      EXPECT_EQ(fu_sum, s.fu_total);
+      EXPECT_EQ(fu_sum, s.fuTotal);
       if (s.reading.shape == Shape::Standard) {
         // 喰い平和形: an open hand whose items make only the base is scored as 30.
-        EXPECT_EQ(s.open_pinfu, !hand.closed() && s.fu_total == 20);
-        EXPECT_EQ(s.fu, s.open_pinfu ? 30 : (s.fu_total + 9) / 10 * 10);
-        EXPECT_GE(s.fu, s.fu_total == 20 && hand.tsumo ? 20 : 30);
+        EXPECT_EQ(s.openPinfu, !hand.closed() && s.fuTotal == 20);
+        EXPECT_EQ(s.fu, s.openPinfu ? 30 : (s.fuTotal + 9) / 10 * 10);
+        EXPECT_GE(s.fu, s.fuTotal == 20 && hand.tsumo ? 20 : 30);
       }
       const int han = std::accumulate(s.yaku.begin(), s.yaku.end(), 0, [](int n, const Yaku& y) { return n + y.han; });
       EXPECT_EQ(han, s.han);
       if (s.limit == Limit::Yakuman) {
-        EXPECT_EQ(s.base_points, 8000 * s.yakuman);
+        EXPECT_EQ(s.basePoints, 8000 * s.yakuman);
       } else {
-        EXPECT_EQ(s.base_points, BasePoints(s.han, s.fu, rules));
+        EXPECT_EQ(s.basePoints, BasePoints(s.han, s.fu, rules));
       }
       const Payments p = s.payments;
       if (!hand.tsumo) {
-        EXPECT_EQ(p.ron, RoundUp100(s.base_points * (hand.dealer() ? 6 : 4)) + 300 * hand.honba);
+        EXPECT_EQ(p.ron, RoundUp100(s.basePoints * (hand.dealer() ? 6 : 4)) + 300 * hand.honba);
       } else if (hand.dealer()) {
         EXPECT_EQ(p.total, 3 * p.all);
       } else {
-        EXPECT_EQ(p.total, p.from_dealer + 2 * p.from_non_dealer);
+        EXPECT_EQ(p.total, p.fromDealer + 2 * p.fromNonDealer);
       }
     }
     EXPECT_GT(winning, 1000);

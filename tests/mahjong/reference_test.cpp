@@ -97,8 +97,8 @@ void Pay(const Situation& s, Result& r) {
   if (r.yakuman > 0) {
     base = 8000 * r.yakuman;
   } else if (r.han >= 13) {
-    base = s.rules.kazoe_yakuman ? 8000 : 6000;
-    if (s.rules.kazoe_yakuman) r.yakuman = 1;
+    base = s.rules.kazoeYakuman ? 8000 : 6000;
+    if (s.rules.kazoeYakuman) r.yakuman = 1;
   } else if (r.han >= 11) {
     base = 6000;
   } else if (r.han >= 8) {
@@ -140,7 +140,7 @@ int SituationYaku(const Situation& s, Result& r) {
     han += h;
     r.ids.push_back(id);
   };
-  if (s.hand.double_riichi) {
+  if (s.hand.doubleRiichi) {
     add("double_riichi", 2);
   } else if (s.hand.riichi) {
     add("riichi", 1);
@@ -165,8 +165,8 @@ void AddDora(const Situation& s, Result& r) {
   for (const Meld& m : s.hand.melds) {
     for (const Tile& t : m.tiles) red += t.red;
   }
-  const int dora = count(s.hand.dora_indicators);
-  const int ura = count(s.hand.ura_indicators);
+  const int dora = count(s.hand.doraIndicators);
+  const int ura = count(s.hand.uraIndicators);
   r.han += dora + ura + red;
   if (dora) r.ids.push_back("dora");
   if (ura) r.ids.push_back("uradora");
@@ -253,7 +253,7 @@ Result ScoreStandard(const Situation& s, const std::vector<Part>& parts, int win
     r.yakuman += times;
     r.ids.push_back(id);
   };
-  const int twice = s.rules.double_yakuman ? 2 : 1;
+  const int twice = s.rules.doubleYakuman ? 2 : 1;
   if (ankou == 4) yakuman("suuankou", wait == Wait::Tanki ? twice : 1);
   if (dragon_trips == 3) yakuman("daisangen", 1);
   if (wind_trips == 3 && WindTile(pair)) yakuman("shousuushii", 1);
@@ -276,15 +276,15 @@ Result ScoreStandard(const Situation& s, const std::vector<Part>& parts, int win
   }
 
   int han = SituationYaku(s, r);
-  auto add = [&](const char* id, int closed_han, int open_han) {
-    const int v = s.closed ? closed_han : open_han;
+  auto add = [&](const char* id, int closedHan, int openHan) {
+    const int v = s.closed ? closedHan : openHan;
     if (v == 0) return;
     han += v;
     r.ids.push_back(id);
   };
   const bool pinfu = no_melds && seqs == 4 && !s.Yakuhai(pair) && wait == Wait::Ryanmen;
   if (pinfu) add("pinfu", 1, 0);
-  if (s.Every([](int k) { return !Yaochu(k); }) && (s.closed || s.rules.open_tanyao)) add("tanyao", 1, 1);
+  if (s.Every([](int k) { return !Yaochu(k); }) && (s.closed || s.rules.openTanyao)) add("tanyao", 1, 1);
   int peikou = 0;
   for (int n : seq_at) peikou += n / 2;
   if (peikou == 1) add("iipeikou", 1, 0);
@@ -342,7 +342,7 @@ Result ScoreStandard(const Situation& s, const std::vector<Part>& parts, int win
       }
     }
     if (pair == s.seat && pair == s.round) {
-      fu += s.rules.double_wind_pair_fu;
+      fu += s.rules.doubleWindPairFu;
     } else {
       fu += 2 * ((pair == s.seat) + (pair == s.round) + Dragon(pair));
     }
@@ -452,7 +452,7 @@ Result Reference(const Hand& h, const Rules& rules) {
   if (orphans && dup >= 0) {
     Result r;
     SituationYakuman(s, r);
-    r.yakuman += dup == h.win.kind && rules.double_yakuman ? 2 : 1;
+    r.yakuman += dup == h.win.kind && rules.doubleYakuman ? 2 : 1;
     r.ids.push_back("kokushi");
     const Result fin = Finish(s, r, 0, 0);
     if (Better(fin, best)) best = fin;
@@ -597,7 +597,7 @@ class Generator {
     std::shuffle(h.concealed.begin(), h.concealed.end(), rng_);
     h.melds = std::move(melds);
     h.win = h.concealed[Pick(static_cast<int>(h.concealed.size()))];
-    const bool has_kan = std::any_of(h.melds.begin(), h.melds.end(), [](const Meld& m) { return m.kan(); });
+    const bool hasKan = std::any_of(h.melds.begin(), h.melds.end(), [](const Meld& m) { return m.kan(); });
     h.tsumo = Pick(2);
     h.seat = static_cast<mahjong::Wind>(Pick(4));
     h.round = static_cast<mahjong::Wind>(Pick(4));
@@ -605,9 +605,9 @@ class Generator {
       (h.seat == mahjong::Wind::East ? h.tenhou : h.chiihou) = true;
     } else {
       h.riichi = h.closed() && Pick(2);
-      h.double_riichi = h.riichi && Pick(8) == 0;
+      h.doubleRiichi = h.riichi && Pick(8) == 0;
       h.ippatsu = h.riichi && Pick(4) == 0;
-      h.rinshan = h.tsumo && has_kan && Pick(4) == 0;
+      h.rinshan = h.tsumo && hasKan && Pick(4) == 0;
       h.haitei = h.tsumo && !h.rinshan && Pick(10) == 0;
       h.houtei = !h.tsumo && Pick(10) == 0;
       h.chankan = !h.tsumo && !h.houtei && Pick(15) == 0;
@@ -621,9 +621,9 @@ class Generator {
       ++count[k];
       return Tile{k, false};
     };
-    for (int i = Pick(3); i > 0; --i) h.dora_indicators.push_back(indicator());
+    for (int i = Pick(3); i > 0; --i) h.doraIndicators.push_back(indicator());
     if (h.riichi) {
-      for (int i = Pick(3); i > 0; --i) h.ura_indicators.push_back(indicator());
+      for (int i = Pick(3); i > 0; --i) h.uraIndicators.push_back(indicator());
     }
     return true;
   }
@@ -637,7 +637,7 @@ std::string Describe(const Hand& h) {
   out += h.tsumo ? " tsumo" : " ron";
   out += " seat " + std::to_string(static_cast<int>(h.seat)) + " round " + std::to_string(static_cast<int>(h.round));
   if (h.riichi) out += " riichi";
-  if (h.double_riichi) out += " double-riichi";
+  if (h.doubleRiichi) out += " double-riichi";
   if (h.ippatsu) out += " ippatsu";
   if (h.rinshan) out += " rinshan";
   if (h.haitei) out += " haitei";
@@ -657,11 +657,11 @@ std::string Ids(std::vector<std::string> ids) {
 
 TEST(ReferenceScorer, AgreesWithTheEngineOnRandomHands) {
   Rules other;
-  other.open_tanyao = false;
+  other.openTanyao = false;
   other.kiriage = true;
-  other.kazoe_yakuman = false;
-  other.double_yakuman = true;
-  other.double_wind_pair_fu = 2;
+  other.kazoeYakuman = false;
+  other.doubleYakuman = true;
+  other.doubleWindPairFu = 2;
   Generator gen(31337);
   int checked = 0;
   for (const Rules& rules : {Rules{}, other}) {

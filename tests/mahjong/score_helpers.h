@@ -45,7 +45,7 @@ inline std::string YakuIds(const mahjong::Score& s) {
 /// joined by ", ".
 inline std::string FuItems(const mahjong::Score& s) {
   std::string out;
-  for (const mahjong::FuItem& f : s.fu_items) {
+  for (const mahjong::FuItem& f : s.fuItems) {
     if (!out.empty()) out += ", ";
     out += f.key();
     if (f.block >= 0) {

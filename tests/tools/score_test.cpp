@@ -55,20 +55,20 @@ TEST(ScoreArguments, MeldsInTheOrderCalledSituationAndRules) {
   EXPECT_TRUE(r.hand.rinshan);
   EXPECT_EQ(r.hand.seat, mahjong::Wind::West);
   EXPECT_EQ(r.hand.round, mahjong::Wind::South);
-  EXPECT_EQ(r.hand.dora_indicators.size(), 2u);
+  EXPECT_EQ(r.hand.doraIndicators.size(), 2u);
   EXPECT_EQ(r.hand.honba, 3);
-  EXPECT_FALSE(r.rules.open_tanyao);
+  EXPECT_FALSE(r.rules.openTanyao);
   EXPECT_TRUE(r.rules.kiriage);
-  EXPECT_FALSE(r.rules.kazoe_yakuman);
-  EXPECT_TRUE(r.rules.double_yakuman);
-  EXPECT_EQ(r.rules.double_wind_pair_fu, 2);
+  EXPECT_FALSE(r.rules.kazoeYakuman);
+  EXPECT_TRUE(r.rules.doubleYakuman);
+  EXPECT_EQ(r.rules.doubleWindPairFu, 2);
   EXPECT_TRUE(r.json);
   EXPECT_NO_THROW(mahjong::Calculate(r.hand, r.rules));
   // Without the rule options the defaults stand.
   const tools::ScoreRequest plain = Request("123m456p789s234s55p");
-  EXPECT_TRUE(plain.rules.open_tanyao);
-  EXPECT_TRUE(plain.rules.kazoe_yakuman);
-  EXPECT_EQ(plain.rules.double_wind_pair_fu, 4);
+  EXPECT_TRUE(plain.rules.openTanyao);
+  EXPECT_TRUE(plain.rules.kazoeYakuman);
+  EXPECT_EQ(plain.rules.doubleWindPairFu, 4);
 }
 
 // Every bad command line: status 2, nothing on standard output, one line on standard

@@ -103,17 +103,17 @@ std::string FormatText(const mahjong::Hand& hand, const mahjong::Score& score) {
   const bool yakuman = score.limit == mahjong::Limit::Yakuman;
   if (!yakuman) {
     out += "【符】\n";
-    for (const mahjong::FuItem& item : score.fu_items) {
+    for (const mahjong::FuItem& item : score.fuItems) {
       out += item.reason;
       out += "　" + text::FuText(item.fu) + "\n";
     }
-    out += "計" + text::FuText(score.fu_total);
-    if (score.fu != score.fu_total) out += " → " + text::FuText(score.fu);
-    if (score.open_pinfu) out += "（喰い平和形）";
+    out += "計" + text::FuText(score.fuTotal);
+    if (score.fu != score.fuTotal) out += " → " + text::FuText(score.fu);
+    if (score.openPinfu) out += "（喰い平和形）";
     out += "\n";
   }
   out += "【点数】\n";
-  const int value = mahjong::MakePayments(score.base_points, hand.dealer(), hand.tsumo, 0).total;
+  const int value = mahjong::MakePayments(score.basePoints, hand.dealer(), hand.tsumo, 0).total;
   if (yakuman) {
     out += YakumanWord(score.yakuman);
   } else {
@@ -129,7 +129,7 @@ std::string FormatText(const mahjong::Hand& hand, const mahjong::Score& score) {
   } else if (p.dealer) {
     out += "ツモ：" + Points(p.all) + "オール";
   } else {
-    out += "ツモ：子" + Points(p.from_non_dealer) + "・親" + Points(p.from_dealer);
+    out += "ツモ：子" + Points(p.fromNonDealer) + "・親" + Points(p.fromDealer);
   }
   if (hand.honba > 0) out += "（" + std::to_string(hand.honba) + "本場込み）";
   if (p.tsumo) out += "　計" + Points(p.total);
@@ -153,14 +153,14 @@ nlohmann::ordered_json ScoreJson(const mahjong::Score& score) {
   for (const mahjong::Yaku& y : score.yaku) yaku.push_back(Json{{"id", y.key()}, {"name", y.name}, {"han", y.han}});
   j["yaku"] = std::move(yaku);
   Json items = Json::array();
-  for (const mahjong::FuItem& item : score.fu_items) {
+  for (const mahjong::FuItem& item : score.fuItems) {
     Json tiles = nullptr;
     if (item.block >= 0) tiles = mahjong::ToString(score.reading.blocks[static_cast<std::size_t>(item.block)]);
     items.push_back(Json{{"id", item.key()}, {"fu", item.fu}, {"reason", item.reason}, {"tiles", tiles}});
   }
   // 喰い平和形 is no item of the count (it lifts 20 fu to 30); the JSON lists it last
   // as 10 fu under its own id, so that the items add up to `fu`.
-  if (score.open_pinfu) {
+  if (score.openPinfu) {
     const mahjong::FuKind kind = mahjong::FuKind::OpenPinfu;
     items.push_back(
         Json{{"id", mahjong::FuKey(kind)}, {"fu", 10}, {"reason", mahjong::FuReason(kind)}, {"tiles", nullptr}});
@@ -174,14 +174,14 @@ nlohmann::ordered_json ScoreJson(const mahjong::Score& score) {
     j["limit_id"] = LimitKey(score.limit);
   }
   j["yakuman"] = score.yakuman;
-  j["base_points"] = score.base_points;
+  j["base_points"] = score.basePoints;
   const mahjong::Payments& p = score.payments;
   if (!p.tsumo) {
     j["payments"] = Json{{"ron", p.ron}};
   } else if (p.dealer) {
     j["payments"] = Json{{"tsumo", Json{{"all", p.all}}}};
   } else {
-    j["payments"] = Json{{"tsumo", Json{{"dealer", p.from_dealer}, {"non_dealer", p.from_non_dealer}}}};
+    j["payments"] = Json{{"tsumo", Json{{"dealer", p.fromDealer}, {"non_dealer", p.fromNonDealer}}}};
   }
   j["total"] = p.total;
   return j;

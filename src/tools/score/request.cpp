@@ -76,7 +76,7 @@ struct ScoreParser::Impl {
     mahjong::Hand& h = flags.hand;
     app.add_flag("--tsumo", h.tsumo, "Won by tsumo (default: ron)")->group(situation);
     app.add_flag("--riichi", h.riichi, "Riichi")->group(situation);
-    app.add_flag("--double-riichi", h.double_riichi, "Double riichi")->group(situation);
+    app.add_flag("--double-riichi", h.doubleRiichi, "Double riichi")->group(situation);
     app.add_flag("--ippatsu", h.ippatsu, "Ippatsu")->group(situation);
     app.add_flag("--haitei", h.haitei, "Tsumo on the last tile")->group(situation);
     app.add_flag("--houtei", h.houtei, "Ron on the last discard")->group(situation);
@@ -92,12 +92,12 @@ struct ScoreParser::Impl {
 
     const char* rules = "Rules";
     mahjong::Rules& r = flags.rules;
-    app.add_flag_callback("--no-open-tanyao", [&r] { r.open_tanyao = false; }, "Tanyao needs a closed hand")
+    app.add_flag_callback("--no-open-tanyao", [&r] { r.openTanyao = false; }, "Tanyao needs a closed hand")
         ->group(rules);
     app.add_flag("--kiriage", r.kiriage, "Round 4 han 30 fu and 3 han 60 fu up to mangan")->group(rules);
-    app.add_flag_callback("--no-kazoe", [&r] { r.kazoe_yakuman = false; }, "13 han and more stop at sanbaiman")
+    app.add_flag_callback("--no-kazoe", [&r] { r.kazoeYakuman = false; }, "13 han and more stop at sanbaiman")
         ->group(rules);
-    app.add_flag("--double-yakuman", r.double_yakuman,
+    app.add_flag("--double-yakuman", r.doubleYakuman,
                  "The 13-sided kokushi, single-wait suuankou, nine-sided chuuren and daisuushii count twice")
         ->group(rules);
     Value("--double-wind-pair-fu", pair_fu, "Fu of a double-wind pair, 2 or 4 (default 4)", "FU")->group(rules);
@@ -188,10 +188,10 @@ ScoreRequest ScoreParser::Parse(const std::vector<std::string>& args) {
   if (const std::string* v = Once("--honba", p.honba)) r.hand.honba = ParseInt("--honba", *v, 0, 999);
   if (const std::string* v = Once("--double-wind-pair-fu", p.pair_fu)) {
     if (*v != "2" && *v != "4") throw UsageError("--double-wind-pair-fu takes 2 or 4, not '" + *v + "'");
-    r.rules.double_wind_pair_fu = (*v)[0] - '0';
+    r.rules.doubleWindPairFu = (*v)[0] - '0';
   }
-  for (const std::string& t : p.dora) r.hand.dora_indicators.push_back(mahjong::ParseTile(t));
-  for (const std::string& t : p.ura) r.hand.ura_indicators.push_back(mahjong::ParseTile(t));
+  for (const std::string& t : p.dora) r.hand.doraIndicators.push_back(mahjong::ParseTile(t));
+  for (const std::string& t : p.ura) r.hand.uraIndicators.push_back(mahjong::ParseTile(t));
   return r;
 }
 
