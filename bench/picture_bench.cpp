@@ -25,7 +25,8 @@ void RasteriseFamily(benchmark::State& state, const std::string& family) {
     const engine::ImageAsset& asset = *list[next];
     next = (next + 1) % list.size();
     std::string error;
-    std::unique_ptr<host::CairoImage> surface = host::RenderPicture(*assets.Description(asset), asset.width, asset.height, error);
+    std::unique_ptr<host::CairoImage> surface =
+        host::RenderPicture(*assets.Description(asset), asset.width, asset.height, error);
     if (!surface) state.SkipWithError(error.c_str());
     benchmark::DoNotOptimize(surface.get());
   }
@@ -41,7 +42,8 @@ void WriteLessonPng(benchmark::State& state) {
   const scene::Assets& assets = SharedAssets();
   const engine::ImageAsset& asset = *assets.List("lesson").front();
   std::string error;
-  std::unique_ptr<host::CairoImage> surface = host::RenderPicture(*assets.Description(asset), asset.width, asset.height, error);
+  std::unique_ptr<host::CairoImage> surface =
+      host::RenderPicture(*assets.Description(asset), asset.width, asset.height, error);
   if (!surface) {
     state.SkipWithError(error.c_str());
     return;

@@ -4,10 +4,10 @@
 // size. Not a timing: the counters are the resident memory after the run.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <malloc.h>
-#include <memory>
 #include <unistd.h>
+#include <cstdio>
+#include <memory>
 
 #include "draw/layers.h"
 #include "draw/renderer.h"
@@ -70,6 +70,11 @@ void ResizeMemory(benchmark::State& state) {
   state.counters["heap_free_MB"] = static_cast<double>(heap.fordblks) / (1024.0 * 1024.0);
   state.counters["picture_MB"] = static_cast<double>(renderer.pictures().bytes()) / (1024.0 * 1024.0);
 }
-BENCHMARK(ResizeMemory)->ArgNames({"release", "sizes"})->Args({0, 2000})->Args({1, 2000})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ResizeMemory)
+    ->ArgNames({"release", "sizes"})
+    ->Args({0, 2000})
+    ->Args({1, 2000})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

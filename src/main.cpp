@@ -35,7 +35,8 @@ int Run(int argc, char** argv) {
   std::string noDisplay;
   const int status = host::RunWindow(options, &noDisplay);
   if (status != host::kNoDisplay) return status;
-  std::cerr << "tallymora: no display (" << noDisplay << "); rendering a tour of every screen into screenshots/ instead\n";
+  std::cerr << "tallymora: no display (" << noDisplay
+            << "); rendering a tour of every screen into screenshots/ instead\n";
   return host::RenderTour(options, "screenshots");
 }
 

@@ -44,7 +44,8 @@ void AboutAppContentsManager::SetAboutAppDictionary() {
   aboutAppContentsDictionary.clear();
   for (const Row& row : kPages) {
     aboutAppContentsDictionary.emplace(
-        row.key, AboutAppContent(row.title, aboutAppSpritesManager->GetSprite(row.sprite), row.previous, row.following));
+        row.key,
+        AboutAppContent(row.title, aboutAppSpritesManager->GetSprite(row.sprite), row.previous, row.following));
   }
 }
 
@@ -84,9 +85,7 @@ void AboutAppFacade::OnPointerClick(GameEnum::AboutAppSneneButton aboutAppSneneB
       aboutAppDisplayer->Display(previous);
       break;
     }
-    case GameEnum::AboutAppSneneButton::BACK_TITLE:
-      canvasSwitcher->Switch(GameEnum::Canvas::TITLE);
-      break;
+    case GameEnum::AboutAppSneneButton::BACK_TITLE: canvasSwitcher->Switch(GameEnum::Canvas::TITLE); break;
   }
 }
 

@@ -85,11 +85,13 @@ class AboutAppDisplayer : public engine::Component {
  public:
   void ListReferences(engine::ReferenceList& r) const override {
     r.Need("aboutAppContentsManager", aboutAppContentsManager)
-        .Need("currentAboutAppManager", currentAboutAppManager).Need("titleText", titleText)
-        .Need("aboutAppImage", aboutAppImage).Need("followingAboutAppText", followingAboutAppText)
+        .Need("currentAboutAppManager", currentAboutAppManager)
+        .Need("titleText", titleText)
+        .Need("aboutAppImage", aboutAppImage)
+        .Need("followingAboutAppText", followingAboutAppText)
         .Need("followingAboutAppTrigger", followingAboutAppTrigger);
   }
-  AboutAppContentsManager* aboutAppContentsManager = nullptr;    ///< wired with the scene
+  AboutAppContentsManager* aboutAppContentsManager = nullptr;      ///< wired with the scene
   Util::CurrentAboutAppManager* currentAboutAppManager = nullptr;  ///< wired with the scene
   engine::TextLabel* titleText = nullptr;                          ///< the page title
   engine::Picture* aboutAppImage = nullptr;                        ///< the page picture
@@ -105,8 +107,10 @@ class AboutAppDisplayer : public engine::Component {
 class AboutAppFacade : public engine::Component {
  public:
   void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("aboutAppDisplayer", aboutAppDisplayer).Need("currentAboutAppManager", currentAboutAppManager)
-        .Need("canvasSwitcher", canvasSwitcher).Need("aboutAppContentsManager", aboutAppContentsManager);
+    r.Need("aboutAppDisplayer", aboutAppDisplayer)
+        .Need("currentAboutAppManager", currentAboutAppManager)
+        .Need("canvasSwitcher", canvasSwitcher)
+        .Need("aboutAppContentsManager", aboutAppContentsManager);
   }
   AboutAppDisplayer* aboutAppDisplayer = nullptr;                  ///< wired with the scene
   Util::CurrentAboutAppManager* currentAboutAppManager = nullptr;  ///< wired with the scene
@@ -125,9 +129,7 @@ class AboutAppFacade : public engine::Component {
 /// Forwards one about button's click to the facade.
 class AboutAppButtonEvent : public engine::Component, public IButtonEvent {
  public:
-  void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("aboutAppFacade", aboutAppFacade);
-  }
+  void ListReferences(engine::ReferenceList& r) const override { r.Need("aboutAppFacade", aboutAppFacade); }
   AboutAppFacade* aboutAppFacade = nullptr;  ///< set with the scene
   Util::GameEnum::AboutAppSneneButton aboutAppSneneButton =
       Util::GameEnum::AboutAppSneneButton::PREVIOUS;  ///< set with the scene

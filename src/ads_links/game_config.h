@@ -27,11 +27,8 @@ class GameConfig : public SceneSingleton<GameConfig> {
   /// Devices that receive test ads only, each 32 hexadecimal digits; added to every
   /// ad request in this order.
   std::vector<std::string> TestDeviceIDs = {
-      "0A0A0A0A0A0A0A0A0A0A0A0A0A0A0A01",
-      "0B0B0B0B0B0B0B0B0B0B0B0B0B0B0B02",
-      "0C0C0C0C0C0C0C0C0C0C0C0C0C0C0C03",
-      "0D0D0D0D0D0D0D0D0D0D0D0D0D0D0D04",
-      "0e0e0e0e0e0e0e0e0e0e0e0e0e0e0e05",
+      "0A0A0A0A0A0A0A0A0A0A0A0A0A0A0A01", "0B0B0B0B0B0B0B0B0B0B0B0B0B0B0B02", "0C0C0C0C0C0C0C0C0C0C0C0C0C0C0C03",
+      "0D0D0D0D0D0D0D0D0D0D0D0D0D0D0D04", "0e0e0e0e0e0e0e0e0e0e0e0e0e0e0e05",
   };
   /// The shortest time between two shown interstitials, in seconds.
   std::int32_t ShowAdInterval = 120;

@@ -61,7 +61,6 @@ void InterstitialAdMobScript::HandleOnAdClosed(const engine::InterstitialAd&, co
   scene()->log().Info("HandleAdClosed event received");
 }
 
-void InterstitialAdMobScript::HandleOnAdLeavingApplication(const engine::InterstitialAd&,
-                                                           const engine::AdEventArgs&) {
+void InterstitialAdMobScript::HandleOnAdLeavingApplication(const engine::InterstitialAd&, const engine::AdEventArgs&) {
   scene()->log().Info("HandleAdLeavingApplication event received");
 }

@@ -37,10 +37,10 @@ struct Meld {
 /// A row of tiles: the concealed part, then the called melds, then the winning tile
 /// standing a little apart. Tiles use the notation 123m456p789s1234567z, 0 = red five.
 struct TileRow {
-  std::string concealed;      ///< concealed tiles, e.g. "234m567p2347s11z"; may be empty
-  std::vector<Meld> melds;    ///< called melds, drawn right of the concealed tiles
-  std::string winning;        ///< the winning tile, drawn apart; empty for none
-  std::string caption;        ///< optional text under the row
+  std::string concealed;    ///< concealed tiles, e.g. "234m567p2347s11z"; may be empty
+  std::vector<Meld> melds;  ///< called melds, drawn right of the concealed tiles
+  std::string winning;      ///< the winning tile, drawn apart; empty for none
+  std::string caption;      ///< optional text under the row
 };
 
 /// A grid of text cells; the first row is a header when `header` is set.
@@ -52,8 +52,8 @@ struct Table {
 /// A highlighted box with a short message.
 struct Callout {
   enum class Tone { Info, Point, Warning };
-  std::string text;          ///< the message; "\n" starts a new line
-  Tone tone = Tone::Point;   ///< Info: neutral, Point: key fact, Warning: common mistake
+  std::string text;         ///< the message; "\n" starts a new line
+  Tone tone = Tone::Point;  ///< Info: neutral, Point: key fact, Warning: common mistake
 };
 
 /// The word that opens a callout of this tone, drawn and read, so that the tone is never
@@ -69,9 +69,9 @@ constexpr const char* ToneWord(Callout::Tone tone) {
 
 /// One line of a fu breakdown: what earns the fu, optionally shown with its tiles.
 struct FuLine {
-  std::string label;   ///< e.g. "副底", "暗刻（幺九牌）", "嵌張待ち"
-  std::string tiles;   ///< optional tiles in notation, drawn small beside the label
-  int fu = 0;          ///< fu for this line
+  std::string label;  ///< e.g. "副底", "暗刻（幺九牌）", "嵌張待ち"
+  std::string tiles;  ///< optional tiles in notation, drawn small beside the label
+  int fu = 0;         ///< fu for this line
 };
 
 /// A fu breakdown as a player writes it down: the lines, the total and its rounding;

@@ -149,8 +149,8 @@ std::string SituationText(Wind round, Wind seat, bool riichi, bool closed, bool 
 }
 
 std::string SituationText(const QuizHand& q) {
-  const bool closed = std::all_of(q.melds.begin(), q.melds.end(),
-                                  [](const Meld& m) { return m.kind == MeldKind::ClosedKan; });
+  const bool closed =
+      std::all_of(q.melds.begin(), q.melds.end(), [](const Meld& m) { return m.kind == MeldKind::ClosedKan; });
   return SituationText(q.round, q.seat, q.riichi, closed, q.tsumo, q.dora);
 }
 

@@ -30,9 +30,7 @@ constexpr char kClose[] = "× 閉じる";
 
 TextLayout BadgeLayout(Painter& p, double unit) { return LayOutText(p, kAdBadge, TextStyle{36.0 * unit, true}); }
 
-double BadgeWidth(Painter& p, double unit) {
-  return BadgeLayout(p, unit).width + 24.0 * unit;
-}
+double BadgeWidth(Painter& p, double unit) { return BadgeLayout(p, unit).width + 24.0 * unit; }
 
 // The ad badge, a label in a rounded amber box, with its top-left corner at (x, y);
 // returns its width.
@@ -156,8 +154,7 @@ void InterstitialOverlay::Draw(Painter& p, const engine::Screen& screen, double)
   p.SetColor({1.0, 1.0, 1.0});
   FillPath(p);
 
-  DrawBadge(p, card.x + 30.0 * unit, layout.close.y + (layout.close.height - 56.0 * unit) / 2.0, 56.0 * unit,
-            unit);
+  DrawBadge(p, card.x + 30.0 * unit, layout.close.y + (layout.close.height - 56.0 * unit) / 2.0, 56.0 * unit, unit);
 
   const AdBox& close = layout.close;
   RoundedRect(p, close.x, close.y, close.width, close.height, close.height / 2.0);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "draw/overlay.h"
 #include "engine/ads.h"
 #include "engine/services.h"
-#include "draw/overlay.h"
 
 // The local advertising SDK as the window (and the browser) shows it: the banner in the band at
 // the top of the safe area, and a shown interstitial as a test card over everything.

@@ -31,11 +31,11 @@ class FrameLayers {
  public:
   /// One layer to composite, bottom first.
   struct View {
-    std::uint64_t id = 0;        ///< stays the same for the same layer from frame to frame
-    std::uint64_t version = 0;   ///< changes whenever the layer's pixels were drawn again
+    std::uint64_t id = 0;          ///< stays the same for the same layer from frame to frame
+    std::uint64_t version = 0;     ///< changes whenever the layer's pixels were drawn again
     const Image* image = nullptr;  ///< its pixels, target-sized; null once dropped (DropPixels)
-    double opacity = 1.0;        ///< to composite with
-    bool opaque = false;         ///< covers everything below (the background)
+    double opacity = 1.0;          ///< to composite with
+    bool opaque = false;           ///< covers everything below (the background)
   };
 
   /// The layers draw with `renderer`, which keeps the pictures.

@@ -61,7 +61,7 @@ class BlockPainter {
   BlockPainter(Painter& painter, double width, bool draw, double scale = 1.0)
       : p(painter), width_(width), draw_(draw), minSize_(kMinPictureText / scale) {}
 
-  std::string error;                          ///< the first bad content met
+  std::string error;                            ///< the first bad content met
   std::vector<std::string>* wrapped = nullptr;  ///< where texts broken by the width go, if set
 
   double operator()(const art::Heading& b) {
@@ -424,8 +424,8 @@ std::unique_ptr<Image> RenderPicture(Painter& host, const art::Picture& picture,
   }
   std::unique_ptr<Image> image = host.NewImage(width, height);
   if (!image) {
-    error = picture.name + ": cannot make an image of " + std::to_string(width) + "x" + std::to_string(height) +
-            " pixels";
+    error =
+        picture.name + ": cannot make an image of " + std::to_string(width) + "x" + std::to_string(height) + " pixels";
     return nullptr;
   }
   bool ok = false;

@@ -17,11 +17,11 @@ inline constexpr int kMaxPictureSide = 8192;
 /// Where the blocks of a picture go on its card, as DrawPicture draws them. Blocks hang
 /// from the top of the card, one gap apart.
 struct PictureLayout {
-  double padding = 0.0;            ///< the card's margin on every side, design px
-  double available = 0.0;          ///< room for the blocks: the height less both margins
-  double contentHeight = 0.0;      ///< the blocks and the gaps between them at full size
-  double scale = 1.0;              ///< 1 at full size; below 1 when shrunk to fit the card
-  std::vector<double> blockTops;   ///< each block's top below the margin, at `scale`
+  double padding = 0.0;              ///< the card's margin on every side, design px
+  double available = 0.0;            ///< room for the blocks: the height less both margins
+  double contentHeight = 0.0;        ///< the blocks and the gaps between them at full size
+  double scale = 1.0;                ///< 1 at full size; below 1 when shrunk to fit the card
+  std::vector<double> blockTops;     ///< each block's top below the margin, at `scale`
   std::vector<double> blockHeights;  ///< each block's height, at `scale`
   /// Texts that their block had to break into more lines than their own "\n" give
   /// (at full size): a heading, paragraph, callout, caption, table cell or fu line.

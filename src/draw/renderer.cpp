@@ -115,7 +115,8 @@ void DrawLabel(Painter& p, const Box& box, float unitScale, double designPixel, 
   double size = std::max(static_cast<double>(label.fontSize) * unitScale, minSize);
   const double width = box.w > 0.0 ? box.w : -1.0;
   auto layOut = [&] {
-    return LayOutText(p, BreakAtPhrases(p, text, Font{size, label.bold}, width), TextStyle{size, label.bold, align, width});
+    return LayOutText(p, BreakAtPhrases(p, text, Font{size, label.bold}, width),
+                      TextStyle{size, label.bold, align, width});
   };
   TextLayout layout = layOut();
   // Text taller than its box shrinks, but never below the smallest size. One line fits

@@ -173,7 +173,8 @@ double SetLine(Painter& painter, std::string_view line, const Font& font, std::v
     const Mark before = i > 0 ? MarkOf(chars[i - 1].code) : Mark::None;
     const Mark after = i + 1 < chars.size() ? MarkOf(chars[i + 1].code) : Mark::None;
     auto isDigit = [&](std::size_t k) {
-      return k < chars.size() && (MarkOf(chars[k].code) == Mark::Digit || (chars[k].code >= U'0' && chars[k].code <= U'9'));
+      return k < chars.size() &&
+             (MarkOf(chars[k].code) == Mark::Digit || (chars[k].code >= U'0' && chars[k].code <= U'9'));
     };
     const std::string_view glyph = line.substr(chars[i].at, byteAt(i + 1) - chars[i].at);
     double drawAt = x, advance = em;
@@ -187,8 +188,8 @@ double SetLine(Painter& painter, std::string_view line, const Font& font, std::v
       case Mark::Middle: {  // ink in the middle; narrow digits beside it leave gaps too
         // A colon or semicolon always; a middle dot beside another mark or a digit.
         const bool colon = chars[i].code != U'・';
-        const bool tight = colon || IsPunctuation(before) || IsPunctuation(after) || (i > 0 && isDigit(i - 1)) ||
-                           isDigit(i + 1);
+        const bool tight =
+            colon || IsPunctuation(before) || IsPunctuation(after) || (i > 0 && isDigit(i - 1)) || isDigit(i + 1);
         if (tight) drawAt = x - em / 4.0, advance = em / 2.0;
         break;
       }

@@ -26,8 +26,8 @@ constexpr Rgb kFrameBlue{0.184, 0.365, 0.667};
 
 // Draws a glyph of the tile font with its ink centred on (cx, cy). With fit set, the
 // glyph is scaled so that its ink fills maxW × maxH; otherwise it is drawn at `size`.
-void DrawGlyph(Painter& p, const char* text, double size, double cx, double cy, const Rgb& color,
-               double maxW = 0.0, double maxH = 0.0) {
+void DrawGlyph(Painter& p, const char* text, double size, double cx, double cy, const Rgb& color, double maxW = 0.0,
+               double maxH = 0.0) {
   constexpr double kReference = 100.0;
   const Font font{kReference, true, Typeface::Serif};
   const TextExtents ink = p.Measure(text, font);
@@ -115,9 +115,18 @@ void DrawPinzu(Painter& p, double bx, double by, double bw, double bh, const Til
   double r = 0.2;  // radius as a fraction of the box width
   const Rgb B = kBlue, G = kGreen, R = kRed;
   switch (n) {
-    case 2: dots = {{0.5, 0.25, G}, {0.5, 0.75, B}}; r = 0.27; break;
-    case 3: dots = {{0.23, 0.17, B}, {0.5, 0.5, R}, {0.77, 0.83, G}}; r = 0.21; break;
-    case 4: dots = {{0.27, 0.25, B}, {0.73, 0.25, G}, {0.27, 0.75, G}, {0.73, 0.75, B}}; r = 0.22; break;
+    case 2:
+      dots = {{0.5, 0.25, G}, {0.5, 0.75, B}};
+      r = 0.27;
+      break;
+    case 3:
+      dots = {{0.23, 0.17, B}, {0.5, 0.5, R}, {0.77, 0.83, G}};
+      r = 0.21;
+      break;
+    case 4:
+      dots = {{0.27, 0.25, B}, {0.73, 0.25, G}, {0.27, 0.75, G}, {0.73, 0.75, B}};
+      r = 0.22;
+      break;
     case 5:
       dots = {{0.24, 0.18, B}, {0.76, 0.18, G}, {0.5, 0.5, R}, {0.24, 0.82, G}, {0.76, 0.82, B}};
       r = 0.2;
@@ -127,7 +136,7 @@ void DrawPinzu(Painter& p, double bx, double by, double bw, double bh, const Til
       r = 0.18;
       break;
     case 7:
-      dots = {{0.2, 0.11, G}, {0.5, 0.21, G}, {0.8, 0.31, G}, {0.28, 0.6, R},
+      dots = {{0.2, 0.11, G}, {0.5, 0.21, G},  {0.8, 0.31, G}, {0.28, 0.6, R},
               {0.72, 0.6, R}, {0.28, 0.87, R}, {0.72, 0.87, R}};
       r = 0.16;
       break;
@@ -275,8 +284,11 @@ void DrawSouzu(Painter& p, double bx, double by, double bw, double bh, const Til
       sticks = {{0.28, 0.26, 0, false}, {0.72, 0.26, 0, false}, {0.28, 0.74, 0, false}, {0.72, 0.74, 0, false}};
       break;
     case 5:
-      sticks = {{0.2, 0.26, 0, false}, {0.8, 0.26, 0, false}, {0.5, 0.5, 0, true},
-                {0.2, 0.74, 0, false}, {0.8, 0.74, 0, false}};
+      sticks = {{0.2, 0.26, 0, false},
+                {0.8, 0.26, 0, false},
+                {0.5, 0.5, 0, true},
+                {0.2, 0.74, 0, false},
+                {0.8, 0.74, 0, false}};
       break;
     case 6:
       for (double y : {0.26, 0.74}) {
@@ -291,9 +303,8 @@ void DrawSouzu(Painter& p, double bx, double by, double bw, double bh, const Til
       length = 0.28;
       break;
     case 8:
-      sticks = {{0.13, 0.26, 0, false},  {0.37, 0.26, 22, false}, {0.63, 0.26, -22, false},
-                {0.87, 0.26, 0, false},  {0.13, 0.74, 0, false},  {0.37, 0.74, -22, false},
-                {0.63, 0.74, 22, false}, {0.87, 0.74, 0, false}};
+      sticks = {{0.13, 0.26, 0, false}, {0.37, 0.26, 22, false},  {0.63, 0.26, -22, false}, {0.87, 0.26, 0, false},
+                {0.13, 0.74, 0, false}, {0.37, 0.74, -22, false}, {0.63, 0.74, 22, false},  {0.87, 0.74, 0, false}};
       thick = 0.12;
       break;
     default:
@@ -486,7 +497,8 @@ bool LayoutTileRow(const art::TileRow& row, TileRowLayout& out, std::string& err
                      meld.kind == art::MeldKind::ClosedKan;
     const std::size_t want = kan ? 4 : 3;
     if (tiles.size() != want) {
-      error = "meld \"" + meld.tiles + "\" has " + std::to_string(tiles.size()) + " tiles, needs " + std::to_string(want);
+      error =
+          "meld \"" + meld.tiles + "\" has " + std::to_string(tiles.size()) + " tiles, needs " + std::to_string(want);
       return false;
     }
     const int lastCalled = meld.kind == art::MeldKind::AddedKan ? 2 : static_cast<int>(want) - 1;

@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-
 #include "art/picture.h"
 #include "draw/painter.h"
 

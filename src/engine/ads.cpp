@@ -72,8 +72,7 @@ class LocalAds::LocalBanner : public BannerView {
 
 class LocalAds::LocalInterstitial : public InterstitialAd {
  public:
-  LocalInterstitial(LocalAds& ads, std::shared_ptr<InterstitialRecord> record)
-      : ads_(ads), record_(std::move(record)) {
+  LocalInterstitial(LocalAds& ads, std::shared_ptr<InterstitialRecord> record) : ads_(ads), record_(std::move(record)) {
     record_->handle = this;
   }
   ~LocalInterstitial() override { record_->handle = nullptr; }

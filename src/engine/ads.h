@@ -98,8 +98,7 @@ class AdsSdk {
   virtual ~AdsSdk() = default;
   /// Initialises the SDK with the app's application id.
   virtual void Initialize(const std::string& appId) = 0;
-  virtual std::unique_ptr<BannerView> CreateBanner(const std::string& adUnitId, AdSize size,
-                                                   AdPosition position) = 0;
+  virtual std::unique_ptr<BannerView> CreateBanner(const std::string& adUnitId, AdSize size, AdPosition position) = 0;
   virtual std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& adUnitId) = 0;
 };
 
@@ -125,8 +124,8 @@ class LocalAds : public AdsSdk {
     AdSize size = AdSize::SmartBanner;
     AdPosition position = AdPosition::Top;
     std::vector<std::string> testDevices;
-    bool requested = false;  ///< a load was asked for
-    bool loaded = false;     ///< the last load ended with an ad
+    bool requested = false;    ///< a load was asked for
+    bool loaded = false;       ///< the last load ended with an ad
     long long loadSerial = 0;  ///< identifies the load in flight
   };
   struct InterstitialRecord {
@@ -134,7 +133,7 @@ class LocalAds : public AdsSdk {
     std::vector<std::string> testDevices;
     /// Not loaded yet (created, or a load in flight) until a load ends.
     State state = State::Loading;
-    long long loadSerial = 0;  ///< identifies the load in flight
+    long long loadSerial = 0;          ///< identifies the load in flight
     InterstitialAd* handle = nullptr;  ///< the live handle, or nullptr once it is gone
   };
 

@@ -22,9 +22,7 @@ struct Color32 {
   std::uint8_t a = 0;  ///< alpha (opacity)
 
   /// Each channel divided by 255 in single precision.
-  constexpr operator Color() const {
-    return Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-  }
+  constexpr operator Color() const { return Color{r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
   friend bool operator==(const Color32&, const Color32&) = default;
 };
@@ -44,9 +42,7 @@ struct Rect {
   float width = 0.0f;   ///< width
   float height = 0.0f;  ///< height
 
-  bool Contains(float px, float py) const {
-    return px >= x && px < x + width && py >= y && py < y + height;
-  }
+  bool Contains(float px, float py) const { return px >= x && px < x + width && py >= y && py < y + height; }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -31,8 +31,7 @@ class ShareSheet {
  public:
   virtual ~ShareSheet() = default;
   /// Offers text, an address and optionally a picture address to share.
-  virtual void Share(const std::string& text, const std::string& url,
-                     const std::optional<std::string>& imageUrl) = 0;
+  virtual void Share(const std::string& text, const std::string& url, const std::optional<std::string>& imageUrl) = 0;
 };
 
 /// Opens a web or store address outside the app.

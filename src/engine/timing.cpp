@@ -84,4 +84,3 @@ bool Tweens::IsRunning(const float* value) const {
 }
 
 }  // namespace engine
-

@@ -12,9 +12,9 @@ namespace engine {
 
 /// Frame time: advanced by the host, read by everything that waits or animates.
 struct FrameClock {
-  double time = 0.0;         ///< seconds since the scene started
-  long long frame = 0;       ///< frames since the scene started
-  double deltaTime = 0.0;    ///< length of the last frame in seconds
+  double time = 0.0;       ///< seconds since the scene started
+  long long frame = 0;     ///< frames since the scene started
+  double deltaTime = 0.0;  ///< length of the last frame in seconds
 };
 
 class Scheduler;
@@ -25,9 +25,7 @@ class Scheduler;
 class Routine {
  public:
   struct promise_type {
-    Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_never initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}

@@ -21,13 +21,12 @@ void Guarded(Scene* scene, F&& handler) {
 
 }  // namespace
 
-bool PointerTrigger::CanDeliver() const {
-  return enabled && !destroyed() && gameObject()->IsVisible();
-}
+bool PointerTrigger::CanDeliver() const { return enabled && !destroyed() && gameObject()->IsVisible(); }
 
 bool PointerTrigger::PointerDown() {
   if (!CanDeliver()) return false;
-  for (PointerReceiver* r : gameObject()->GetComponents<PointerReceiver>()) Guarded(scene(), [r] { r->OnPointerDown(); });
+  for (PointerReceiver* r : gameObject()->GetComponents<PointerReceiver>())
+    Guarded(scene(), [r] { r->OnPointerDown(); });
   return true;
 }
 

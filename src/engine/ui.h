@@ -32,45 +32,45 @@ enum class TextAlign { Left, Center, Right };
 /// A string drawn in a colour; drawing can be switched off.
 class TextLabel : public Component {
  public:
-  std::string text;                         ///< the string, "\r\n" for line breaks
-  Color color{1.0f, 1.0f, 1.0f, 1.0f};      ///< colour with alpha
-  bool drawn = true;                        ///< whether the label is drawn at all
-  float fontSize = 48.0f;                   ///< size in design pixels
-  bool bold = false;                        ///< heavier weight
-  TextAlign align = TextAlign::Center;      ///< horizontal placement
-  bool verticalCenter = true;               ///< centred vertically (else top-aligned)
+  std::string text;                     ///< the string, "\r\n" for line breaks
+  Color color{1.0f, 1.0f, 1.0f, 1.0f};  ///< colour with alpha
+  bool drawn = true;                    ///< whether the label is drawn at all
+  float fontSize = 48.0f;               ///< size in design pixels
+  bool bold = false;                    ///< heavier weight
+  TextAlign align = TextAlign::Center;  ///< horizontal placement
+  bool verticalCenter = true;           ///< centred vertically (else top-aligned)
 };
 
 /// An image asset (or, without one, a plain rectangle) drawn with a tint colour.
 class Picture : public Component {
  public:
-  const ImageAsset* asset = nullptr;        ///< what is shown; nullptr draws a filled shape
-  Color tint{1.0f, 1.0f, 1.0f, 1.0f};       ///< multiplies the picture, or fills the shape
-  bool drawn = true;                        ///< whether the picture is drawn at all
-  float cornerRadius = 0.0f;                ///< rounded corners of a filled shape, design px
+  const ImageAsset* asset = nullptr;   ///< what is shown; nullptr draws a filled shape
+  Color tint{1.0f, 1.0f, 1.0f, 1.0f};  ///< multiplies the picture, or fills the shape
+  bool drawn = true;                   ///< whether the picture is drawn at all
+  float cornerRadius = 0.0f;           ///< rounded corners of a filled shape, design px
 };
 
 /// A two-colour gradient laid over a button; the renderer decides how the offset moves
 /// the blend (the system only sets the colours and the offset).
 class GradientEffect : public Component {
  public:
-  Color color1{0.0f, 0.0f, 0.0f, 0.0f};     ///< first colour (top)
-  Color color2{1.0f, 1.0f, 1.0f, 1.0f};     ///< second colour (bottom)
-  float offset = 0.7f;                      ///< where the blend sits, 0.0 to 1.0
+  Color color1{0.0f, 0.0f, 0.0f, 0.0f};  ///< first colour (top)
+  Color color2{1.0f, 1.0f, 1.0f, 1.0f};  ///< second colour (bottom)
+  float offset = 0.7f;                   ///< where the blend sits, 0.0 to 1.0
 };
 
 /// Places its object inside the parent's rectangle: anchors are fractions of the parent,
 /// offsets are in the parent's units; lower-left origin, like the platform reports it.
 class LayoutRect : public Component {
  public:
-  Vec2 anchorMin{0.0f, 0.0f};   ///< lower-left anchor, fraction of the parent
-  Vec2 anchorMax{1.0f, 1.0f};   ///< upper-right anchor, fraction of the parent
-  Vec2 offsetMin{0.0f, 0.0f};   ///< lower-left corner's offset from its anchor
-  Vec2 offsetMax{0.0f, 0.0f};   ///< upper-right corner's offset from its anchor
+  Vec2 anchorMin{0.0f, 0.0f};  ///< lower-left anchor, fraction of the parent
+  Vec2 anchorMax{1.0f, 1.0f};  ///< upper-right anchor, fraction of the parent
+  Vec2 offsetMin{0.0f, 0.0f};  ///< lower-left corner's offset from its anchor
+  Vec2 offsetMax{0.0f, 0.0f};  ///< upper-right corner's offset from its anchor
   /// When set, the children are laid out in design units: the rectangle keeps the
   /// design width (designWidth units) scaled to fit, centred, with the full height.
   float designWidth = 0.0f;
-  float designHeight = 0.0f;    ///< the smallest height the design needs, in units
+  float designHeight = 0.0f;  ///< the smallest height the design needs, in units
 };
 
 /// Receives pointer events from the pointer trigger on its object.
@@ -98,9 +98,7 @@ class PointerTrigger : public Component {
   bool PointerUp(bool overObject);
 
   /// Adds a handler called on every delivered click, after the receivers.
-  void AddClickListener(std::function<void()> listener) {
-    clickListeners_.push_back(std::move(listener));
-  }
+  void AddClickListener(std::function<void()> listener) { clickListeners_.push_back(std::move(listener)); }
 
  private:
   std::vector<std::function<void()>> clickListeners_;

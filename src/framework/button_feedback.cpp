@@ -12,8 +12,8 @@ void UtilButtonAnimator::OnPointerUp(engine::GameObject* button) {
   Apply(button, gradationTopColorUp, gradationBottomColorUp, gradationOffsetUp, underButtonColorUp);
 }
 
-void UtilButtonAnimator::Apply(engine::GameObject* button, engine::Color top, engine::Color bottom,
-                               float offset, engine::Color under) {
+void UtilButtonAnimator::Apply(engine::GameObject* button, engine::Color top, engine::Color bottom, float offset,
+                               engine::Color under) {
   engine::GameObject& gradation = button->Require("ButtonGradation");
   auto& gradient = gradation.Require("GradationUp").RequireComponent<engine::GradientEffect>();
   auto& underLayer = gradation.Require("GradationDown").RequireComponent<engine::Picture>();

@@ -11,9 +11,7 @@ namespace Util {
 /// Plays the click sound.
 class UtilButtonSEPlayer : public engine::Component {
  public:
-  void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("cursorSE", cursorSE);
-  }
+  void ListReferences(engine::ReferenceList& r) const override { r.Need("cursorSE", cursorSE); }
   engine::SoundPlayer* cursorSE = nullptr;  ///< the click sound's player, wired with the scene
   void OnPointerClick();
 };
@@ -22,21 +20,20 @@ class UtilButtonSEPlayer : public engine::Component {
 /// found below the button as ButtonGradation/GradationUp and ButtonGradation/GradationDown.
 class UtilButtonAnimator : public engine::Component {
  public:
-  engine::Color gradationBottomColorDown = GameColor::CHINESE_RED;            ///< pressed: second colour
-  engine::Color gradationTopColorDown = GameColor::BLACK;                     ///< pressed: first colour
-  float gradationOffsetDown = 0.0f;                                           ///< pressed: offset
-  engine::Color underButtonColorDown = GameColor::TRANSPARENT_CHINESE_RED;    ///< pressed: under-layer
-  engine::Color gradationBottomColorUp = GameColor::WHITE;                    ///< resting: second colour
-  engine::Color gradationTopColorUp = GameColor::TRANSPARENT;                 ///< resting: first colour
-  float gradationOffsetUp = 0.7f;                                             ///< resting: offset
-  engine::Color underButtonColorUp = GameColor::TRANSPARENT;                  ///< resting: under-layer
+  engine::Color gradationBottomColorDown = GameColor::CHINESE_RED;          ///< pressed: second colour
+  engine::Color gradationTopColorDown = GameColor::BLACK;                   ///< pressed: first colour
+  float gradationOffsetDown = 0.0f;                                         ///< pressed: offset
+  engine::Color underButtonColorDown = GameColor::TRANSPARENT_CHINESE_RED;  ///< pressed: under-layer
+  engine::Color gradationBottomColorUp = GameColor::WHITE;                  ///< resting: second colour
+  engine::Color gradationTopColorUp = GameColor::TRANSPARENT;               ///< resting: first colour
+  float gradationOffsetUp = 0.7f;                                           ///< resting: offset
+  engine::Color underButtonColorUp = GameColor::TRANSPARENT;                ///< resting: under-layer
 
   void OnPointerDown(engine::GameObject* button);
   void OnPointerUp(engine::GameObject* button);
 
  private:
-  void Apply(engine::GameObject* button, engine::Color top, engine::Color bottom, float offset,
-             engine::Color under);
+  void Apply(engine::GameObject* button, engine::Color top, engine::Color bottom, float offset, engine::Color under);
 };
 
 /// Forwards an ordinary button's pointer events to its animator and sound player.
@@ -71,8 +68,7 @@ namespace Util {
 class UtilAnswerButtonEvent : public engine::Component, public IButtonEvent {
  public:
   void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("utilAnswerButtonAnimator", utilAnswerButtonAnimator)
-        .Need("utilButtonSEPlayer", utilButtonSEPlayer);
+    r.Need("utilAnswerButtonAnimator", utilAnswerButtonAnimator).Need("utilButtonSEPlayer", utilButtonSEPlayer);
   }
   UtilAnswerButtonAnimator* utilAnswerButtonAnimator = nullptr;  ///< wired with the scene
   UtilButtonSEPlayer* utilButtonSEPlayer = nullptr;              ///< wired with the scene

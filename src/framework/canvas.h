@@ -11,15 +11,19 @@
 class AllCanvasManager : public engine::Component {
  public:
   void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("titleCanvas", titleCanvas).Need("selectLessonChapterCanvas", selectLessonChapterCanvas)
+    r.Need("titleCanvas", titleCanvas)
+        .Need("selectLessonChapterCanvas", selectLessonChapterCanvas)
         .Need("selectChapter1ParagraphCanvas", selectChapter1ParagraphCanvas)
         .Need("selectChapter2ParagraphCanvas", selectChapter2ParagraphCanvas)
         .Need("selectChapter3ParagraphCanvas", selectChapter3ParagraphCanvas)
         .Need("selectChapter4ParagraphCanvas", selectChapter4ParagraphCanvas)
         .Need("selectChapter5ParagraphCanvas", selectChapter5ParagraphCanvas)
-        .Need("lessonContentCanvas", lessonContentCanvas).Need("lessonTestCanvas", lessonTestCanvas)
-        .Need("selectQuizTypeCanvas", selectQuizTypeCanvas).Need("quizContentCanvas", quizContentCanvas)
-        .Need("scoreViewCanvas", scoreViewCanvas).Need("aboutAppCanvas", aboutAppCanvas);
+        .Need("lessonContentCanvas", lessonContentCanvas)
+        .Need("lessonTestCanvas", lessonTestCanvas)
+        .Need("selectQuizTypeCanvas", selectQuizTypeCanvas)
+        .Need("quizContentCanvas", quizContentCanvas)
+        .Need("scoreViewCanvas", scoreViewCanvas)
+        .Need("aboutAppCanvas", aboutAppCanvas);
   }
   engine::GameObject* titleCanvas = nullptr;                    ///< TITLE
   engine::GameObject* selectLessonChapterCanvas = nullptr;      ///< SELECT_LESSON_CHAPTER
@@ -46,9 +50,7 @@ namespace Util {
 /// The panel that is shown now (or, in the first half of a switch, fading out).
 class ActiveCanvasManager : public engine::Component {
  public:
-  void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("allCanvasManager", allCanvasManager);
-  }
+  void ListReferences(engine::ReferenceList& r) const override { r.Need("allCanvasManager", allCanvasManager); }
   AllCanvasManager* allCanvasManager = nullptr;  ///< wired with the scene
 
   void Start() override;
@@ -77,7 +79,8 @@ class AllButtonsEnabler : public engine::Component {
 class CanvasSwitcher : public engine::Component {
  public:
   void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("allCanvasManager", allCanvasManager).Need("activeCanvasManager", activeCanvasManager)
+    r.Need("allCanvasManager", allCanvasManager)
+        .Need("activeCanvasManager", activeCanvasManager)
         .Need("allButtonsEnabler", allButtonsEnabler);
   }
   AllCanvasManager* allCanvasManager = nullptr;        ///< wired with the scene

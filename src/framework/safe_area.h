@@ -22,9 +22,7 @@ class SafeAreaSetter : public engine::Component {
 /// decided once, when the scene starts.
 class NewTextSetter : public engine::Component {
  public:
-  void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("textComponent", textComponent);
-  }
+  void ListReferences(engine::ReferenceList& r) const override { r.Need("textComponent", textComponent); }
   explicit NewTextSetter(engine::TextLabel* textComponent = nullptr);
   void Start() override;
   /// The last moment the badge shows: 1 November 2019, 00:00:00 local time.

@@ -131,23 +131,21 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
                         ->check(kLocalTime)
                         ->option_text("YYYY-MM-DDTHH:MM:SS");
   app.add_flag("--ads-fail", options.adsFail, "Every ad load fails");
-  auto* adLoadOption = app.add_option("--ad-load-seconds", options.adLoadSeconds, "Seconds an ad load takes (default 0.5)")
-                           ->check(CLI::NonNegativeNumber & kFinite)
-                           ->option_text("S");
+  auto* adLoadOption =
+      app.add_option("--ad-load-seconds", options.adLoadSeconds, "Seconds an ad load takes (default 0.5)")
+          ->check(CLI::NonNegativeNumber & kFinite)
+          ->option_text("S");
   app.add_option("--export-pictures", options.exportPictures, "Write every image asset as a PNG into DIR")
       ->option_text("DIR");
-  auto* windowOption = app.add_option("--window", window,
-                                      "First window size (default: 90% of the display's usable height)")
-                           ->delimiter('x')
-                           ->check(side)
-                           ->option_text("WxH");
+  auto* windowOption =
+      app.add_option("--window", window, "First window size (default: 90% of the display's usable height)")
+          ->delimiter('x')
+          ->check(side)
+          ->option_text("WxH");
   const Expectation expectations[] = {
-      {screenOption, "WxH with positive whole numbers", 'x'},
-      {safeAreaOption, "X,Y,W,H numbers", ','},
-      {seedOption, "a non-negative whole number", ' '},
-      {nowOption, "a date YYYY-MM-DDTHH:MM:SS", ' '},
-      {adLoadOption, "a non-negative number", ' '},
-      {windowOption, "WxH with positive whole numbers", 'x'},
+      {screenOption, "WxH with positive whole numbers", 'x'}, {safeAreaOption, "X,Y,W,H numbers", ','},
+      {seedOption, "a non-negative whole number", ' '},       {nowOption, "a date YYYY-MM-DDTHH:MM:SS", ' '},
+      {adLoadOption, "a non-negative number", ' '},           {windowOption, "WxH with positive whole numbers", 'x'},
   };
 
   ParsedOptions parsed;
@@ -176,8 +174,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
 
   options.screen.width = screen[0];
   options.screen.height = screen[1];
-  options.screen.safeArea = engine::Rect{0.0f, 0.0f, static_cast<float>(options.screen.width),
-                                         static_cast<float>(options.screen.height)};
+  options.screen.safeArea =
+      engine::Rect{0.0f, 0.0f, static_cast<float>(options.screen.width), static_cast<float>(options.screen.height)};
   if (safeAreaOption->count() > 0) {
     const auto& v = safeArea;
     if (v[0] < 0 || v[1] < 0 || v[2] <= 0 || v[3] <= 0 || v[0] + v[2] > options.screen.width ||
@@ -185,8 +183,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
       return fail("--safe-area: " + Given(*safeAreaOption, ',') + " lies outside the " +
                   std::to_string(options.screen.width) + "x" + std::to_string(options.screen.height) + " screen");
     }
-    options.screen.safeArea = engine::Rect{static_cast<float>(v[0]), static_cast<float>(v[1]),
-                                           static_cast<float>(v[2]), static_cast<float>(v[3])};
+    options.screen.safeArea = engine::Rect{static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]),
+                                           static_cast<float>(v[3])};
   }
   if (seedOption->count() > 0) options.seed = static_cast<std::uint64_t>(seed);
   if (nowOption->count() > 0) {

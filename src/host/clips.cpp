@@ -24,7 +24,8 @@ void AddBell(std::vector<float>& out, double start, double frequency, double dec
     const double t = static_cast<double>(i - first) / kSampleRate;
     const double envelope = Attack(t) * std::exp(-t / decay);
     const double w = 2.0 * kPi * frequency * t;
-    const double wave = std::sin(w) + 0.35 * std::sin(2.0 * w) * std::exp(-t / (decay * 0.4)) + 0.12 * std::sin(3.0 * w);
+    const double wave =
+        std::sin(w) + 0.35 * std::sin(2.0 * w) * std::exp(-t / (decay * 0.4)) + 0.12 * std::sin(3.0 * w);
     out[i] += static_cast<float>(gain * envelope * wave / 1.47);
   }
 }

@@ -1,21 +1,20 @@
 #include "host/desktop.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <atomic>
 #include <fcntl.h>
-#include <iostream>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <thread>
 #include <utility>
 
 #include <SDL.h>
-
 
 extern char** environ;
 

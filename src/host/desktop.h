@@ -1,15 +1,15 @@
 #pragma once
 
+#include <sys/types.h>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
-#include "engine/platform.h"
 #include "draw/notice.h"
+#include "engine/platform.h"
 #include "host/address.h"
 
 // The phone's share sheet and address opener, as a desktop window stands in for them.

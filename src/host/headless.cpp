@@ -259,8 +259,8 @@ std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string&
         delivered = trigger->PointerDown();
         delivered = trigger->PointerUp(true) || delivered;
       }
-      answer.json = Dump(Json{{"ok", true}, {"hit", hit == nullptr ? Json(nullptr) : Json(hit->Path())},
-                              {"delivered", delivered}});
+      answer.json = Dump(
+          Json{{"ok", true}, {"hit", hit == nullptr ? Json(nullptr) : Json(hit->Path())}, {"delivered", delivered}});
     } else if (command == "wait") {
       Arity(words, 1, 1, "wait SECONDS");
       const double seconds = NonNegativeNumber(command, words[1]);
@@ -314,8 +314,8 @@ std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string&
       std::size_t dropped = 0;
       for (const auto& c : recording_.DrainCalls(&dropped)) {
         if (c.isShare) {
-          list.push_back(Json{{"share", Json{{"text", c.text}, {"url", c.url},
-                                             {"image", c.image ? Json(*c.image) : Json(nullptr)}}}});
+          list.push_back(Json{
+              {"share", Json{{"text", c.text}, {"url", c.url}, {"image", c.image ? Json(*c.image) : Json(nullptr)}}}});
         } else {
           list.push_back(Json{{"open", c.url}});
         }
@@ -345,7 +345,8 @@ std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string&
       } else {
         result = scene::KeyPresser(*wiring.framework.activeCanvasManager).Tap(*key);
       }
-      answer.json = Dump(Json{{"ok", true}, {"delivered", result.delivered},
+      answer.json = Dump(Json{{"ok", true},
+                              {"delivered", result.delivered},
                               {"target", result.target == nullptr ? Json(nullptr) : Json(result.target->Path())}});
     } else if (command == "quit") {
       Arity(words, 0, 0, "quit");
@@ -385,8 +386,8 @@ std::string HeadlessDriver::AdsCommand(const std::string& command) {
   }
   Json list = Json::array();
   for (const engine::LocalAds::InterstitialRecord* ad : ads_->interstitials()) {
-    list.push_back(Json{{"unit", ad->unit}, {"testDevices", ad->testDevices},
-                        {"state", engine::LocalAds::ToName(ad->state)}});
+    list.push_back(
+        Json{{"unit", ad->unit}, {"testDevices", ad->testDevices}, {"state", engine::LocalAds::ToName(ad->state)}});
   }
   j["interstitials"] = std::move(list);
   j["shows"] = ads_->shows();

@@ -38,8 +38,7 @@ struct FileCloser {
 
 }  // namespace
 
-int RunHeadless(const Options& options,
-                const std::function<HeadlessDriver::Screenshot(HeadlessDriver&)>& screenshots) {
+int RunHeadless(const Options& options, const std::function<HeadlessDriver::Screenshot(HeadlessDriver&)>& screenshots) {
   FileCloser script;
   int fd = STDIN_FILENO;
   std::string name = "standard input";

@@ -8,7 +8,8 @@ namespace host {
 Letterbox ComputeLetterbox(int outputWidth, int outputHeight, int screenWidth, int screenHeight) {
   Letterbox box;
   if (outputWidth <= 0 || outputHeight <= 0 || screenWidth <= 0 || screenHeight <= 0) return box;
-  box.scale = std::min(static_cast<double>(outputWidth) / screenWidth, static_cast<double>(outputHeight) / screenHeight);
+  box.scale =
+      std::min(static_cast<double>(outputWidth) / screenWidth, static_cast<double>(outputHeight) / screenHeight);
   box.width = std::min(outputWidth, static_cast<int>(std::lround(screenWidth * box.scale)));
   box.height = std::min(outputHeight, static_cast<int>(std::lround(screenHeight * box.scale)));
   box.x = (outputWidth - box.width) / 2;

@@ -20,8 +20,7 @@ bool PointerRouter::Up(double x, double yFromTop, bool onScreen) {
   if (pressed == nullptr) return false;
   auto* trigger = pressed->GetComponent<engine::PointerTrigger>();
   if (trigger == nullptr) return false;
-  const bool over =
-      onScreen && scene_.HitTest(static_cast<float>(x), static_cast<float>(yFromTop)) == pressed;
+  const bool over = onScreen && scene_.HitTest(static_cast<float>(x), static_cast<float>(yFromTop)) == pressed;
   return trigger->PointerUp(over);
 }
 

@@ -35,9 +35,9 @@ HeadlessDriver::Screenshot CairoScreenshot(HeadlessDriver& driver) {
   auto drawing = std::make_shared<std::unique_ptr<Drawing>>();
   return [&driver, drawing](engine::Scene& scene, const std::string& file, std::string& error) {
     if (!*drawing) {
-      *drawing = std::make_unique<Drawing>(Drawing{draw::Renderer(driver.app().assets()),
-                                                   draw::BannerOverlay(driver.ads()),
-                                                   draw::InterstitialOverlay(driver.ads(), scene.screen())});
+      *drawing =
+          std::make_unique<Drawing>(Drawing{draw::Renderer(driver.app().assets()), draw::BannerOverlay(driver.ads()),
+                                            draw::InterstitialOverlay(driver.ads(), scene.screen())});
     }
     Drawing& d = **drawing;
     return WriteScreenshot(d.renderer, scene, {&d.banner, &d.interstitial}, file, error);

@@ -1,7 +1,7 @@
 #include "host/shipped.h"
 
-#include <system_error>
 #include <unistd.h>
+#include <system_error>
 
 namespace host {
 

@@ -1,9 +1,9 @@
 #include "host/sound.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cstdio>
 
 #include "engine/ui.h"
 

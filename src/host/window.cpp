@@ -4,8 +4,8 @@
 #include <cmath>
 #include <csignal>
 #include <cstdint>
-#include <map>
 #include <cstdlib>
+#include <map>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -147,8 +147,8 @@ class LayerTextures {
         const auto& image = static_cast<const CairoImage&>(*view.image);
         if (entry.texture == nullptr || entry.width != image.width() || entry.height != image.height()) {
           if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
-          entry.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                            image.width(), image.height());
+          entry.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width(),
+                                            image.height());
           if (entry.texture == nullptr) return false;
           entry.width = image.width();
           entry.height = image.height();
@@ -191,9 +191,8 @@ class LayerTextures {
 
  private:
   static SDL_BlendMode Premultiplied() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
   }
 
   struct Entry {
@@ -224,9 +223,15 @@ bool WriteRendererPng(SDL_Renderer* renderer, int width, int height, const std::
 class Window {
  public:
   Window(const Options& options, SDL_Window* window, SDL_Renderer* renderer)
-      : options_(options), window_(window), sdl_(renderer), privacyPolicyUrl_(ShippedPrivacyPolicyUrl()),
-        app_(options.screen, scene::ShippedFiles{privacyPolicyUrl_}), renderer_(app_.assets()),
-        share_(notice_, &Seconds), router_(app_.scene()), keys_(*app_.wiring().framework.activeCanvasManager) {
+      : options_(options),
+        window_(window),
+        sdl_(renderer),
+        privacyPolicyUrl_(ShippedPrivacyPolicyUrl()),
+        app_(options.screen, scene::ShippedFiles{privacyPolicyUrl_}),
+        renderer_(app_.assets()),
+        share_(notice_, &Seconds),
+        router_(app_.scene()),
+        keys_(*app_.wiring().framework.activeCanvasManager) {
     if (options.seed) app_.scene().random().Seed(*options.seed);
     opener_.AllowFile(privacyPolicyUrl_);
     // The watcher of an opener wakes the sleeping loop when the opener exits.
@@ -614,8 +619,8 @@ int RunWindow(const Options& options, std::string* noDisplayReason) {
   WindowRect usable;
   SDL_Rect bounds;
   if (SDL_GetDisplayUsableBounds(0, &bounds) == 0) usable = WindowRect{bounds.x, bounds.y, bounds.w, bounds.h};
-  const WindowRect first = FirstWindowRect(usable, options.screen.width, options.screen.height, options.windowWidth,
-                                           options.windowHeight);
+  const WindowRect first =
+      FirstWindowRect(usable, options.screen.width, options.screen.height, options.windowWidth, options.windowHeight);
   const bool placed = usable.width > 0 && usable.height > 0;
   SDL_Window* window = SDL_CreateWindow("Tallymora", placed ? first.x : SDL_WINDOWPOS_CENTERED,
                                         placed ? first.y : SDL_WINDOWPOS_CENTERED, first.width, first.height,

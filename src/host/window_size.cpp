@@ -19,8 +19,8 @@ WindowRect FirstWindowRect(const WindowRect& usable, int screenWidth, int screen
   } else {
     // As tall as the share allows, unless the width runs out first (a display turned on
     // its side, or a wide design screen).
-    const double scale = std::min(kFirstWindowShare * usable.height / screenHeight,
-                                  kFirstWindowShare * usable.width / screenWidth);
+    const double scale =
+        std::min(kFirstWindowShare * usable.height / screenHeight, kFirstWindowShare * usable.width / screenWidth);
     rect.width = std::max(1, static_cast<int>(std::floor(screenWidth * scale)));
     rect.height = std::max(1, static_cast<int>(std::floor(screenHeight * scale)));
   }

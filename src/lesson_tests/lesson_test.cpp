@@ -56,9 +56,7 @@ void LessonTestFacade::OnPointerClick(GameEnum::LessonTestSceneButton lessonTest
         StepTo(GetPreviousTestEnum());
       }
       break;
-    case Button::BACK_SELECT_PARAGRAPH:
-      Leave(selectParagraphCanvasGetter->GetSelectParagraphCanvas());
-      break;
+    case Button::BACK_SELECT_PARAGRAPH: Leave(selectParagraphCanvasGetter->GetSelectParagraphCanvas()); break;
   }
 }
 

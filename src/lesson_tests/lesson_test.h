@@ -20,8 +20,10 @@ namespace LessonTest {
 class LessonTestDisplayer : public engine::Component {
  public:
   void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("currentTestManager", currentTestManager).Need("testContentsManager", testContentsManager)
-        .Need("titleText", titleText).Need("followingButtonText", followingButtonText)
+    r.Need("currentTestManager", currentTestManager)
+        .Need("testContentsManager", testContentsManager)
+        .Need("titleText", titleText)
+        .Need("followingButtonText", followingButtonText)
         .Need("testImage", testImage);
   }
   Util::CurrentTestManager* currentTestManager = nullptr;  ///< wired with the scene
@@ -46,10 +48,13 @@ class LessonTestDisplayer : public engine::Component {
 class LessonTestFacade : public engine::Component, public Util::ITestScreen {
  public:
   void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("canvasSwitcher", canvasSwitcher).Need("currentTestManager", currentTestManager)
-        .Need("testDisplayer", testDisplayer).Need("testContentsManager", testContentsManager)
+    r.Need("canvasSwitcher", canvasSwitcher)
+        .Need("currentTestManager", currentTestManager)
+        .Need("testDisplayer", testDisplayer)
+        .Need("testContentsManager", testContentsManager)
         .Need("selectParagraphCanvasGetter", selectParagraphCanvasGetter)
-        .Need("lessonContentFacade", lessonContentFacade).Need("currentLessonManager", currentLessonManager)
+        .Need("lessonContentFacade", lessonContentFacade)
+        .Need("currentLessonManager", currentLessonManager)
         .Need("currentChapterManager", currentChapterManager)
         .NeedEach("allButtonEventTrigger", allButtonEventTrigger)
         .NeedEach("transitTextComponents", transitTextComponents);
@@ -95,9 +100,7 @@ namespace LessonTest {
 /// Forwards an answer button's click, with the button's own object, to the facade.
 class TestAnswerButtonEvent : public engine::Component, public IButtonEvent {
  public:
-  void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("lessonTestFacade", lessonTestFacade);
-  }
+  void ListReferences(engine::ReferenceList& r) const override { r.Need("lessonTestFacade", lessonTestFacade); }
   LessonTestFacade* lessonTestFacade = nullptr;  ///< wired with the scene
   GameEnum::AnswerButton lessonTestAnswerButton = GameEnum::AnswerButton::ANSWER1;
 
@@ -109,9 +112,7 @@ class TestAnswerButtonEvent : public engine::Component, public IButtonEvent {
 /// Forwards a screen button's click to the facade.
 class LessonTestButtonEvent : public engine::Component, public IButtonEvent {
  public:
-  void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("lessonTestFacade", lessonTestFacade);
-  }
+  void ListReferences(engine::ReferenceList& r) const override { r.Need("lessonTestFacade", lessonTestFacade); }
   LessonTestFacade* lessonTestFacade = nullptr;  ///< wired with the scene
   GameEnum::LessonTestSceneButton lessonTestSceneButton = GameEnum::LessonTestSceneButton::PREVIOUS;
 

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <stdexcept>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 namespace LessonTest {
 

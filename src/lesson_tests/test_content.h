@@ -59,9 +59,7 @@ class TestSpritesManager : public engine::Component {
 /// The 41 questions of the five chapters' tests, built when the scene starts.
 class TestContentsManager : public engine::Component {
  public:
-  void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("testSpritesManager", testSpritesManager);
-  }
+  void ListReferences(engine::ReferenceList& r) const override { r.Need("testSpritesManager", testSpritesManager); }
   TestSpritesManager* testSpritesManager = nullptr;  ///< wired with the scene
 
   void Start() override { SetTestContentsDictionary(); }

@@ -10,8 +10,8 @@ namespace {
 
 using Lesson = GameEnum::LessonContent;
 
-constexpr int kChapterPages = 60;   // pages 0 to 59 have pictures of their own
-constexpr int kAllPages = 70;       // 60 to 69 repeat the chapter summaries
+constexpr int kChapterPages = 60;  // pages 0 to 59 have pictures of their own
+constexpr int kAllPages = 70;      // 60 to 69 repeat the chapter summaries
 
 // Titles of the chapter pages 0 to 59, in page order.
 constexpr std::array<std::string_view, kChapterPages> kTitles{
@@ -139,7 +139,8 @@ void LessonContentsManager::SetLessonContentsDictionary() {
     const LessonContent& source =
         lessonContentsDictionary.at(kSummaryRunSources[static_cast<std::size_t>(page - kChapterPages)]);
     lessonContentsDictionary.insert_or_assign(
-        static_cast<Lesson>(page), LessonContent(source.GetTitle(), source.GetSprite(), PreviousOf(page), FollowingOf(page)));
+        static_cast<Lesson>(page),
+        LessonContent(source.GetTitle(), source.GetSprite(), PreviousOf(page), FollowingOf(page)));
   }
 }
 

@@ -44,9 +44,7 @@ class LessonContent {
 /// Serves the lesson pictures by number.
 class LessonSpritesManager : public engine::Component {
  public:
-  void ListReferences(engine::ReferenceList& r) const override {
-    r.NeedEach("sprites", sprites);
-  }
+  void ListReferences(engine::ReferenceList& r) const override { r.NeedEach("sprites", sprites); }
   /// The lesson pictures in page order, set up with the scene.
   engine::ImageAssetList sprites;
 
@@ -57,9 +55,7 @@ class LessonSpritesManager : public engine::Component {
 /// The 70 lesson pages, built when the scene starts.
 class LessonContentsManager : public engine::Component {
  public:
-  void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("lessonSpritesManager", lessonSpritesManager);
-  }
+  void ListReferences(engine::ReferenceList& r) const override { r.Need("lessonSpritesManager", lessonSpritesManager); }
   LessonSpritesManager* lessonSpritesManager = nullptr;  ///< wired with the scene
 
   void Start() override { SetLessonContentsDictionary(); }

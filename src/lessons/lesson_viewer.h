@@ -16,17 +16,19 @@ namespace LessonContentScene {
 class LessonDisplayer : public engine::Component {
  public:
   void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("currentLessonManager", currentLessonManager).Need("lessonContentsManager", lessonContentsManager)
-        .Need("titleText", titleText).Need("lessonImage", lessonImage)
+    r.Need("currentLessonManager", currentLessonManager)
+        .Need("lessonContentsManager", lessonContentsManager)
+        .Need("titleText", titleText)
+        .Need("lessonImage", lessonImage)
         .Need("followingButtonText", followingButtonText)
         .Need("followingButtonEventTrigger", followingButtonEventTrigger);
   }
-  Util::CurrentLessonManager* currentLessonManager = nullptr;    ///< wired with the scene
-  LessonContentsManager* lessonContentsManager = nullptr;        ///< wired with the scene
-  engine::TextLabel* titleText = nullptr;                        ///< the page title
-  engine::Picture* lessonImage = nullptr;                        ///< the page picture
-  engine::TextLabel* followingButtonText = nullptr;              ///< the following button's caption
-  engine::PointerTrigger* followingButtonEventTrigger = nullptr; ///< the following button's trigger
+  Util::CurrentLessonManager* currentLessonManager = nullptr;     ///< wired with the scene
+  LessonContentsManager* lessonContentsManager = nullptr;         ///< wired with the scene
+  engine::TextLabel* titleText = nullptr;                         ///< the page title
+  engine::Picture* lessonImage = nullptr;                         ///< the page picture
+  engine::TextLabel* followingButtonText = nullptr;               ///< the following button's caption
+  engine::PointerTrigger* followingButtonEventTrigger = nullptr;  ///< the following button's trigger
 
   /// Writes this page; it must already be the current page, since the following
   /// button's caption is decided by the position state.
@@ -37,10 +39,13 @@ class LessonDisplayer : public engine::Component {
 class LessonContentFacade : public engine::Component, public Util::ILessonScreen {
  public:
   void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("canvasSwitcher", canvasSwitcher).Need("currentLessonManager", currentLessonManager)
-        .Need("lessonDisplayer", lessonDisplayer).Need("lessonContentsManager", lessonContentsManager)
+    r.Need("canvasSwitcher", canvasSwitcher)
+        .Need("currentLessonManager", currentLessonManager)
+        .Need("lessonDisplayer", lessonDisplayer)
+        .Need("lessonContentsManager", lessonContentsManager)
         .Need("selectParagraphCanvasGetter", selectParagraphCanvasGetter)
-        .Need("currentTestManager", currentTestManager).Need("lessonTestFacade", lessonTestFacade)
+        .Need("currentTestManager", currentTestManager)
+        .Need("lessonTestFacade", lessonTestFacade)
         .Need("currentChapterManager", currentChapterManager);
   }
   Util::CanvasSwitcher* canvasSwitcher = nullptr;                            ///< wired with the scene
@@ -66,9 +71,7 @@ class LessonContentFacade : public engine::Component, public Util::ILessonScreen
 /// Forwards a viewer button's click to the facade.
 class LessonContentButtonEvent : public engine::Component, public IButtonEvent {
  public:
-  void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("lessonContentFacade", lessonContentFacade);
-  }
+  void ListReferences(engine::ReferenceList& r) const override { r.Need("lessonContentFacade", lessonContentFacade); }
   LessonContentFacade* lessonContentFacade = nullptr;  ///< wired with the scene
   GameEnum::LessonContentSceneButton lessonContentSceneButton = GameEnum::LessonContentSceneButton::PREVIOUS;
 

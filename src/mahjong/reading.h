@@ -40,12 +40,12 @@ enum class Shape : std::uint8_t {
 };
 
 enum class Wait : std::uint8_t {
-  Ryanmen,       ///< two-sided sequence wait
-  Kanchan,       ///< closed wait inside a sequence
-  Penchan,       ///< edge wait (12 waiting on 3, 89 on 7)
-  Shanpon,       ///< one of two pairs made a triplet
-  Tanki,         ///< single wait on the pair
-  ThirteenSided, ///< thirteen orphans waiting on all thirteen
+  Ryanmen,        ///< two-sided sequence wait
+  Kanchan,        ///< closed wait inside a sequence
+  Penchan,        ///< edge wait (12 waiting on 3, 89 on 7)
+  Shanpon,        ///< one of two pairs made a triplet
+  Tanki,          ///< single wait on the pair
+  ThirteenSided,  ///< thirteen orphans waiting on all thirteen
 };
 
 /// Most blocks a reading has (seven pairs).

@@ -113,9 +113,7 @@ YakuHit Ryanpeikou(const C& c) { return Yes(Peikou(c) == 2); }
 YakuHit Honitsu(const C& c) { return Yes(SuitCount(c) == 1 && AnyTile(c, kHonours)); }
 YakuHit Chinitsu(const C& c) { return Yes(SuitCount(c) == 1 && !AnyTile(c, kHonours)); }
 
-YakuHit Double(const C& c, bool variant) {
-  return YakuHit{variant && c.rules.doubleYakuman ? 2 : 1, variant};
-}
+YakuHit Double(const C& c, bool variant) { return YakuHit{variant && c.rules.doubleYakuman ? 2 : 1, variant}; }
 YakuHit Kokushi(const C& c) {
   if (c.reading.shape != Shape::ThirteenOrphans) return {};
   return Double(c, c.reading.wait == Wait::ThirteenSided);
@@ -259,11 +257,8 @@ struct Conflict {
   YakuId drops;
 };
 constexpr Conflict kConflicts[] = {
-    {YakuId::DoubleRiichi, YakuId::Riichi},
-    {YakuId::Ryanpeikou, YakuId::Iipeikou},
-    {YakuId::Junchan, YakuId::Chanta},
-    {YakuId::Chinitsu, YakuId::Honitsu},
-    {YakuId::Honroutou, YakuId::Chanta},
+    {YakuId::DoubleRiichi, YakuId::Riichi}, {YakuId::Ryanpeikou, YakuId::Iipeikou}, {YakuId::Junchan, YakuId::Chanta},
+    {YakuId::Chinitsu, YakuId::Honitsu},    {YakuId::Honroutou, YakuId::Chanta},
 };
 
 }  // namespace
@@ -353,8 +348,10 @@ FixedVector<Yaku, 3> FindDora(const Hand& hand, const HandFacts& facts) {
     return n;
   };
   FixedVector<Yaku, 3> out;
-  if (int n = count(hand.doraIndicators)) out.push_back(Yaku{YakuId::Dora, false, Wind::East, n, 0, YakuName(YakuId::Dora)});
-  if (int n = count(hand.uraIndicators)) out.push_back(Yaku{YakuId::Uradora, false, Wind::East, n, 0, YakuName(YakuId::Uradora)});
+  if (int n = count(hand.doraIndicators))
+    out.push_back(Yaku{YakuId::Dora, false, Wind::East, n, 0, YakuName(YakuId::Dora)});
+  if (int n = count(hand.uraIndicators))
+    out.push_back(Yaku{YakuId::Uradora, false, Wind::East, n, 0, YakuName(YakuId::Uradora)});
   if (facts.red) out.push_back(Yaku{YakuId::Akadora, false, Wind::East, facts.red, 0, YakuName(YakuId::Akadora)});
   return out;
 }

@@ -16,15 +16,17 @@ using Util::GameEnum;
 class SelectChapterFacade : public engine::Component {
  public:
   void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("canvasSwitcher", canvasSwitcher).Need("currentLessonManager", currentLessonManager)
-        .Need("currentTestManager", currentTestManager).Need("currentChapterManager", currentChapterManager)
+    r.Need("canvasSwitcher", canvasSwitcher)
+        .Need("currentLessonManager", currentLessonManager)
+        .Need("currentTestManager", currentTestManager)
+        .Need("currentChapterManager", currentChapterManager)
         .Need("lessonContentFacade", lessonContentFacade);
   }
-  Util::CanvasSwitcher* canvasSwitcher = nullptr;                          ///< wired with the scene
-  Util::CurrentLessonManager* currentLessonManager = nullptr;              ///< wired with the scene
-  Util::CurrentTestManager* currentTestManager = nullptr;                  ///< wired with the scene
-  Util::CurrentChapterManager* currentChapterManager = nullptr;            ///< wired with the scene
-  Util::ILessonScreen* lessonContentFacade = nullptr;                      ///< wired with the scene
+  Util::CanvasSwitcher* canvasSwitcher = nullptr;                ///< wired with the scene
+  Util::CurrentLessonManager* currentLessonManager = nullptr;    ///< wired with the scene
+  Util::CurrentTestManager* currentTestManager = nullptr;        ///< wired with the scene
+  Util::CurrentChapterManager* currentChapterManager = nullptr;  ///< wired with the scene
+  Util::ILessonScreen* lessonContentFacade = nullptr;            ///< wired with the scene
 
   void OnPointerClick(GameEnum::SelectChapterSceneButton selectChapterSceneButton);
 };
@@ -32,9 +34,7 @@ class SelectChapterFacade : public engine::Component {
 /// Forwards a chapter-menu button's click to the facade.
 class SelectChapterButtonEvent : public engine::Component, public IButtonEvent {
  public:
-  void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("selectChapterFacade", selectChapterFacade);
-  }
+  void ListReferences(engine::ReferenceList& r) const override { r.Need("selectChapterFacade", selectChapterFacade); }
   SelectChapterFacade* selectChapterFacade = nullptr;  ///< wired with the scene
   GameEnum::SelectChapterSceneButton selectChapterSceneButton = GameEnum::SelectChapterSceneButton::SELECT_CHAPTER1;
 
@@ -54,16 +54,19 @@ using Util::GameEnum;
 class SelectParagraphFacade : public engine::Component {
  public:
   void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("canvasSwitcher", canvasSwitcher).Need("currentLessonManager", currentLessonManager)
-        .Need("lessonContentFacade", lessonContentFacade).Need("currentChapterManager", currentChapterManager)
-        .Need("currentTestManager", currentTestManager).Need("lessonTestFacade", lessonTestFacade);
+    r.Need("canvasSwitcher", canvasSwitcher)
+        .Need("currentLessonManager", currentLessonManager)
+        .Need("lessonContentFacade", lessonContentFacade)
+        .Need("currentChapterManager", currentChapterManager)
+        .Need("currentTestManager", currentTestManager)
+        .Need("lessonTestFacade", lessonTestFacade);
   }
-  Util::CanvasSwitcher* canvasSwitcher = nullptr;                          ///< wired with the scene
-  Util::CurrentLessonManager* currentLessonManager = nullptr;              ///< wired with the scene
-  Util::ILessonScreen* lessonContentFacade = nullptr;                      ///< wired with the scene
-  Util::CurrentChapterManager* currentChapterManager = nullptr;            ///< wired with the scene
-  Util::CurrentTestManager* currentTestManager = nullptr;                  ///< wired with the scene
-  Util::ITestScreen* lessonTestFacade = nullptr;                           ///< wired with the scene
+  Util::CanvasSwitcher* canvasSwitcher = nullptr;                ///< wired with the scene
+  Util::CurrentLessonManager* currentLessonManager = nullptr;    ///< wired with the scene
+  Util::ILessonScreen* lessonContentFacade = nullptr;            ///< wired with the scene
+  Util::CurrentChapterManager* currentChapterManager = nullptr;  ///< wired with the scene
+  Util::CurrentTestManager* currentTestManager = nullptr;        ///< wired with the scene
+  Util::ITestScreen* lessonTestFacade = nullptr;                 ///< wired with the scene
 
   void OnPointerClick(GameEnum::SelectParagraphSceneButton selectParagraphSceneButton);
 };
@@ -75,8 +78,7 @@ class SelectParagraphButtonEvent : public engine::Component, public IButtonEvent
     r.Need("selectParagraphFacade", selectParagraphFacade);
   }
   SelectParagraphFacade* selectParagraphFacade = nullptr;  ///< wired with the scene
-  GameEnum::SelectParagraphSceneButton selectParagraphSceneButton =
-      GameEnum::SelectParagraphSceneButton::START_LESSON;
+  GameEnum::SelectParagraphSceneButton selectParagraphSceneButton = GameEnum::SelectParagraphSceneButton::START_LESSON;
 
   void OnPointerDown() override {}
   void OnPointerUp() override {}

@@ -10,8 +10,7 @@ namespace Util {
 
 /// The first page of paragraph `paragraph` of a chapter (paragraph 0 is the chapter's
 /// overview), or nothing when the chapter has no such paragraph; SUMMARY_ONLY has none.
-std::optional<GameEnum::LessonContent> ParagraphFirstLesson(GameEnum::LessonChapter chapter,
-                                                            std::int32_t paragraph);
+std::optional<GameEnum::LessonContent> ParagraphFirstLesson(GameEnum::LessonChapter chapter, std::int32_t paragraph);
 
 /// The chapter the learner chose in the chapter menu, or SUMMARY_ONLY for the run
 /// through every chapter's summary pages.

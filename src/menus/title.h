@@ -12,7 +12,8 @@ namespace TitleScene {
 class TitleFacade : public engine::Component {
  public:
   void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("canvasSwitcher", canvasSwitcher).Need("currentAboutAppManager", currentAboutAppManager)
+    r.Need("canvasSwitcher", canvasSwitcher)
+        .Need("currentAboutAppManager", currentAboutAppManager)
         .Need("aboutAppFacade", aboutAppFacade);
   }
   Util::CanvasSwitcher* canvasSwitcher = nullptr;                  ///< wired with the scene
@@ -26,9 +27,7 @@ class TitleFacade : public engine::Component {
 /// Forwards one mode button's click to the facade.
 class TitleButtonEvent : public engine::Component, public IButtonEvent {
  public:
-  void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("titleFacade", titleFacade);
-  }
+  void ListReferences(engine::ReferenceList& r) const override { r.Need("titleFacade", titleFacade); }
   TitleFacade* titleFacade = nullptr;  ///< wired with the scene
   Util::GameEnum::TitleSceneButton titleSceneButton =
       Util::GameEnum::TitleSceneButton::LESSON_MODE;  ///< wired with the scene

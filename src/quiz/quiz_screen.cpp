@@ -85,9 +85,7 @@ void QuizFacade::OnPointerClick(GameEnum::QuizSceneButton quizSceneButton) {
       currentQuizManager->SetProgress(Progress::DONE);
       quizDisplayer->Display(currentQuizManager->getCurrentQuizNumber(), Progress::DONE);
       break;
-    case GameEnum::QuizSceneButton::BACK_SELECT_QUIZ:
-      canvasSwitcher->Switch(GameEnum::Canvas::SELECT_QUIZ_TYPE);
-      break;
+    case GameEnum::QuizSceneButton::BACK_SELECT_QUIZ: canvasSwitcher->Switch(GameEnum::Canvas::SELECT_QUIZ_TYPE); break;
   }
 }
 

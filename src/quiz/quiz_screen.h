@@ -21,18 +21,21 @@ namespace QuizContentScene {
 class QuizDisplayer : public engine::Component {
  public:
   void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("quizContentsManager", quizContentsManager).Need("quizImage", quizImage)
-        .Need("fanAnswerText", fanAnswerText).Need("fuAnswerImage", fuAnswerImage)
-        .Need("scoreAnswerText", scoreAnswerText).NeedEach("answerTexts", answerTexts)
+    r.Need("quizContentsManager", quizContentsManager)
+        .Need("quizImage", quizImage)
+        .Need("fanAnswerText", fanAnswerText)
+        .Need("fuAnswerImage", fuAnswerImage)
+        .Need("scoreAnswerText", scoreAnswerText)
+        .NeedEach("answerTexts", answerTexts)
         .Need("showAnswerText", showAnswerText);
   }
-  QuizContentsManager* quizContentsManager = nullptr;    ///< wired with the scene
-  engine::Picture* quizImage = nullptr;                  ///< the hand picture
-  engine::TextLabel* fanAnswerText = nullptr;            ///< the han answer text
-  engine::Picture* fuAnswerImage = nullptr;              ///< the fu explanation picture
-  engine::TextLabel* scoreAnswerText = nullptr;          ///< the score answer text
-  std::array<engine::TextLabel*, 4> answerTexts{};       ///< the answer captions, ANSWER1 first
-  engine::TextLabel* showAnswerText = nullptr;           ///< the show-answer caption
+  QuizContentsManager* quizContentsManager = nullptr;  ///< wired with the scene
+  engine::Picture* quizImage = nullptr;                ///< the hand picture
+  engine::TextLabel* fanAnswerText = nullptr;          ///< the han answer text
+  engine::Picture* fuAnswerImage = nullptr;            ///< the fu explanation picture
+  engine::TextLabel* scoreAnswerText = nullptr;        ///< the score answer text
+  std::array<engine::TextLabel*, 4> answerTexts{};     ///< the answer captions, ANSWER1 first
+  engine::TextLabel* showAnswerText = nullptr;         ///< the show-answer caption
 
   /// The show-answer caption while a question is open.
   static constexpr const char* kShowAnswerCaption = "答えを見る";
@@ -46,22 +49,24 @@ class QuizDisplayer : public engine::Component {
 class QuizFacade : public engine::Component {
  public:
   void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("canvasSwitcher", canvasSwitcher).Need("quizDisplayer", quizDisplayer)
-        .Need("currentQuizManager", currentQuizManager).Need("quizTypeManager", quizTypeManager)
+    r.Need("canvasSwitcher", canvasSwitcher)
+        .Need("quizDisplayer", quizDisplayer)
+        .Need("currentQuizManager", currentQuizManager)
+        .Need("quizTypeManager", quizTypeManager)
         .Need("quizContentsManager", quizContentsManager)
         .NeedEach("allButtonEventTrigger", allButtonEventTrigger)
         .Need("interstitialAdMobScript", interstitialAdMobScript);
   }
-  Util::CanvasSwitcher* canvasSwitcher = nullptr;                ///< wired with the scene
-  QuizDisplayer* quizDisplayer = nullptr;                        ///< wired with the scene
-  CurrentQuizManager* currentQuizManager = nullptr;              ///< wired with the scene
-  Util::QuizTypeManager* quizTypeManager = nullptr;              ///< wired with the scene
-  QuizContentsManager* quizContentsManager = nullptr;            ///< wired with the scene
+  Util::CanvasSwitcher* canvasSwitcher = nullptr;      ///< wired with the scene
+  QuizDisplayer* quizDisplayer = nullptr;              ///< wired with the scene
+  CurrentQuizManager* currentQuizManager = nullptr;    ///< wired with the scene
+  Util::QuizTypeManager* quizTypeManager = nullptr;    ///< wired with the scene
+  QuizContentsManager* quizContentsManager = nullptr;  ///< wired with the scene
   /// The triggers that are disabled while an answer mark is shown.
   std::vector<engine::PointerTrigger*> allButtonEventTrigger;
   /// The labels that are not drawn while an answer mark is shown.
   std::vector<engine::TextLabel*> transitTextComponents;
-  InterstitialAdMobScript* interstitialAdMobScript = nullptr;    ///< wired with the scene
+  InterstitialAdMobScript* interstitialAdMobScript = nullptr;  ///< wired with the scene
 
   /// Judges an answer button's click; nothing happens once the quiz is answered.
   void OnPointerClick(engine::GameObject* answerButton, Util::GameEnum::AnswerButton quizAnswerButton);
@@ -85,10 +90,8 @@ class QuizFacade : public engine::Component {
 /// An answer button's click, forwarded with the button's own object.
 class QuinAnswerEvent : public engine::Component, public IButtonEvent {
  public:
-  void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("quizFacade", quizFacade);
-  }
-  QuizFacade* quizFacade = nullptr;                                                  ///< wired with the scene
+  void ListReferences(engine::ReferenceList& r) const override { r.Need("quizFacade", quizFacade); }
+  QuizFacade* quizFacade = nullptr;                                                       ///< wired with the scene
   Util::GameEnum::AnswerButton quizAnswerButton = Util::GameEnum::AnswerButton::ANSWER1;  ///< set per button
 
   void OnPointerDown() override {}
@@ -99,9 +102,7 @@ class QuinAnswerEvent : public engine::Component, public IButtonEvent {
 /// One of the screen's three buttons.
 class QuizSceneButtonEvent : public engine::Component, public IButtonEvent {
  public:
-  void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("quizFacade", quizFacade);
-  }
+  void ListReferences(engine::ReferenceList& r) const override { r.Need("quizFacade", quizFacade); }
   QuizFacade* quizFacade = nullptr;  ///< wired with the scene
   /// Set per button.
   Util::GameEnum::QuizSceneButton quizSceneButton = Util::GameEnum::QuizSceneButton::BACK_SELECT_QUIZ;

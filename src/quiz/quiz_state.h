@@ -24,9 +24,7 @@ class QuizTypeManager : public engine::Component {
 /// the next quiz at random.
 class CurrentQuizManager : public engine::Component {
  public:
-  void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("quizContentsManager", quizContentsManager);
-  }
+  void ListReferences(engine::ReferenceList& r) const override { r.Need("quizContentsManager", quizContentsManager); }
   QuizContentScene::QuizContentsManager* quizContentsManager = nullptr;  ///< wired with the scene
 
   /// The first values of a run: quiz 0 at its han stage.

@@ -14,13 +14,15 @@ namespace SelectQuizTypeScene {
 class SelectQuizTypeFacade : public engine::Component {
  public:
   void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("canvasSwitcher", canvasSwitcher).Need("quizTypeManager", quizTypeManager)
-        .Need("currentQuizManager", currentQuizManager).Need("quizFacade", quizFacade);
+    r.Need("canvasSwitcher", canvasSwitcher)
+        .Need("quizTypeManager", quizTypeManager)
+        .Need("currentQuizManager", currentQuizManager)
+        .Need("quizFacade", quizFacade);
   }
-  Util::CanvasSwitcher* canvasSwitcher = nullptr;            ///< wired with the scene
-  Util::QuizTypeManager* quizTypeManager = nullptr;          ///< wired with the scene
-  CurrentQuizManager* currentQuizManager = nullptr;          ///< wired with the scene
-  QuizContentScene::QuizFacade* quizFacade = nullptr;        ///< wired with the scene
+  Util::CanvasSwitcher* canvasSwitcher = nullptr;      ///< wired with the scene
+  Util::QuizTypeManager* quizTypeManager = nullptr;    ///< wired with the scene
+  CurrentQuizManager* currentQuizManager = nullptr;    ///< wired with the scene
+  QuizContentScene::QuizFacade* quizFacade = nullptr;  ///< wired with the scene
 
   /// Any value that names no button of the menu does nothing.
   void OnPointerClick(Util::GameEnum::SelectQuizTypeButton selectQuizTypeButton);
@@ -29,9 +31,7 @@ class SelectQuizTypeFacade : public engine::Component {
 /// One button of the quiz-type menu.
 class SelectQuizButtonEvent : public engine::Component, public IButtonEvent {
  public:
-  void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("selectQuizTypeFacade", selectQuizTypeFacade);
-  }
+  void ListReferences(engine::ReferenceList& r) const override { r.Need("selectQuizTypeFacade", selectQuizTypeFacade); }
   SelectQuizTypeFacade* selectQuizTypeFacade = nullptr;  ///< wired with the scene
   /// Set per button.
   Util::GameEnum::SelectQuizTypeButton selectQuizTypeButton = Util::GameEnum::SelectQuizTypeButton::FAN_FU_SCORE;

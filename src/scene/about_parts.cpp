@@ -28,15 +28,16 @@ void AboutParts::Build(BuildContext& context, FrameworkParts& framework) {
 
   titleText = &AddLabel(area, "titleText", "", Box{40, kBannerBand + 20, 1000, 110}, Edge::Top, look::kHeadingSize);
   titleText->bold = true;
-  aboutAppImage = &AddPicture(area, "aboutAppImage", nullptr,
-                              Box{40, kBannerBand + 150, static_cast<float>(art::kAboutWidth),
-                                  static_cast<float>(art::kAboutHeight)});
+  aboutAppImage = &AddPicture(
+      area, "aboutAppImage", nullptr,
+      Box{40, kBannerBand + 150, static_cast<float>(art::kAboutWidth), static_cast<float>(art::kAboutHeight)});
 
   const ButtonFeedback& fb = context.feedback;
   constexpr float kGap = reach::kTargetGap, kWidth = (kDesignWidth - 80.0f - 2 * kGap) / 3.0f, kBottom = 60.0f;
-  previous = &AddButton(area, "PREVIOUS", "＜＜　前へ", Box{40, kBottom, kWidth, look::kButtonHeight}, fb, Edge::Bottom);
-  backTitle = &AddButton(area, "BACK_TITLE", "タイトルへ", Box{40 + kWidth + kGap, kBottom, kWidth, look::kButtonHeight},
-                         fb, Edge::Bottom);
+  previous =
+      &AddButton(area, "PREVIOUS", "＜＜　前へ", Box{40, kBottom, kWidth, look::kButtonHeight}, fb, Edge::Bottom);
+  backTitle = &AddButton(area, "BACK_TITLE", "タイトルへ",
+                         Box{40 + kWidth + kGap, kBottom, kWidth, look::kButtonHeight}, fb, Edge::Bottom);
   following = &AddButton(area, "FOLLOWING", "進む　＞＞",
                          Box{40 + 2 * (kWidth + kGap), kBottom, kWidth, look::kButtonHeight}, fb, Edge::Bottom);
 

@@ -18,8 +18,7 @@ void Assets::AddFamily(const std::string& family, std::vector<art::Picture> pict
   familyOrder_.push_back(family);
   engine::ImageAssetList& list = lists_[family];
   for (art::Picture& picture : pictures) {
-    auto asset = std::make_unique<engine::ImageAsset>(
-        engine::ImageAsset{picture.name, picture.width, picture.height});
+    auto asset = std::make_unique<engine::ImageAsset>(engine::ImageAsset{picture.name, picture.width, picture.height});
     const engine::ImageAsset* raw = asset.get();
     list.push_back(raw);
     descriptions_.emplace(raw, std::move(picture));

@@ -45,28 +45,23 @@ Roles RolesOf(Canvas panel) {
     case Canvas::TITLE:
       // No way back from the title; its four mode buttons are its four choices.
       return {{}, {}, {}, {}, {"LESSON_MODE", "QUIZ_MODE", "SCORE_VIEW_MODE", "ABOUT_APP_MODE"}};
-    case Canvas::SELECT_LESSON_CHAPTER:
-      return {"BACK_TITLE", {}, {}, {}, {}};
+    case Canvas::SELECT_LESSON_CHAPTER: return {"BACK_TITLE", {}, {}, {}, {}};
     case Canvas::SELECT_CHAPTER1_PARAGRAPH:
     case Canvas::SELECT_CHAPTER2_PARAGRAPH:
     case Canvas::SELECT_CHAPTER3_PARAGRAPH:
     case Canvas::SELECT_CHAPTER4_PARAGRAPH:
-    case Canvas::SELECT_CHAPTER5_PARAGRAPH:
-      return {"BACK_SELECT_CHAPTER", {}, {}, "START_LESSON", {}};
-    case Canvas::LESSON_CONTENT:
-      return {"BACK_SELECT_PARAGRAPH", "PREVIOUS", "FOLLOWING", "FOLLOWING", {}};
+    case Canvas::SELECT_CHAPTER5_PARAGRAPH: return {"BACK_SELECT_CHAPTER", {}, {}, "START_LESSON", {}};
+    case Canvas::LESSON_CONTENT: return {"BACK_SELECT_PARAGRAPH", "PREVIOUS", "FOLLOWING", "FOLLOWING", {}};
     case Canvas::LESSON_TEST:
-      return {"BACK_SELECT_PARAGRAPH", "PREVIOUS", "FOLLOWING", "FOLLOWING",
-              {"ANSWER1", "ANSWER2", "ANSWER3", "ANSWER4"}};
-    case Canvas::SELECT_QUIZ_TYPE:
-      return {"BACK_TITLE", {}, {}, {}, {"FAN_FU_SCORE", "FAN_FU", "FU", "SCORE"}};
+      return {
+          "BACK_SELECT_PARAGRAPH", "PREVIOUS", "FOLLOWING", "FOLLOWING", {"ANSWER1", "ANSWER2", "ANSWER3", "ANSWER4"}};
+    case Canvas::SELECT_QUIZ_TYPE: return {"BACK_TITLE", {}, {}, {}, {"FAN_FU_SCORE", "FAN_FU", "FU", "SCORE"}};
     case Canvas::QUIZ_CONTENT:
       return {"BACK_SELECT_QUIZ", {}, {}, "NEXT_QUIZ", {"ANSWER1", "ANSWER2", "ANSWER3", "ANSWER4"}};
     case Canvas::SCORE_VIEW:
       // The fu steps run left to right across the table's columns.
       return {"BACK_TITLE", "FU_DOWN", "FU_UP", {}, {}};
-    case Canvas::ABOUT_APP:
-      return {"BACK_TITLE", "PREVIOUS", "FOLLOWING", "FOLLOWING", {}};
+    case Canvas::ABOUT_APP: return {"BACK_TITLE", "PREVIOUS", "FOLLOWING", "FOLLOWING", {}};
   }
   return {};
 }

@@ -76,8 +76,9 @@ void LessonMenuParts::BuildChapterMenu(BuildContext& context, FrameworkParts& fr
   AddLabel(area, "Heading", "レッスン選択", Box{40, kHeadingY, 1000, 100}, Edge::Top, look::kHeadingSize).bold = true;
 
   auto add = [&](Button value, const std::string& caption, float y) {
-    engine::GameObject& button = AddButton(area, std::string(Util::ToName(value)), caption,
-                                           Box{kMenuButtonX, y, kMenuButtonWidth, look::kButtonHeight}, context.feedback);
+    engine::GameObject& button =
+        AddButton(area, std::string(Util::ToName(value)), caption,
+                  Box{kMenuButtonX, y, kMenuButtonWidth, look::kButtonHeight}, context.feedback);
     auto& event = button.AddComponent<SelectChapterScene::SelectChapterButtonEvent>();
     event.selectChapterFacade = selectChapterFacade;
     event.selectChapterSceneButton = value;
@@ -95,7 +96,8 @@ void LessonMenuParts::BuildChapterMenu(BuildContext& context, FrameworkParts& fr
 void LessonMenuParts::BuildParagraphMenu(BuildContext& context, FrameworkParts& framework, int chapter) {
   using Button = GameEnum::SelectParagraphSceneButton;
   const auto chapterValue = static_cast<GameEnum::LessonChapter>(chapter);
-  const auto canvas = static_cast<GameEnum::Canvas>(static_cast<int>(GameEnum::Canvas::SELECT_CHAPTER1_PARAGRAPH) + chapter);
+  const auto canvas =
+      static_cast<GameEnum::Canvas>(static_cast<int>(GameEnum::Canvas::SELECT_CHAPTER1_PARAGRAPH) + chapter);
   engine::GameObject& panel = framework.AddPanel(context, canvas);
   paragraphPanels[static_cast<std::size_t>(chapter)] = &panel;
   engine::GameObject& area = AddSafeArea(panel);

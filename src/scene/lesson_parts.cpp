@@ -104,8 +104,9 @@ void LessonParts::BuildViewer(BuildContext& context, FrameworkParts& framework) 
   const float imageY = titleY + 100.0f;
   // The picture hangs under the title and the buttons stand at the bottom, so a taller
   // screen adds space between them.
-  auto& image = AddPicture(area, "lessonImage", nullptr,
-                           Box{40, imageY, static_cast<float>(art::kLessonWidth), static_cast<float>(art::kLessonHeight)});
+  auto& image =
+      AddPicture(area, "lessonImage", nullptr,
+                 Box{40, imageY, static_cast<float>(art::kLessonWidth), static_cast<float>(art::kLessonHeight)});
 
   const ButtonFeedback& fb = context.feedback;
   const NavigationRow row = AddNavigationRow<LessonContentScene::LessonContentButtonEvent, Button>(
@@ -219,8 +220,8 @@ void LessonParts::BuildCoach(BuildContext& context, engine::GameObject& testImag
   const float width = static_cast<float>(art::kTestWidth);
   auto& hint = AddLabel(testImage, "hintText", "", Box{0, top, width, kLineHeight}, Edge::Top, kLineSize);
   hint.color = look::kBadge;
-  auto& firstTry =
-      AddLabel(testImage, "firstTryText", "", Box{0, top + kLineHeight + 2.0f, width, kLineHeight}, Edge::Top, kLineSize);
+  auto& firstTry = AddLabel(testImage, "firstTryText", "", Box{0, top + kLineHeight + 2.0f, width, kLineHeight},
+                            Edge::Top, kLineSize);
   firstTry.bold = true;
   lessonTestCoach = &context.systems.AddComponent<LessonTest::LessonTestCoach>();
   lessonTestCoach->currentTestManager = currentTestManager;

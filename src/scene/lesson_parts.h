@@ -43,7 +43,7 @@ struct LessonParts {
   LessonTest::LessonTestDisplayer* testDisplayer = nullptr;
   LessonTestFacade* lessonTestFacade = nullptr;
   LessonTest::LessonTestCoach* lessonTestCoach = nullptr;  ///< the hint and first-try lines
-  std::array<engine::GameObject*, 4> answerButtons{};  ///< ANSWER1 to ANSWER4
+  std::array<engine::GameObject*, 4> answerButtons{};      ///< ANSWER1 to ANSWER4
   engine::GameObject* testPrevious = nullptr;
   engine::GameObject* testBack = nullptr;
   engine::GameObject* testFollowing = nullptr;

@@ -21,19 +21,19 @@ constexpr float kContentWidth = kDesignWidth - 2 * kMargin;
 constexpr float kRevealTextSize = 48.0f;  // the longest answer texts take two lines
 constexpr float kRevealHeight = 140.0f;   // two lines of kRevealTextSize
 constexpr float kGap = 6.0f;
-constexpr float kQuizImageTop = kBannerBand + 10.0f;                               // 180
-constexpr float kFanTextTop = kQuizImageTop + art::kQuizHeight + kGap;             // 626
-constexpr float kFuImageTop = kFanTextTop + kRevealHeight + kGap;                  // 772
-constexpr float kScoreTextTop = kFuImageTop + art::kFuHeight + kGap;               // 1378
-constexpr float kScoreTextBottom = kScoreTextTop + kRevealHeight;                  // 1518
+constexpr float kQuizImageTop = kBannerBand + 10.0f;                    // 180
+constexpr float kFanTextTop = kQuizImageTop + art::kQuizHeight + kGap;  // 626
+constexpr float kFuImageTop = kFanTextTop + kRevealHeight + kGap;       // 772
+constexpr float kScoreTextTop = kFuImageTop + art::kFuHeight + kGap;    // 1378
+constexpr float kScoreTextBottom = kScoreTextTop + kRevealHeight;       // 1518
 // Measured from the bottom of the safe area.
 constexpr float kSceneButtonBottom = 40.0f;
 constexpr float kAnswerBottom = kSceneButtonBottom + reach::kTarget + reach::kAnswerRowGap;  // 220
 constexpr float kAnswerTop = kAnswerBottom + reach::kTarget;                                 // 352
-constexpr float kAnswerWidth = (kContentWidth - 3 * reach::kTargetGap) / 4.0f;              // 232
+constexpr float kAnswerWidth = (kContentWidth - 3 * reach::kTargetGap) / 4.0f;               // 232
 constexpr float kAnswerTextSize = 40.0f;  // "70符(満貫)" fits the answer's width
 // The screen needs this much height to stand at full size; a shorter safe area scales it.
-constexpr float kQuizDesignHeight = kScoreTextBottom + 12.0f + kAnswerTop;                   // 1882
+constexpr float kQuizDesignHeight = kScoreTextBottom + 12.0f + kAnswerTop;  // 1882
 
 const char* const kTypeCaptions[] = {"翻数・符数・点数", "翻数・符数", "符数だけ", "点数だけ"};
 const char* const kTypeNotes[] = {
@@ -86,18 +86,19 @@ void QuizParts::BuildSelectPanel(BuildContext& context, FrameworkParts& framewor
   for (int i = 0; i < GameEnum::QuizTypeCount; ++i) {
     const auto value = static_cast<GameEnum::SelectQuizTypeButton>(i);
     const float top = kTypeTop + kTypeStep * static_cast<float>(i);
-    engine::GameObject& button =
-        AddButton(area, std::string(Util::ToName(value)), kTypeCaptions[i], Box{140, top, 800, look::kButtonHeight}, fb);
+    engine::GameObject& button = AddButton(area, std::string(Util::ToName(value)), kTypeCaptions[i],
+                                           Box{140, top, 800, look::kButtonHeight}, fb);
     AddLabel(area, std::string(Util::ToName(value)) + "_Note", kTypeNotes[i],
              Box{kMargin, top + look::kButtonHeight + 4, kContentWidth, 60}, Edge::Top, 38.0f)
         .color = look::kDimText;
     selectButtons[static_cast<std::size_t>(i)] = &button;
   }
-  selectButtons[4] = &AddButton(area, "BACK_TITLE", "タイトルへ", Box{140, 120, 800, look::kButtonHeight}, fb,
-                                Edge::Bottom);
+  selectButtons[4] =
+      &AddButton(area, "BACK_TITLE", "タイトルへ", Box{140, 120, 800, look::kButtonHeight}, fb, Edge::Bottom);
 
   for (int i = 0; i < GameEnum::SelectQuizTypeButtonCount; ++i) {
-    auto& event = selectButtons[static_cast<std::size_t>(i)]->AddComponent<SelectQuizTypeScene::SelectQuizButtonEvent>();
+    auto& event =
+        selectButtons[static_cast<std::size_t>(i)]->AddComponent<SelectQuizTypeScene::SelectQuizButtonEvent>();
     event.selectQuizTypeFacade = selectQuizTypeFacade;
     event.selectQuizTypeButton = static_cast<GameEnum::SelectQuizTypeButton>(i);
   }
@@ -108,18 +109,19 @@ void QuizParts::BuildQuizPanel(BuildContext& context, FrameworkParts& framework)
   engine::GameObject& area = AddSafeArea(*quizPanel, kQuizDesignHeight);
 
   // The displayer writes the pictures and texts when a quiz is chosen.
-  quizDisplayer->quizImage =
-      &AddPicture(area, "quizImage", nullptr, Box{kMargin, kQuizImageTop, static_cast<float>(art::kQuizWidth), static_cast<float>(art::kQuizHeight)});
-  quizDisplayer->fanAnswerText =
-      &AddLabel(area, "fanAnswerText", "", Box{kMargin, kFanTextTop, kContentWidth, kRevealHeight}, Edge::Top, kRevealTextSize);
+  quizDisplayer->quizImage = &AddPicture(
+      area, "quizImage", nullptr,
+      Box{kMargin, kQuizImageTop, static_cast<float>(art::kQuizWidth), static_cast<float>(art::kQuizHeight)});
+  quizDisplayer->fanAnswerText = &AddLabel(
+      area, "fanAnswerText", "", Box{kMargin, kFanTextTop, kContentWidth, kRevealHeight}, Edge::Top, kRevealTextSize);
   quizDisplayer->fanAnswerText->bold = true;
   // Until the fu picture is revealed, a quiet card holds its place.
   const Box fuBox{kMargin, kFuImageTop, static_cast<float>(art::kFuWidth), static_cast<float>(art::kFuHeight)};
   auto& frame = AddPicture(area, "FuAnswerFrame", nullptr, fuBox);
   frame.tint = engine::Color{1.0f, 1.0f, 1.0f, 0.06f};
   frame.cornerRadius = look::kCornerRadius;
-  AddLabel(*frame.gameObject(), "FuAnswerHint", "正解すると、ここに符の内訳が出ます", Box{40, 250, 920, 100},
-           Edge::Top, 40.0f)
+  AddLabel(*frame.gameObject(), "FuAnswerHint", "正解すると、ここに符の内訳が出ます", Box{40, 250, 920, 100}, Edge::Top,
+           40.0f)
       .color = look::kDimText;
   quizDisplayer->fuAnswerImage =
       &AddPicture(area, "fuAnswerImage", nullptr,

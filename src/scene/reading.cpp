@@ -192,10 +192,11 @@ bool Covers(const engine::Rect& top, const engine::Rect& below) {
 void DropCoveredTexts(std::vector<ReadingItem>& items) {
   std::vector<ReadingItem> kept;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    const bool covered = items[i].role == ReadingItem::Role::Text &&
-                         std::any_of(items.begin() + static_cast<std::ptrdiff_t>(i) + 1, items.end(), [&](const auto& later) {
-                           return later.role == ReadingItem::Role::Picture && Covers(later.rect, items[i].rect);
-                         });
+    const bool covered =
+        items[i].role == ReadingItem::Role::Text &&
+        std::any_of(items.begin() + static_cast<std::ptrdiff_t>(i) + 1, items.end(), [&](const auto& later) {
+          return later.role == ReadingItem::Role::Picture && Covers(later.rect, items[i].rect);
+        });
     if (!covered) kept.push_back(std::move(items[i]));
   }
   items = std::move(kept);

@@ -21,9 +21,9 @@ struct ReadingItem {
     Picture,  ///< an image asset, read through its text alternative
   };
   Role role = Role::Text;
-  std::string name;   ///< what is read: the text, the button's caption, the picture's alternative
-  engine::Rect rect;  ///< where it is drawn, in screen pixels with a top-left origin
-  std::string path;   ///< the object's full path (for a button, the path a click goes to)
+  std::string name;     ///< what is read: the text, the button's caption, the picture's alternative
+  engine::Rect rect;    ///< where it is drawn, in screen pixels with a top-left origin
+  std::string path;     ///< the object's full path (for a button, the path a click goes to)
   bool enabled = true;  ///< a button's trigger delivers a click now; always true otherwise
 };
 
@@ -39,9 +39,9 @@ std::vector<ReadingItem> ReadScreen(const engine::Scene& scene, const Assets& as
 std::string MarkAnnouncement(const engine::Scene& scene);
 
 /// A picture's text alternative, one line per block (a block's own line breaks, set for
-/// the eye at phrase ends, are dropped): headings and paragraphs as written, table rows cell by cell (under their header's names), a
-/// callout opened by its tone's word, tiles read as words, a fu breakdown line by line
-/// with its total.
+/// the eye at phrase ends, are dropped): headings and paragraphs as written, table rows cell by cell (under their
+/// header's names), a callout opened by its tone's word, tiles read as words, a fu breakdown line by line with its
+/// total.
 std::string PictureText(const art::Picture& picture);
 
 /// Tiles in notation (`123m0p77z`) read as words, one after another with a space:

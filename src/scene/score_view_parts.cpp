@@ -25,8 +25,8 @@ engine::TextLabel& AddScoreCard(engine::GameObject& area, const std::string& car
   auto& card = AddPicture(area, cardName, nullptr, box);
   card.tint = look::kAnswerPlate;
   card.cornerRadius = look::kCornerRadius;
-  auto& label = AddLabel(*card.gameObject(), labelName, "", Box{30, 20, box.width - 60, box.height - 40}, Edge::Top,
-                         60.0f);
+  auto& label =
+      AddLabel(*card.gameObject(), labelName, "", Box{30, 20, box.width - 60, box.height - 40}, Edge::Top, 60.0f);
   label.color = look::kAnswerText;
   label.bold = true;
   return label;

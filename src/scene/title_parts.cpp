@@ -32,7 +32,8 @@ void TitleParts::Build(BuildContext& context, FrameworkParts& framework) {
   constexpr float kOtherX = 40.0f + kLinkSmall + reach::kTargetGap;
   constexpr float kPrivacyX = kOtherX + kLinkSmall + reach::kTargetGap;
   share = &AddButton(area, "SHARE", "シェアする", Box{40, kLinkY, kLinkSmall, reach::kTarget}, fb, Edge::Bottom);
-  otherApp = &AddButton(area, "OTHER_APP", "他のアプリ", Box{kOtherX, kLinkY, kLinkSmall, reach::kTarget}, fb, Edge::Bottom);
+  otherApp =
+      &AddButton(area, "OTHER_APP", "他のアプリ", Box{kOtherX, kLinkY, kLinkSmall, reach::kTarget}, fb, Edge::Bottom);
   privacyPolicy = &AddButton(area, "PRIVACY_POLICY", "プライバシーポリシー",
                              Box{kPrivacyX, kLinkY, kLinkWide, reach::kTarget}, fb, Edge::Bottom);
   for (engine::GameObject* link : {share, otherApp, privacyPolicy}) Caption(*link).fontSize = 38.0f;

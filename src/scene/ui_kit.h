@@ -82,8 +82,8 @@ engine::TextLabel& AddLabel(engine::GameObject& parent, std::string name, std::s
                             Edge edge = Edge::Top, float fontSize = look::kBodyTextSize);
 
 /// A picture object showing an image asset (or a filled shape when asset is nullptr).
-engine::Picture& AddPicture(engine::GameObject& parent, std::string name, const engine::ImageAsset* asset,
-                            Box box, Edge edge = Edge::Top);
+engine::Picture& AddPicture(engine::GameObject& parent, std::string name, const engine::ImageAsset* asset, Box box,
+                            Edge edge = Edge::Top);
 
 /// The feedback that ordinary and answer buttons carry.
 struct ButtonFeedback {

@@ -98,9 +98,7 @@ void ScoreViewFacade::OnPointerClick(GameEnum::ScoreViewSceneButton button) {
       currentScoreDisplayer->Display();
       scoreViewButtonEnabler->Enable();
       break;
-    case GameEnum::ScoreViewSceneButton::BACK_TITLE:
-      canvasSwitcher->Switch(GameEnum::Canvas::TITLE);
-      break;
+    case GameEnum::ScoreViewSceneButton::BACK_TITLE: canvasSwitcher->Switch(GameEnum::Canvas::TITLE); break;
   }
 }
 

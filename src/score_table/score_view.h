@@ -30,16 +30,19 @@ class CurrentScoreViewManager : public engine::Component {
 class CurrentScoreDisplayer : public engine::Component {
  public:
   void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("currentScoreViewManager", currentScoreViewManager).Need("fanText", fanText).Need("fuText", fuText)
-        .Need("parentScoreText", parentScoreText).Need("childScoreText", childScoreText)
+    r.Need("currentScoreViewManager", currentScoreViewManager)
+        .Need("fanText", fanText)
+        .Need("fuText", fuText)
+        .Need("parentScoreText", parentScoreText)
+        .Need("childScoreText", childScoreText)
         .Need("scoreViewTextGetter", scoreViewTextGetter);
   }
   CurrentScoreViewManager* currentScoreViewManager = nullptr;  ///< wired with the scene
-  engine::TextLabel* fanText = nullptr;                         ///< the han label
-  engine::TextLabel* fuText = nullptr;                          ///< the fu label
-  engine::TextLabel* parentScoreText = nullptr;                 ///< the dealer's text
-  engine::TextLabel* childScoreText = nullptr;                  ///< the non-dealer's text
-  ScoreViewTextGetter* scoreViewTextGetter = nullptr;           ///< wired with the scene
+  engine::TextLabel* fanText = nullptr;                        ///< the han label
+  engine::TextLabel* fuText = nullptr;                         ///< the fu label
+  engine::TextLabel* parentScoreText = nullptr;                ///< the dealer's text
+  engine::TextLabel* childScoreText = nullptr;                 ///< the non-dealer's text
+  ScoreViewTextGetter* scoreViewTextGetter = nullptr;          ///< wired with the scene
 
   void Display();
 
@@ -52,14 +55,17 @@ class CurrentScoreDisplayer : public engine::Component {
 class ScoreViewButtonEnabler : public engine::Component {
  public:
   void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("currentScoreViewManager", currentScoreViewManager).Need("fanUp", fanUp).Need("fanDown", fanDown)
-        .Need("fuUp", fuUp).Need("fuDown", fuDown);
+    r.Need("currentScoreViewManager", currentScoreViewManager)
+        .Need("fanUp", fanUp)
+        .Need("fanDown", fanDown)
+        .Need("fuUp", fuUp)
+        .Need("fuDown", fuDown);
   }
   CurrentScoreViewManager* currentScoreViewManager = nullptr;  ///< wired with the scene
-  engine::GameObject* fanUp = nullptr;                          ///< step button with a "Text" child
-  engine::GameObject* fanDown = nullptr;                        ///< step button with a "Text" child
-  engine::GameObject* fuUp = nullptr;                           ///< step button with a "Text" child
-  engine::GameObject* fuDown = nullptr;                         ///< step button with a "Text" child
+  engine::GameObject* fanUp = nullptr;                         ///< step button with a "Text" child
+  engine::GameObject* fanDown = nullptr;                       ///< step button with a "Text" child
+  engine::GameObject* fuUp = nullptr;                          ///< step button with a "Text" child
+  engine::GameObject* fuDown = nullptr;                        ///< step button with a "Text" child
 
   void Enable();
 };
@@ -68,11 +74,12 @@ class ScoreViewButtonEnabler : public engine::Component {
 class ScoreViewFacade : public engine::Component {
  public:
   void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("canvasSwitcher", canvasSwitcher).Need("currentScoreViewManager", currentScoreViewManager)
+    r.Need("canvasSwitcher", canvasSwitcher)
+        .Need("currentScoreViewManager", currentScoreViewManager)
         .Need("currentScoreDisplayer", currentScoreDisplayer)
         .Need("scoreViewButtonEnabler", scoreViewButtonEnabler);
   }
-  Util::CanvasSwitcher* canvasSwitcher = nullptr;               ///< wired with the scene
+  Util::CanvasSwitcher* canvasSwitcher = nullptr;              ///< wired with the scene
   CurrentScoreViewManager* currentScoreViewManager = nullptr;  ///< wired with the scene
   CurrentScoreDisplayer* currentScoreDisplayer = nullptr;      ///< wired with the scene
   ScoreViewButtonEnabler* scoreViewButtonEnabler = nullptr;    ///< wired with the scene
@@ -85,9 +92,7 @@ class ScoreViewFacade : public engine::Component {
 /// Forwards one score table button's click to the facade.
 class ScoreViewButtonEvent : public engine::Component, public IButtonEvent {
  public:
-  void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("scoreViewFacade", scoreViewFacade);
-  }
+  void ListReferences(engine::ReferenceList& r) const override { r.Need("scoreViewFacade", scoreViewFacade); }
   ScoreViewFacade* scoreViewFacade = nullptr;  ///< set with the scene
   Util::GameEnum::ScoreViewSceneButton scoreViewSceneButton =
       Util::GameEnum::ScoreViewSceneButton::BACK_TITLE;  ///< set with the scene

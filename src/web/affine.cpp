@@ -5,7 +5,7 @@
 namespace web {
 
 Affine Affine::Then(const Affine& n) const {
-  return Affine{n.a * a + n.c * b, n.b * a + n.d * b, n.a * c + n.c * d,
+  return Affine{n.a * a + n.c * b, n.b * a + n.d * b,       n.a * c + n.c * d,
                 n.b * c + n.d * d, n.a * e + n.c * f + n.e, n.b * e + n.d * f + n.f};
 }
 

@@ -35,8 +35,7 @@ void tm_set_dash(int target, const double* dashes, int n, double offset);
 void tm_fill(int target);
 void tm_stroke(int target);
 void tm_clip(int target);
-void tm_paint_quad(int target, double x0, double y0, double x1, double y1, double x2, double y2, double x3,
-                   double y3);
+void tm_paint_quad(int target, double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3);
 void tm_begin_group(int target);
 void tm_end_group(int target, double alpha);
 
@@ -44,8 +43,8 @@ int tm_new_image(int width, int height);
 void tm_free_image(int image);
 int tm_image_target(int image);
 void tm_draw_image(int target, int image, double x, double y, double w, double h, double alpha);
-void tm_draw_image_tinted(int target, int image, double x, double y, double w, double h, double r, double g,
-                          double b, double a);
+void tm_draw_image_tinted(int target, int image, double x, double y, double w, double h, double r, double g, double b,
+                          double a);
 
 void tm_set_font(int target, double size, int bold, int face);
 /// out: advance, ink left, top, right, bottom, font ascent, font descent.

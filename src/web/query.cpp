@@ -75,7 +75,8 @@ std::variant<PageOptions, host::OptionsError> ParseQuery(std::string_view search
         page.ignored.push_back(name);
         continue;
       }
-      return Refuse("unknown option '" + name + "' in the address; the options are automation, screen=WxH, "
+      return Refuse("unknown option '" + name +
+                    "' in the address; the options are automation, screen=WxH, "
                     "safe-area=X,Y,W,H, seed=N, now=YYYY-MM-DDTHH:MM:SS, ads-fail, ad-load-seconds=S, direct-draw");
     }
     if (!seen.insert(name).second) return Refuse(name + ": given twice in the address");

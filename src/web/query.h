@@ -2,8 +2,8 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 #include <variant>
+#include <vector>
 
 #include "host/cli.h"
 #include "host/options.h"
@@ -12,10 +12,10 @@ namespace web {
 
 /// The options of the page, read from its address.
 struct PageOptions {
-  host::Options options;   ///< as the desktop's command line gives them
-  bool automation = false;  ///< the virtual clock and window.tallymora.run
-  bool screenGiven = false;    ///< screen was in the address (else the viewport's shape counts)
-  bool safeAreaGiven = false;  ///< safe-area was in the address (else the browser's insets count)
+  host::Options options;             ///< as the desktop's command line gives them
+  bool automation = false;           ///< the virtual clock and window.tallymora.run
+  bool screenGiven = false;          ///< screen was in the address (else the viewport's shape counts)
+  bool safeAreaGiven = false;        ///< safe-area was in the address (else the browser's insets count)
   std::vector<std::string> ignored;  ///< names not of the app's that an ordinary visit passed over
   /// Every frame drawn straight onto the screen canvas instead of composited from the
   /// cached layers: the drawing the layers must equal, for comparing and measuring.

@@ -17,10 +17,14 @@ namespace {
 
 nlohmann::json Item(const char* role, const std::string& name, const std::string& path, bool enabled, double x,
                     double y, double w, double h, const host::Letterbox& box) {
-  return {{"role", role},           {"name", name},
-          {"path", path},           {"enabled", enabled},
-          {"x", box.x + x * box.scale}, {"y", box.y + y * box.scale},
-          {"w", w * box.scale},     {"h", h * box.scale}};
+  return {{"role", role},
+          {"name", name},
+          {"path", path},
+          {"enabled", enabled},
+          {"x", box.x + x * box.scale},
+          {"y", box.y + y * box.scale},
+          {"w", w * box.scale},
+          {"h", h * box.scale}};
 }
 
 }  // namespace
@@ -30,7 +34,8 @@ std::string ReadingList(const engine::Scene& scene, const scene::Assets& assets,
   nlohmann::json items = nlohmann::json::array();
   if (interstitial) {
     const draw::InterstitialLayout ad = draw::LayOutInterstitial(scene.screen());
-    items.push_back(Item("text", "広告", "interstitial", true, ad.card.x, ad.card.y, ad.card.width, ad.card.height, box));
+    items.push_back(
+        Item("text", "広告", "interstitial", true, ad.card.x, ad.card.y, ad.card.width, ad.card.height, box));
     items.push_back(Item("button", "閉じる", "interstitial/close", true, ad.close.x, ad.close.y, ad.close.width,
                          ad.close.height, box));
   } else {

@@ -22,8 +22,8 @@ namespace {
 // with the real clock (which the frame clock follows).
 engine::UtcTime UtcOf(engine::LocalTime local) {
   engine::SystemClocks real;
-  return engine::UtcTime{local.time_since_epoch() + (real.UtcNow().time_since_epoch() -
-                                                      real.LocalNow().time_since_epoch())};
+  return engine::UtcTime{local.time_since_epoch() +
+                         (real.UtcNow().time_since_epoch() - real.LocalNow().time_since_epoch())};
 }
 
 }  // namespace
@@ -176,8 +176,9 @@ const char* WebApp::Run(std::string_view line, std::size_t length) {
   if (!driver_) return nullptr;
   if (length > host::LineReader::kMaxLine) {
     // As the driver's reader answers a line it will not hold; the page did not copy it.
-    answer_ = nlohmann::json{{"error", "line longer than " + std::to_string(host::LineReader::kMaxLine) +
-                                           " bytes; skipped"}}.dump();
+    answer_ =
+        nlohmann::json{{"error", "line longer than " + std::to_string(host::LineReader::kMaxLine) + " bytes; skipped"}}
+            .dump();
     return answer_.c_str();
   }
   auto answer = driver_->Execute(std::string(line));
@@ -210,8 +211,8 @@ void WebApp::Draw() {
   }
   // The layers at the canvas's backing-store pixels, so the frame stays sharp at the
   // device's pixel ratio; a new size draws them again at that size.
-  const draw::FrameTarget target{backingWidth_, backingHeight_, static_cast<double>(box.x),
-                                 static_cast<double>(box.y), box.scale};
+  const draw::FrameTarget target{backingWidth_, backingHeight_, static_cast<double>(box.x), static_cast<double>(box.y),
+                                 box.scale};
   if (page_.directDraw) {
     frame_->DrawDirect(painter_, scene(), target, Seconds());
   } else {

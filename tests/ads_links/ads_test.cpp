@@ -67,8 +67,8 @@ TEST_F(InterstitialPace, LoadedAtTheFourthShownAtTheFifth) {
   const int quiz = d.State()["quiz"];
   EXPECT_FALSE(d.Click("QUIZ_CONTENT/NEXT_QUIZ"));
   const auto rect = d.Object("QUIZ_CONTENT/NEXT_QUIZ")["screenRect"];
-  const auto tap = d.Run("tap " + std::to_string(rect[0].get<double>() + 10) + " " +
-                         std::to_string(rect[1].get<double>() + 10));
+  const auto tap =
+      d.Run("tap " + std::to_string(rect[0].get<double>() + 10) + " " + std::to_string(rect[1].get<double>() + 10));
   EXPECT_EQ(tap["delivered"], false);
   EXPECT_EQ(d.State()["quiz"], quiz);
 

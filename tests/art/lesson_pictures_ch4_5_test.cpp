@@ -11,7 +11,6 @@
 
 namespace {
 
-
 const std::vector<art::Picture>& Pictures() {
   static const std::vector<art::Picture> pictures = art::LessonPicturesChapters4To5();
   return pictures;
@@ -118,14 +117,14 @@ std::string Multiplier(int m) {
 
 // The common spoken names of scores on a discard.
 const std::map<long, std::string> kNicknames = {
-    {1000, "セン"},   {1300, "イチサン"}, {1500, "イチゴ"},  {2000, "ニセン"},
-    {2600, "ニーロク"}, {2900, "ニック"},   {3900, "ザンク"},  {5200, "ゴーニー"},
+    {1000, "セン"},     {1300, "イチサン"}, {1500, "イチゴ"},        {2000, "ニセン"},
+    {2600, "ニーロク"}, {2900, "ニック"},   {3900, "ザンク"},        {5200, "ゴーニー"},
     {5800, "ゴッパー"}, {7700, "ナナナナ"}, {11600, "ピンピンロク"},
 };
 
 // What a score-table cell must say for fu and han under a column header.
-std::optional<std::string> Expected(const std::string& header, const std::vector<std::string>& headers, int fu,
-                                    int han, bool ron) {
+std::optional<std::string> Expected(const std::string& header, const std::vector<std::string>& headers, int fu, int han,
+                                    bool ron) {
   const long raw = static_cast<long>(fu) << (han + 2);
   const long base = std::min(raw, 2000L);
   const bool limit = raw > 2000;
@@ -225,16 +224,16 @@ struct Example {
 };
 
 const Example kExamples[] = {
-    {25, false, mahjong::Wind::South, 1, 40, 1300},   // タンヤオ, 嵌張ロン 32 → 40符
-    {29, true, mahjong::Wind::South, 2, 20, 1500},    // 平和ツモ 20符: 400・700
-    {38, false, mahjong::Wind::South, 1, 30, 1000},   // 鳴いたタンヤオ 22 → 30符
-    {39, false, mahjong::Wind::South, 2, 25, 1600},   // 七対子 25符
-    {40, true, mahjong::Wind::South, 2, 20, 1500},    // 平和ツモ 20符
-    {41, false, mahjong::Wind::South, 1, 30, 1000},   // 喰い平和形のロン 30符
-    {45, false, mahjong::Wind::South, 1, 50, 1600},   // 中, 42 → 50符
-    {51, false, mahjong::Wind::South, 1, 30, 1000},   // 子の平和のみ 30符１翻
-    {53, false, mahjong::Wind::East, 1, 30, 1500},    // 親の平和のみ 30符１翻
-    {59, false, mahjong::Wind::South, 2, 40, 2600},   // タンヤオ・一盃口 40符２翻
+    {25, false, mahjong::Wind::South, 1, 40, 1300},  // タンヤオ, 嵌張ロン 32 → 40符
+    {29, true, mahjong::Wind::South, 2, 20, 1500},   // 平和ツモ 20符: 400・700
+    {38, false, mahjong::Wind::South, 1, 30, 1000},  // 鳴いたタンヤオ 22 → 30符
+    {39, false, mahjong::Wind::South, 2, 25, 1600},  // 七対子 25符
+    {40, true, mahjong::Wind::South, 2, 20, 1500},   // 平和ツモ 20符
+    {41, false, mahjong::Wind::South, 1, 30, 1000},  // 喰い平和形のロン 30符
+    {45, false, mahjong::Wind::South, 1, 50, 1600},  // 中, 42 → 50符
+    {51, false, mahjong::Wind::South, 1, 30, 1000},  // 子の平和のみ 30符１翻
+    {53, false, mahjong::Wind::East, 1, 30, 1500},   // 親の平和のみ 30符１翻
+    {59, false, mahjong::Wind::South, 2, 40, 2600},  // タンヤオ・一盃口 40符２翻
 };
 
 TEST(LessonPicturesCh4To5, WorkedExamplesScoreAsTheyTeach) {
@@ -250,7 +249,8 @@ TEST(LessonPicturesCh4To5, WorkedExamplesScoreAsTheyTeach) {
     ASSERT_NE(row, nullptr);
     mahjong::Hand hand;
     hand.concealed = mahjong::ParseTiles(row->concealed + row->winning);
-    for (const auto& meld : row->melds) hand.melds.push_back(mahjong::MakeMeld(picture_checks::MeldTypeOf(meld.kind), meld.tiles));
+    for (const auto& meld : row->melds)
+      hand.melds.push_back(mahjong::MakeMeld(picture_checks::MeldTypeOf(meld.kind), meld.tiles));
     hand.win = mahjong::ParseTile(row->winning);
     hand.tsumo = ex.tsumo;
     hand.seat = ex.seat;
@@ -264,8 +264,8 @@ TEST(LessonPicturesCh4To5, WorkedExamplesScoreAsTheyTeach) {
       EXPECT_EQ(fu->rounded, score.fu);
       // The lines are the engine's items in the engine's order (副底, the way of winning,
       // the sets, the pair, the wait). The open hand's 30-fu rule is no item of the
-      // picture: it shows as the rounding of 20 fu to 30. The lines are named as the engine names them, so a lesson and a fu picture say
-      // the same thing the same way.
+      // picture: it shows as the rounding of 20 fu to 30. The lines are named as the engine names them, so a lesson and
+      // a fu picture say the same thing the same way.
       std::vector<std::pair<std::string, int>> shown, counted;
       for (const auto& line : fu->lines) shown.emplace_back(line.label, line.fu);
       int countedTotal = 0;

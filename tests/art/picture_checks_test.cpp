@@ -30,23 +30,23 @@ TEST(PictureChecks, TileRowCheckerRejectsBrokenRows) {
       {{"123m406p78s12345z", {}, "", ""}, true},
       {{"", {{K::ClosedKan, "9999m", 0}}, "", ""}, true},
       {{"12m", {{K::Chi, "789s", 2}, {K::AddedKan, "5055p", 1}}, "3m", ""}, true},  // part of a hand
-      {{"123567m22345p67s", {}, "9s", ""}, false, true},  // not a winning hand
-      {{"123456m34599p68s", {}, "5s", ""}, false},        // fourteen tiles, not complete
-      {{"123567m22345p6s", {}, "8s", ""}, false, true},   // 13 tiles
-      {{"123567m22345p67", {}, "8s", ""}, false},         // digits without a suit
-      {{"123", {}, "", ""}, false},                       // digits without a suit
-      {{"m123m", {}, "", ""}, false},                     // suit without digits
-      {{"12x", {}, "", ""}, false},                       // unknown letter
+      {{"123567m22345p67s", {}, "9s", ""}, false, true},                            // not a winning hand
+      {{"123456m34599p68s", {}, "5s", ""}, false},                                  // fourteen tiles, not complete
+      {{"123567m22345p6s", {}, "8s", ""}, false, true},                             // 13 tiles
+      {{"123567m22345p67", {}, "8s", ""}, false},                                   // digits without a suit
+      {{"123", {}, "", ""}, false},                                                 // digits without a suit
+      {{"m123m", {}, "", ""}, false},                                               // suit without digits
+      {{"12x", {}, "", ""}, false},                                                 // unknown letter
       {{"123x", {}, "", ""}, false},
-      {{"123m8z", {}, "", ""}, false},                    // no 8z
+      {{"123m8z", {}, "", ""}, false},  // no 8z
       {{"89z", {}, "", ""}, false},
-      {{"123m0z", {}, "", ""}, false},                    // no red honour
+      {{"123m0z", {}, "", ""}, false},  // no red honour
       {{"0z", {}, "", ""}, false},
-      {{"11111m", {}, "", ""}, false},                    // five copies
-      {{"55550m", {}, "", ""}, false},                    // five fives, red one included
+      {{"11111m", {}, "", ""}, false},  // five copies
+      {{"55550m", {}, "", ""}, false},  // five fives, red one included
       {{"5505m", {}, "5m", ""}, false},
-      {{"123456789m123456p", {}, "", ""}, false},         // more than 14 concealed
-      {{"123567m22345p67s", {}, "8s9s", ""}, false},      // winning tile is two tiles
+      {{"123456789m123456p", {}, "", ""}, false},     // more than 14 concealed
+      {{"123567m22345p67s", {}, "8s9s", ""}, false},  // winning tile is two tiles
       {{"1m", {}, "23m", ""}, false},
       {{"1m", {Meld{K::Chi, "135m", 0}}, "", ""}, false},
       {{"", {{K::Chi, "135m", 0}}, "", ""}, false},
@@ -55,7 +55,7 @@ TEST(PictureChecks, TileRowCheckerRejectsBrokenRows) {
       {{"1m", {Meld{K::Pon, "556m", 0}}, "", ""}, false},
       {{"", {{K::Pon, "112m", 0}}, "", ""}, false},
       {{"", {{K::OpenKan, "999m", 0}}, "", ""}, false},
-      {{"", {{K::Pon, "111m", 3}}, "", ""}, false},       // called tile outside the meld
+      {{"", {{K::Pon, "111m", 3}}, "", ""}, false},  // called tile outside the meld
       {{"", {{K::Pon, "555m", 3}}, "", ""}, false},
       {{"9m", {{K::OpenKan, "9999m", 0}}, "", ""}, false},  // a fifth nine
   };
@@ -103,7 +103,10 @@ TEST(PictureChecks, LayoutCheckerFlagsOverlongTextAndOverfullPictures) {
       // Cells that each fit alone, but not side by side: the columns narrow and break them.
       {{art::Table{{{"九文字のセルの中身", "九文字のセルの中身", "九文字のセルの中身"}}}}, lesson, kLesson, kSome},
       {{art::Table{{{"九文字のセルの中身", "短い"}}}}, lesson, kLesson, 0},
-      {{art::FuBreakdown{{{"暗刻の行の名前がとても長くて一行に収まらずに折り返す", "", 2}}, 22, 30, "注"}}, lesson, kLesson, 1},
+      {{art::FuBreakdown{{{"暗刻の行の名前がとても長くて一行に収まらずに折り返す", "", 2}}, 22, 30, "注"}},
+       lesson,
+       kLesson,
+       1},
       {headings(13), lesson, kLesson, 1},
       {headings(10), lesson, kLesson, 1},  // 10 headings and nine gaps of 30 px
       {headings(9), lesson, kLesson, 0},
@@ -133,7 +136,10 @@ TEST(PictureChecks, FuOrderCheckerFollowsBaseWinSetsPairWait) {
     bool ok;
   };
   const std::vector<Case> cases = {
-      {{{"副底", "", 20}, {"門前加符", "", 10}, {"暗刻（幺九牌）", "777z", 8}, {"役牌の雀頭", "55z", 2},
+      {{{"副底", "", 20},
+        {"門前加符", "", 10},
+        {"暗刻（幺九牌）", "777z", 8},
+        {"役牌の雀頭", "55z", 2},
         {"嵌張待ち", "456p", 2}},
        true},
       {{{"副底", "", 20}, {"明刻（中張牌）", "777p", 2}, {"順子・雀頭・両面待ち", "", 0}}, true},

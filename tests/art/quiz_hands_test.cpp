@@ -72,8 +72,8 @@ struct Expected {
   int total = 0;                      // the score answer
   std::string payer;                  // "放銃者", "親子" (non-dealer tsumo) or "オール" (dealer tsumo)
   int ron = 0, all = 0, fromDealer = 0, fromNonDealer = 0;
-  int base = -1;                      // base points in parentheses, -1 when not given
-  std::string error;                  // a text that could not be read
+  int base = -1;      // base points in parentheses, -1 when not given
+  std::string error;  // a text that could not be read
 };
 
 /// Reads the expected score from the texts of one catalogue row.
@@ -145,10 +145,11 @@ Expected ReadRow(const AnswerChoices& fanChoices, int fanButton, const std::stri
 /// The scoring elements of an engine score, written as the han texts write them.
 std::vector<std::string> Elements(const mahjong::Hand& hand, const mahjong::Score& score) {
   static const std::map<std::string, std::string> kNames{
-      {"riichi", "立直"},          {"menzen_tsumo", "門前自摸"},   {"pinfu", "平和"},        {"tanyao", "タンヤオ"},
-      {"chiitoitsu", "七対子"},    {"honitsu", "混一色"},         {"chanta", "チャンタ"},   {"ittsu", "一気通貫"},
-      {"sanshoku_doujun", "三色同順"}, {"iipeikou", "一盃口"},     {"toitoi", "対々和"},     {"chinitsu", "清一色"},
-      {"honroutou", "混老頭"},     {"ryanpeikou", "二盃口"},      {"kokushi", "国士無双"},
+      {"riichi", "立直"},      {"menzen_tsumo", "門前自摸"}, {"pinfu", "平和"},
+      {"tanyao", "タンヤオ"},  {"chiitoitsu", "七対子"},     {"honitsu", "混一色"},
+      {"chanta", "チャンタ"},  {"ittsu", "一気通貫"},        {"sanshoku_doujun", "三色同順"},
+      {"iipeikou", "一盃口"},  {"toitoi", "対々和"},         {"chinitsu", "清一色"},
+      {"honroutou", "混老頭"}, {"ryanpeikou", "二盃口"},     {"kokushi", "国士無双"},
   };
   std::vector<std::string> out;
   bool seat = false, round = false;
@@ -201,9 +202,7 @@ const T* Find(const art::Picture& picture) {
 class QuizHands : public ::testing::Test {
  protected:
   QuizHands() { app.Boot(); }
-  const QuizContentScene::QuizContent& quiz(int k) {
-    return app.wiring().quiz.quizContentsManager->GetQuizContent(k);
-  }
+  const QuizContentScene::QuizContent& quiz(int k) { return app.wiring().quiz.quizContentsManager->GetQuizContent(k); }
   Expected expected(int k) {
     const auto& q = quiz(k);
     auto button = [&](P p) { return static_cast<int>(q.GetCorrectAnswerButton(p)); };
@@ -232,8 +231,9 @@ TEST(QuizRowReading, ReadsEveryKindOfText) {
   EXPECT_EQ(tsumo.fromNonDealer, 700);
   EXPECT_EQ(tsumo.base, 640);
 
-  const Expected yakuman = ReadRow({"四暗刻", "大四喜", "字一色", "国士無双"}, 3, "国士無双", {"跳満", "倍満", "三倍満", "役満"},
-                                   3, {"32,000", "36,000", "40,000", "48,000"}, 3, "48,000点　子：16,000点オール");
+  const Expected yakuman =
+      ReadRow({"四暗刻", "大四喜", "字一色", "国士無双"}, 3, "国士無双", {"跳満", "倍満", "三倍満", "役満"}, 3,
+              {"32,000", "36,000", "40,000", "48,000"}, 3, "48,000点　子：16,000点オール");
   EXPECT_EQ(yakuman.error, "");
   EXPECT_TRUE(yakuman.yakuman);
   EXPECT_EQ(yakuman.elements, (std::vector<std::string>{"国士無双"}));
@@ -370,7 +370,8 @@ TEST_F(QuizHands, QuizPictureShowsTheScoredHandAndItsSituation) {
     EXPECT_EQ(lines[1], dora);
     // Concealed tiles are drawn sorted, as a player holds them.
     std::vector<mahjong::Tile> sorted = mahjong::ParseTiles(row->concealed);
-    std::sort(sorted.begin(), sorted.end(), [](const mahjong::Tile& a, const mahjong::Tile& b) { return a.kind < b.kind; });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const mahjong::Tile& a, const mahjong::Tile& b) { return a.kind < b.kind; });
     EXPECT_EQ(mahjong::ToString(sorted), row->concealed);
   }
   EXPECT_EQ(art::TileName(mahjong::ParseTile("3m")), "３萬");

@@ -91,8 +91,7 @@ TEST(TestPictures, PoseTheirQuestionWithoutGivingItAway) {
     ASSERT_NE(question, nullptr) << picture.name << " does not end with a question";
     const std::string mark = "？";
     EXPECT_TRUE(question->text.size() >= mark.size() &&
-                question->text.compare(question->text.size() - mark.size(), mark.size(),
-                                       mark) == 0)
+                question->text.compare(question->text.size() - mark.size(), mark.size(), mark) == 0)
         << picture.name << ": " << question->text;
     for (const std::string& text : Texts(picture)) {
       EXPECT_EQ(text.find("実力テスト"), std::string::npos) << picture.name << ": " << text;
@@ -159,8 +158,7 @@ TEST(TestHands, AreDrawnAsRecordedAndAnswerTheirQuestion) {
 }
 
 std::string FullWidthNumber(int n) {
-  static const char* const kDigits[] = {"０", "１", "２", "３", "４",
-                                        "５", "６", "７", "８", "９"};
+  static const char* const kDigits[] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
   if (n >= 10) return std::to_string(n);
   return kDigits[n];
 }
@@ -180,11 +178,16 @@ int RoundUp100(int points) { return (points + 99) / 100 * 100; }
 // What the winner receives, from han and fu by the payment rules.
 int Received(int han, int fu, bool dealer, bool tsumo) {
   int base = fu << (han + 2);
-  if (han >= 13) base = 8000;
-  else if (han >= 11) base = 6000;
-  else if (han >= 8) base = 4000;
-  else if (han >= 6) base = 3000;
-  else if (han >= 5 || base > 2000) base = 2000;
+  if (han >= 13)
+    base = 8000;
+  else if (han >= 11)
+    base = 6000;
+  else if (han >= 8)
+    base = 4000;
+  else if (han >= 6)
+    base = 3000;
+  else if (han >= 5 || base > 2000)
+    base = 2000;
   if (!tsumo) return RoundUp100(base * (dealer ? 6 : 4));
   if (dealer) return 3 * RoundUp100(base * 2);
   return RoundUp100(base * 2) + 2 * RoundUp100(base);

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "ads_links/interstitial_ad_mob_script.h"
-#include "engine/ads.h"
 #include "draw/ad_overlay.h"
 #include "draw/renderer.h"
-#include "support/frame.h"
+#include "engine/ads.h"
 #include "scene/app.h"
 #include "scene/wiring.h"
+#include "support/frame.h"
 
 namespace {
 

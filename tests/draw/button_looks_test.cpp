@@ -39,7 +39,8 @@ TEST(ButtonLooks, ADisabledButtonIsFaintAndLosesItsGlowUntilEnabledAgain) {
   EXPECT_LT(Brightness(bottom), Brightness(restBottom) - 120);
   EXPECT_NEAR(Brightness(bottom), Brightness(top), 12);
   // A neighbour keeps its look.
-  EXPECT_EQ(At(disabled, scene, "TITLE/LESSON_MODE", 0.1f, 0.92f), At(resting, scene, "TITLE/LESSON_MODE", 0.1f, 0.92f));
+  EXPECT_EQ(At(disabled, scene, "TITLE/LESSON_MODE", 0.1f, 0.92f),
+            At(resting, scene, "TITLE/LESSON_MODE", 0.1f, 0.92f));
   trigger->enabled = true;
   EXPECT_TRUE(Shot(renderer, scene).SameAs(resting));
 }
@@ -68,7 +69,8 @@ TEST(ButtonLooks, DuringAMarkTheOtherButtonsDimAndTheMarkedAnswerStaysBright) {
   const test_support::Frame marking = Shot(renderer, scene);
   // Corners of the plates, clear of captions and marks.
   EXPECT_EQ(At(marking, scene, marked, 0.08f, 0.2f), At(before, scene, marked, 0.08f, 0.2f));
-  EXPECT_LT(Brightness(At(marking, scene, other, 0.08f, 0.2f)), Brightness(At(before, scene, other, 0.08f, 0.2f)) - 200);
+  EXPECT_LT(Brightness(At(marking, scene, other, 0.08f, 0.2f)),
+            Brightness(At(before, scene, other, 0.08f, 0.2f)) - 200);
   EXPECT_LT(Brightness(At(marking, scene, "QUIZ_CONTENT/NEXT_QUIZ", 0.1f, 0.92f)),
             Brightness(At(before, scene, "QUIZ_CONTENT/NEXT_QUIZ", 0.1f, 0.92f)) - 120);
   d.Wait(1.0);

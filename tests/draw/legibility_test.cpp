@@ -143,8 +143,8 @@ TEST(PictureLooks, ARedFiveCarriesAStarBesidesItsColour) {
   for (const char* suit : {"m", "p", "s"}) {
     SCOPED_TRACE(suit);
     std::string error;
-    auto red = host::RenderPicture(art::Picture{"lesson/0", 400, 300, {art::TileRow{std::string("0") + suit, {}, "", ""}}},
-                                   400, 300, error);
+    auto red = host::RenderPicture(
+        art::Picture{"lesson/0", 400, 300, {art::TileRow{std::string("0") + suit, {}, "", ""}}}, 400, 300, error);
     auto plain = host::RenderPicture(
         art::Picture{"lesson/0", 400, 300, {art::TileRow{std::string("5") + suit, {}, "", ""}}}, 400, 300, error);
     ASSERT_TRUE(red && plain) << error;
@@ -164,7 +164,8 @@ TEST(PictureLooks, FuBreakdownTilesAreWideEnoughToCount) {
   auto image = host::RenderPicture(art::Picture{"fu/0", 1000, 300, {fu}}, 1000, 300, error);
   ASSERT_NE(image, nullptr) << error;
   // Stick green and red of the souzu painter, counted over the whole picture.
-  const int sticks = CountColor(image->surface(), Rgb8{30, 122, 60}, 30) + CountColor(image->surface(), Rgb8{200, 37, 44}, 30);
+  const int sticks =
+      CountColor(image->surface(), Rgb8{30, 122, 60}, 30) + CountColor(image->surface(), Rgb8{200, 37, 44}, 30);
   // Three tiles 56 px wide draw about 2,400 such pixels, tiles 40 px wide about 1,000.
   EXPECT_GT(sticks, 1800) << sticks;
 }

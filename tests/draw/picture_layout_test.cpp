@@ -23,12 +23,9 @@ TEST(TileNotation, BadNotationIsAClearError) {
     std::string mentions;
   };
   const std::vector<Case> cases = {
-      {"123x", "unexpected character 'x'"},
-      {"8z", "honours are 1z to 7z, not 8z"},
-      {"0z", "honours are 1z to 7z, not 0z"},
-      {"m123", "suit letter 'm' without digits"},
-      {"123", "digits '123' without a suit letter"},
-      {"12m 3p", "unexpected character ' '"},
+      {"123x", "unexpected character 'x'"},          {"8z", "honours are 1z to 7z, not 8z"},
+      {"0z", "honours are 1z to 7z, not 0z"},        {"m123", "suit letter 'm' without digits"},
+      {"123", "digits '123' without a suit letter"}, {"12m 3p", "unexpected character ' '"},
   };
   for (const Case& c : cases) {
     std::vector<draw::Tile> tiles;
@@ -58,22 +55,22 @@ TEST(TileRowLayout, MeldsLieAsOnTheTable) {
   using art::Meld;
   using art::MeldKind;
   using draw::TilePose;
-  const art::TileRow row{"11z",
-                         {Meld{MeldKind::Chi, "345m", 0}, Meld{MeldKind::AddedKan, "5505s", 1},
-                          Meld{MeldKind::ClosedKan, "1111p", 0}},
-                         "1z",
-                         ""};
+  const art::TileRow row{
+      "11z",
+      {Meld{MeldKind::Chi, "345m", 0}, Meld{MeldKind::AddedKan, "5505s", 1}, Meld{MeldKind::ClosedKan, "1111p", 0}},
+      "1z",
+      ""};
   draw::TileRowLayout layout;
   std::string error;
   ASSERT_TRUE(draw::LayoutTileRow(row, layout, error)) << error;
   std::vector<TilePose> poses;
   for (const auto& p : layout.tiles) poses.push_back(p.pose);
   const std::vector<TilePose> expected = {
-      TilePose::Upright,  TilePose::Upright,                                            // 11z
-      TilePose::Sideways, TilePose::Upright,  TilePose::Upright,                        // chi
-      TilePose::Upright,  TilePose::Sideways, TilePose::Sideways, TilePose::Upright,    // added kan
-      TilePose::FaceDown, TilePose::Upright,  TilePose::Upright,  TilePose::FaceDown,   // closed kan
-      TilePose::Upright,                                                                // winning
+      TilePose::Upright,  TilePose::Upright,                                           // 11z
+      TilePose::Sideways, TilePose::Upright,  TilePose::Upright,                       // chi
+      TilePose::Upright,  TilePose::Sideways, TilePose::Sideways, TilePose::Upright,   // added kan
+      TilePose::FaceDown, TilePose::Upright,  TilePose::Upright,  TilePose::FaceDown,  // closed kan
+      TilePose::Upright,                                                               // winning
   };
   EXPECT_EQ(poses, expected);
   // The added tile lies on the called one: same x, one tile width higher.

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "draw/renderer.h"
-#include "support/frame.h"
 #include "scene/app.h"
 #include "scene/assets.h"
+#include "support/frame.h"
 
 namespace {
 

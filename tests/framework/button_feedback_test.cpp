@@ -9,9 +9,7 @@ using testing_support::Driver;
 
 namespace {
 
-nlohmann::json Gradient(Driver& d, const std::string& button) {
-  return d.Object(button + "/GradationUp")["gradient"];
-}
+nlohmann::json Gradient(Driver& d, const std::string& button) { return d.Object(button + "/GradationUp")["gradient"]; }
 nlohmann::json Under(Driver& d, const std::string& button) { return d.Object(button + "/GradationDown")["tint"]; }
 
 const nlohmann::json kPressedGradient = {
@@ -73,9 +71,13 @@ TEST(ButtonFeedback, AnswerButtonTintWhilePressed) {
   engine::Scene scene;
   engine::GameObject& panel = scene.AddPanel("P");
   UtilAnswerButtonAnimator& animator = panel.AddComponent<UtilAnswerButtonAnimator>();
-  engine::GameObject& a = scene::AddAnswerButton(panel, "ANSWER1", scene::Box{0, 0, 100, 100}, {nullptr, &animator, nullptr});
-  engine::GameObject& b = scene::AddAnswerButton(panel, "ANSWER2", scene::Box{0, 0, 100, 100}, {nullptr, &animator, nullptr});
-  auto tint = [](engine::GameObject& button) { return button.Find("BackgroundImage")->GetComponent<engine::Picture>()->tint; };
+  engine::GameObject& a =
+      scene::AddAnswerButton(panel, "ANSWER1", scene::Box{0, 0, 100, 100}, {nullptr, &animator, nullptr});
+  engine::GameObject& b =
+      scene::AddAnswerButton(panel, "ANSWER2", scene::Box{0, 0, 100, 100}, {nullptr, &animator, nullptr});
+  auto tint = [](engine::GameObject& button) {
+    return button.Find("BackgroundImage")->GetComponent<engine::Picture>()->tint;
+  };
   animator.OnPointerDown(&a);
   EXPECT_EQ(tint(a), engine::Color(Util::GameColor::TRANSPARENT_CHINESE_RED));
   EXPECT_EQ(tint(b), Util::GameColor::TRANSPARENT);

@@ -22,9 +22,9 @@ std::string ErrorOf(const std::vector<std::string>& args) {
 }
 
 TEST(CommandLine, ValuesReachTheOptions) {
-  const auto parsed = Parse({"--headless", "--screen", "720x1280", "--safe-area", "0,40.5,720,1200", "--seed",
-                             "9223372036854775807", "--ad-load-seconds", "2.25", "--window", "360x640", "--script",
-                             "-"});
+  const auto parsed =
+      Parse({"--headless", "--screen", "720x1280", "--safe-area", "0,40.5,720,1200", "--seed", "9223372036854775807",
+             "--ad-load-seconds", "2.25", "--window", "360x640", "--script", "-"});
   ASSERT_TRUE(std::holds_alternative<host::Options>(parsed.result)) << ErrorOf({});
   const auto& o = std::get<host::Options>(parsed.result);
   EXPECT_TRUE(o.headless);
@@ -65,9 +65,9 @@ TEST(CommandLine, HelpNamesThePlaceholders) {
   const auto parsed = Parse({"--help"});
   ASSERT_TRUE(parsed.help);
   const std::string help = std::get<host::OptionsError>(parsed.result).message;
-  for (const char* shown : {"--script FILE", "--screen WxH", "--safe-area X,Y,W,H", "--seed N",
-                            "--now YYYY-MM-DDTHH:MM:SS", "--ad-load-seconds S", "--export-pictures DIR",
-                            "--window WxH"}) {
+  for (const char* shown :
+       {"--script FILE", "--screen WxH", "--safe-area X,Y,W,H", "--seed N", "--now YYYY-MM-DDTHH:MM:SS",
+        "--ad-load-seconds S", "--export-pictures DIR", "--window WxH"}) {
     EXPECT_NE(help.find(shown), std::string::npos) << shown;
   }
 }

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "host/export.h"
 #include "scene/assets.h"
@@ -39,7 +39,11 @@ TEST(PictureExport, WritesEveryAssetAtItsSize) {
 TEST(PictureExport, UnwritableDirectoryFails) {
   const scene::Assets assets;
   const std::string file = TempPath("plain_file");
-  { std::FILE* f = std::fopen(file.c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
+  {
+    std::FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+  }
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(host::ExportPictures(assets, file + "/sub"), 1);
   const std::string err = ::testing::internal::GetCapturedStderr();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <csignal>
@@ -10,8 +12,6 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "host/atomic_file.h"
 #include "host/line_reader.h"
@@ -40,8 +40,8 @@ ProcessResult Tallymora(const std::string& args, const std::string& input, const
   const std::string in = stem + ".in";
   const std::string err = stem + ".err";
   std::ofstream(in) << input;
-  const std::string cmd = shell + std::string(TALLYMORA_BINARY) + " " + args + " < " +
-                          (stdinFrom.empty() ? in : stdinFrom) + " 2> " + err;
+  const std::string cmd =
+      shell + std::string(TALLYMORA_BINARY) + " " + args + " < " + (stdinFrom.empty() ? in : stdinFrom) + " 2> " + err;
   FILE* pipe = popen(cmd.c_str(), "r");
   std::string out;
   std::array<char, 4096> buf{};
@@ -64,8 +64,8 @@ std::vector<std::string> Lines(const std::string& text) {
 // A folder of its own for one test.
 std::filesystem::path TempFolder() {
   const auto dir = std::filesystem::path(::testing::TempDir()) /
-                   ("tallymora_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                    "_" + std::to_string(getpid()));
+                   ("tallymora_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                    std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
@@ -86,9 +86,9 @@ bool WholePng(const std::filesystem::path& file) {
 TEST(HeadlessDriver, BadOptionsStopBeforeTheSceneWithStatus2) {
   for (const char* args : {"--headless --bogus", "--headless --screen 0x5", "--headless --screen 1080",
                            "--headless --safe-area 0,0,1080,2000", "--headless --safe-area 10,0,1080,1920",
-                           "--headless --now 2019-02-30T00:00:00", "--headless --now yesterday",
-                           "--headless --seed -3", "--headless --seed", "--headless --script /nonexistent/x",
-                           "--headless --script /", "--headless --ad-load-seconds -1"}) {
+                           "--headless --now 2019-02-30T00:00:00", "--headless --now yesterday", "--headless --seed -3",
+                           "--headless --seed", "--headless --script /nonexistent/x", "--headless --script /",
+                           "--headless --ad-load-seconds -1"}) {
     const ProcessResult r = Tallymora(args, "state\n");
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_EQ(r.out, "") << args;
@@ -163,8 +163,13 @@ TEST(HeadlessDriver, DumpReportsEachKindOfObject) {
 // Every answer is one line of valid UTF-8 JSON whatever bytes came in, and the run goes on.
 TEST(HeadlessDriver, BadBytesAreAnsweredInValidJsonAndTheRunGoesOn) {
   const std::vector<std::string> bad = {
-      "click TITLE/\xff",         "\xff\xfe",        "dump TITLE/\xc3",          "wait 1\xff",
-      "frames \xe3\x81",          "tap 1 \x80",      "screenshot /nonexistent/\xff.png",
+      "click TITLE/\xff",
+      "\xff\xfe",
+      "dump TITLE/\xc3",
+      "wait 1\xff",
+      "frames \xe3\x81",
+      "tap 1 \x80",
+      "screenshot /nonexistent/\xff.png",
       "click TITLE/\xed\xa0\x80",  // a UTF-16 surrogate written as UTF-8
   };
   std::string input;
@@ -226,8 +231,8 @@ TEST(LineReader, SplitsLinesAndSkipsOverlongOnesAcrossReads) {
       {"", {}},
       {"\n\n", {"", ""}},
       {"abc\ndef", {"abc", "def"}},
-      {"12345678\n", {"12345678"}},             // exactly the limit
-      {"123456789\nok\n", {"!", "ok"}},         // one byte over
+      {"12345678\n", {"12345678"}},                 // exactly the limit
+      {"123456789\nok\n", {"!", "ok"}},             // one byte over
       {"a\n123456789012345678901234", {"a", "!"}},  // over the limit at the end of input
   };
   for (const Case& c : cases) {
@@ -336,7 +341,8 @@ TEST(AtomicFile, AFailedWriteLeavesNothingPartial) {
   // The writer's own failure, and a replaced file that stays whole until the rename.
   const std::string file = (dir / "data").string();
   std::string error;
-  ASSERT_TRUE(host::WriteFileAtomically(file, [](std::FILE* f) { return std::fputs("old", f) >= 0; }, error));
+  ASSERT_TRUE(host::WriteFileAtomically(
+      file, [](std::FILE* f) { return std::fputs("old", f) >= 0; }, error));
   EXPECT_FALSE(host::WriteFileAtomically(
       file, [](std::FILE* f) { return std::fputs("half", f) >= 0 && false; }, error));
   EXPECT_EQ(error.rfind("cannot write " + file + ": ", 0), 0u) << error;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <unistd.h>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "host/icon_theme.h"
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,8 +43,8 @@ class Player {
   std::string Play() {
     // Phone shapes of the usual kinds, then random ones, each for a stretch of events.
     const std::vector<ScreenShape> shapes = {
-        {1080, 1920, 0, 1920}, {1080, 2340, 0, 2240}, {720, 1280, 0, 1280}, {1440, 3200, 80, 3040},
-        {1242, 2688, 102, 2450}, {750, 1334, 0, 1334}, {1080, 1080, 0, 1080}, {2160, 1620, 0, 1620},
+        {1080, 1920, 0, 1920},   {1080, 2340, 0, 2240}, {720, 1280, 0, 1280},  {1440, 3200, 80, 3040},
+        {1242, 2688, 102, 2450}, {750, 1334, 0, 1334},  {1080, 1080, 0, 1080}, {2160, 1620, 0, 1620},
     };
     for (step_ = 0; step_ < events_;) {
       ScreenShape shape;
@@ -54,9 +54,11 @@ class Player {
         shape.width = random_.Range(240, 2400);
         shape.height = random_.Range(240, 4000);
         shape.safeY = static_cast<float>(random_.Range(0, shape.height / 8));
-        shape.safeHeight = static_cast<float>(shape.height) - shape.safeY - static_cast<float>(random_.Range(0, shape.height / 8));
+        shape.safeHeight =
+            static_cast<float>(shape.height) - shape.safeY - static_cast<float>(random_.Range(0, shape.height / 8));
       }
-      const std::uint64_t stretch = std::min<std::uint64_t>(events_ - step_, static_cast<std::uint64_t>(random_.Range(2000, 8000)));
+      const std::uint64_t stretch =
+          std::min<std::uint64_t>(events_ - step_, static_cast<std::uint64_t>(random_.Range(2000, 8000)));
       if (std::string failure = PlayOn(shape, stretch); !failure.empty()) return failure;
     }
     return "";
@@ -67,8 +69,8 @@ class Player {
     host::Options options;
     options.headless = true;
     options.seed = static_cast<std::uint64_t>(random_.Range(0, 1 << 30));
-    options.screen = engine::Screen{shape.width, shape.height,
-                                    {0.0f, shape.safeY, static_cast<float>(shape.width), shape.safeHeight}};
+    options.screen = engine::Screen{
+        shape.width, shape.height, {0.0f, shape.safeY, static_cast<float>(shape.width), shape.safeHeight}};
     options.adsFail = random_.Range(0, 8) == 0;
     options.adLoadSeconds = random_.Range(0, 4) * 0.5;
     host::HeadlessDriver driver(options);
@@ -151,7 +153,8 @@ class Player {
       if (auto e = Run("key " + key, &answer); !e.empty()) return e;
       if (answer["delivered"] == true) {
         engine::GameObject* target = scene().FindPath(answer["target"].get<std::string>());
-        if (covered || target == nullptr || !target->IsVisible()) return "key " + key + " reached a covered or hidden button";
+        if (covered || target == nullptr || !target->IsVisible())
+          return "key " + key + " reached a covered or hidden button";
       }
     } else if (kind < 92) {
       // Long enough for the interstitial's interval.
@@ -223,7 +226,8 @@ class Player {
       if (panel == nullptr || !root->activeSelf()) continue;
       ++shown;
       if (root.get() != active) return "panel " + root->name() + " is shown but not active";
-      if (panel->opacity < 0.999f) return "panel " + root->name() + " rests at opacity " + std::to_string(panel->opacity);
+      if (panel->opacity < 0.999f)
+        return "panel " + root->name() + " rests at opacity " + std::to_string(panel->opacity);
     }
     if (shown != 1) return std::to_string(shown) + " panels shown at rest";
     for (auto* t : triggers_) {

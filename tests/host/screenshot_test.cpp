@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cairo.h>
+#include <unistd.h>
+#include <algorithm>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
+#include "ads_links/interstitial_ad_mob_script.h"
+#include "draw/ad_overlay.h"
 #include "draw/renderer.h"
 #include "engine/scene.h"
 #include "host/screenshot.h"
-#include "ads_links/interstitial_ad_mob_script.h"
-#include "draw/ad_overlay.h"
 #include "scene/assets.h"
 #include "scene/wiring.h"
 #include "support/driver.h"

@@ -23,13 +23,15 @@ double ToChars(float value) {
 // The browser build has no floating-point std::to_chars; the driver's numbers must still
 // be the ones it gives.
 TEST(ShortestDecimal, GivesWhatToCharsGives) {
-  std::vector<float> values = {0.25098041f, 1.0f, 0.5f, 0.1f, 1.0f / 3.0f, 1e-10f, 3.4e38f, -2.5f, 1080.0f,
-                               0.06f, 1.17549435e-38f, 1.4e-45f, 16777217.0f, -0.0f};
+  std::vector<float> values = {0.25098041f,     1.0f,     0.5f,        0.1f,    1.0f / 3.0f,
+                               1e-10f,          3.4e38f,  -2.5f,       1080.0f, 0.06f,
+                               1.17549435e-38f, 1.4e-45f, 16777217.0f, -0.0f};
   for (int i = 0; i <= 255; ++i) values.push_back(static_cast<float>(i) / 255.0f);  // colour channels
   // Powers of two and their neighbours, where the gaps on either side differ.
   for (int e = -149; e <= 127; ++e) {
     const float p = std::ldexp(1.0f, e);
-    values.insert(values.end(), {p, std::nextafter(p, 0.0f), std::nextafter(p, std::numeric_limits<float>::infinity())});
+    values.insert(values.end(),
+                  {p, std::nextafter(p, 0.0f), std::nextafter(p, std::numeric_limits<float>::infinity())});
   }
   std::mt19937 bits(12345);
   while (values.size() < 200000) {

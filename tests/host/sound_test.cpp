@@ -76,8 +76,14 @@ TEST(Sound, NoDeviceLeavesNoAudioSubsystemRunning) {
     audio.Play(player);  // silent, and no crash
   }
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
-  if (oldDriver) setenv("SDL_AUDIODRIVER", savedDriver.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
-  if (oldDevice) setenv("AUDIODEV", savedDevice.c_str(), 1); else unsetenv("AUDIODEV");
+  if (oldDriver)
+    setenv("SDL_AUDIODRIVER", savedDriver.c_str(), 1);
+  else
+    unsetenv("SDL_AUDIODRIVER");
+  if (oldDevice)
+    setenv("AUDIODEV", savedDevice.c_str(), 1);
+  else
+    unsetenv("AUDIODEV");
 }
 
 }  // namespace

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cairo.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <iterator>
-#include <mutex>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <mutex>
 #include <optional>
 #include <string>
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "host/desktop.h"
@@ -34,17 +34,17 @@ TEST(Letterbox, MapsWindowPixelsToScreenPixels) {
   };
   // A 1080 × 1920 screen in windows of several shapes.
   const std::vector<Case> cases = {
-      {540, 960, 0.0, 0.0, true, 0.0, 0.0},            // exact half size
-      {540, 960, 270.0, 480.0, true, 540.0, 960.0},    // centre
-      {540, 960, 539.5, 959.5, true, 1079.0, 1919.0},  // last pixel
-      {540, 960, 540.0, 10.0, false, 0.0, 0.0},        // just right of the content
-      {1080, 960, 270.0, 480.0, true, 0.0, 960.0},     // wide: bars left and right
-      {1080, 960, 269.0, 480.0, false, 0.0, 0.0},      // on the left bar
-      {1080, 960, 810.0, 0.0, false, 0.0, 0.0},        // right edge is outside
-      {540, 1200, 270.0, 120.0, true, 540.0, 0.0},     // tall: bars above and below
-      {540, 1200, 270.0, 119.0, false, 0.0, 0.0},      // on the top bar
+      {540, 960, 0.0, 0.0, true, 0.0, 0.0},               // exact half size
+      {540, 960, 270.0, 480.0, true, 540.0, 960.0},       // centre
+      {540, 960, 539.5, 959.5, true, 1079.0, 1919.0},     // last pixel
+      {540, 960, 540.0, 10.0, false, 0.0, 0.0},           // just right of the content
+      {1080, 960, 270.0, 480.0, true, 0.0, 960.0},        // wide: bars left and right
+      {1080, 960, 269.0, 480.0, false, 0.0, 0.0},         // on the left bar
+      {1080, 960, 810.0, 0.0, false, 0.0, 0.0},           // right edge is outside
+      {540, 1200, 270.0, 120.0, true, 540.0, 0.0},        // tall: bars above and below
+      {540, 1200, 270.0, 119.0, false, 0.0, 0.0},         // on the top bar
       {2160, 3840, 1080.0, 3838.0, true, 540.0, 1919.0},  // HiDPI: twice the size
-      {0, 960, 0.0, 0.0, false, 0.0, 0.0},             // minimised
+      {0, 960, 0.0, 0.0, false, 0.0, 0.0},                // minimised
   };
   for (const Case& c : cases) {
     const host::Letterbox box = host::ComputeLetterbox(c.outW, c.outH, 1080, 1920);
@@ -353,8 +353,8 @@ TEST(Window, NoDisplayIsReportedWithItsOwnStatus) {
 TEST(Window, TheAppWithoutADisplaySaysSoOnceAndRendersTheTour) {
   const std::string dir = ::testing::TempDir() + "tallymora_nodisplay_" + std::to_string(getpid());
   std::filesystem::create_directories(dir);
-  const std::string cmd = "cd " + dir + " && env -u DISPLAY -u WAYLAND_DISPLAY " + TALLYMORA_BINARY +
-                          " --screen 540x960 2> err.txt";
+  const std::string cmd =
+      "cd " + dir + " && env -u DISPLAY -u WAYLAND_DISPLAY " + TALLYMORA_BINARY + " --screen 540x960 2> err.txt";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   std::ifstream errFile(dir + "/err.txt");
   const std::string err((std::istreambuf_iterator<char>(errFile)), std::istreambuf_iterator<char>());
@@ -362,7 +362,8 @@ TEST(Window, TheAppWithoutADisplaySaysSoOnceAndRendersTheTour) {
   EXPECT_NE(err.find("no display"), std::string::npos) << err;
   EXPECT_NE(err.find("screenshots/"), std::string::npos) << err;
   int shots = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir + "/screenshots")) shots += entry.path().extension() == ".png";
+  for (const auto& entry : std::filesystem::directory_iterator(dir + "/screenshots"))
+    shots += entry.path().extension() == ".png";
   EXPECT_EQ(shots, 13);
   std::filesystem::remove_all(dir);
 }

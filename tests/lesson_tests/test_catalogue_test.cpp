@@ -50,10 +50,11 @@ TEST_F(TestCatalogue, AnswersCountFromOne) {
 
 TEST_F(TestCatalogue, RightAnswersOfSelectedQuestions) {
   const std::vector<std::pair<TestId, std::string>> cases = {
-      {TestId::CH1_TEST3, "清一色"},          {TestId::CH2_TEST4, "８～10翻"}, {TestId::CH3_TEST1, "8,000"},
-      {TestId::CH4_TEST2, "２符"},            {TestId::CH4_TEST5, "嵌張待ち"}, {TestId::CH4_TEST10, "４"},
-      {TestId::CH5_TEST3, "1,920"},           {TestId::CH5_TEST8, "ザンク"},   {TestId::CH5_TEST10, "ニーロク"},
-      {TestId::CH5_TEST11, "ナナナナ（チッチ）"},
+      {TestId::CH1_TEST3, "清一色"},    {TestId::CH2_TEST4, "８～10翻"},
+      {TestId::CH3_TEST1, "8,000"},     {TestId::CH4_TEST2, "２符"},
+      {TestId::CH4_TEST5, "嵌張待ち"},  {TestId::CH4_TEST10, "４"},
+      {TestId::CH5_TEST3, "1,920"},     {TestId::CH5_TEST8, "ザンク"},
+      {TestId::CH5_TEST10, "ニーロク"}, {TestId::CH5_TEST11, "ナナナナ（チッチ）"},
   };
   for (const auto& [q, text] : cases) EXPECT_EQ(CorrectText(q), text) << static_cast<int>(q);
 }
@@ -88,10 +89,10 @@ TEST_F(TestCatalogue, LinksWalkEachChapterBothWays) {
 
 TEST_F(TestCatalogue, TwinQuestionsDifferOnlyInTheirRightButton) {
   const std::vector<std::pair<TestId, TestId>> twins = {{TestId::CH3_TEST2, TestId::CH3_TEST4},
-                                                    {TestId::CH4_TEST2, TestId::CH4_TEST3},
-                                                    {TestId::CH4_TEST6, TestId::CH4_TEST7},
-                                                    {TestId::CH4_TEST8, TestId::CH4_TEST9},
-                                                    {TestId::CH4_TEST14, TestId::CH4_TEST15}};
+                                                        {TestId::CH4_TEST2, TestId::CH4_TEST3},
+                                                        {TestId::CH4_TEST6, TestId::CH4_TEST7},
+                                                        {TestId::CH4_TEST8, TestId::CH4_TEST9},
+                                                        {TestId::CH4_TEST14, TestId::CH4_TEST15}};
   for (const auto& [a, b] : twins) {
     for (int n = 1; n <= 4; ++n) EXPECT_EQ(Question(a).GetAnswerText(n), Question(b).GetAnswerText(n));
     EXPECT_NE(Question(a).GetCorrectAnswer(), Question(b).GetCorrectAnswer());

@@ -72,12 +72,9 @@ INSTANTIATE_TEST_SUITE_P(Hand, ImpossibleHands, testing::ValuesIn(kCases));
 TEST(Hand, PossibleSituationsAreAccepted) {
   for (const char* line : {
            "123m456p789s234s55p --riichi --ippatsu --tsumo --haitei",
-           "123m456p789s234s55p --double-riichi --ippatsu --houtei",
-           "123m456p789s234s55p --riichi --ippatsu --chankan",
-           "456p789s234s55p --ankan 1111m --riichi --tsumo --rinshan --ura 1z",
-           "123m456p789s234s55p --tenhou --tsumo",
-           "123m406p789s234s55p --riichi --win 5p",
-           "123m406p789s234s55p --riichi --win 0p",
+           "123m456p789s234s55p --double-riichi --ippatsu --houtei", "123m456p789s234s55p --riichi --ippatsu --chankan",
+           "456p789s234s55p --ankan 1111m --riichi --tsumo --rinshan --ura 1z", "123m456p789s234s55p --tenhou --tsumo",
+           "123m406p789s234s55p --riichi --win 5p", "123m406p789s234s55p --riichi --win 0p",
            "123m456p789s234s55p --chiihou --tsumo --seat N",
            "1111m23m456p789s55s --riichi",  // four copies are fine
        }) {

@@ -115,8 +115,8 @@ TEST(RandomHands, ScoresHoldTogether) {
         continue;
       }
       ++winning;
-      const int fu_sum = std::accumulate(s.fuItems.begin(), s.fuItems.end(), 0,
-                                         [](int n, const FuItem& f) { return n + f.fu; });
+      const int fu_sum =
+          std::accumulate(s.fuItems.begin(), s.fuItems.end(), 0, [](int n, const FuItem& f) { return n + f.fu; });
       EXPECT_EQ(fu_sum, s.fuTotal);
       if (s.reading.shape == Shape::Standard) {
         // 喰い平和形: an open hand whose items make only the base is scored as 30.

@@ -81,7 +81,9 @@ struct Situation {
     }
     return true;
   }
-  bool AnyHonour() const { return !Every([](int k) { return !Honour(k); }); }
+  bool AnyHonour() const {
+    return !Every([](int k) { return !Honour(k); });
+  }
   int Suits() const {
     std::array<bool, 3> s{};
     for (int k = 0; k < 27; ++k) s[SuitOfKind(k)] = s[SuitOfKind(k)] || all[k] > 0;
@@ -177,9 +179,9 @@ void AddDora(const Situation& s, Result& r) {
 Result Finish(const Situation& s, Result r, int yaku_han, int fu) {
   if (r.yakuman > 0) {
     std::erase_if(r.ids, [](const std::string& id) {
-      static const char* const kYakuman[] = {"kokushi",    "suuankou",  "daisangen", "shousuushii",
+      static const char* const kYakuman[] = {"kokushi",    "suuankou",  "daisangen",  "shousuushii",
                                              "daisuushii", "tsuuiisou", "chinroutou", "ryuuiisou",
-                                             "chuuren",    "suukantsu", "tenhou",    "chiihou"};
+                                             "chuuren",    "suukantsu", "tenhou",     "chiihou"};
       return std::find(std::begin(kYakuman), std::end(kYakuman), id) == std::end(kYakuman);
     });
     r.winning = true;
@@ -228,9 +230,7 @@ Result ScoreStandard(const Situation& s, const std::vector<Part>& parts, int win
         ++seqs;
         ++seq_at[p.tile];
         break;
-      case Kind::Quad:
-        ++quads;
-        [[fallthrough]];
+      case Kind::Quad: ++quads; [[fallthrough]];
       case Kind::Trip: {
         ++trips;
         const bool ron_made = !h.tsumo && static_cast<int>(i) == win_part;

@@ -12,8 +12,8 @@ using mahjong::Tile;
 
 TEST(Tile, ParsesSuitsHonoursAndRedFives) {
   const std::vector<Tile> t = ParseTiles("19m05p9s17z");
-  const std::vector<Tile> want = {{0, false}, {8, false}, {13, true}, {13, false}, {26, false},
-                                  {mahjong::kEast, false}, {mahjong::kChun, false}};
+  const std::vector<Tile> want = {
+      {0, false}, {8, false}, {13, true}, {13, false}, {26, false}, {mahjong::kEast, false}, {mahjong::kChun, false}};
   EXPECT_EQ(t, want);
 }
 

@@ -76,7 +76,8 @@ TEST_F(QuizCatalogue, RowsThatAreEasyToMistype) {
   EXPECT_EQ(catalogue().GetQuizContent(6).GetCorrectAnswerText(P::SCORE), "2,600点　放銃者：2,600点　（基準点　640）");
   EXPECT_EQ(catalogue().GetQuizContent(14).GetCorrectAnswerText(P::SCORE),
             "5,200点　親：2,600点　子：1,300点　（基本点　1,280）");
-  EXPECT_EQ(catalogue().GetQuizContent(17).GetCorrectAnswerText(P::SCORE), "7,800点　子：2,600点オール　（基本点　1,280）");
+  EXPECT_EQ(catalogue().GetQuizContent(17).GetCorrectAnswerText(P::SCORE),
+            "7,800点　子：2,600点オール　（基本点　1,280）");
 }
 
 TEST_F(QuizCatalogue, AnswerTextsBeginWithTheRightChoice) {
@@ -86,9 +87,11 @@ TEST_F(QuizCatalogue, AnswerTextsBeginWithTheRightChoice) {
     for (P stage : {P::FAN, P::FU, P::SCORE}) ASSERT_NE(quiz.GetSelectAnswers(stage), nullptr);
     const auto index = [&](P stage) { return static_cast<std::size_t>(quiz.GetCorrectAnswerButton(stage)); };
     if (k != 29) {
-      EXPECT_TRUE(StartsWith(quiz.GetCorrectAnswerText(P::FAN), (*quiz.GetSelectAnswers(P::FAN))[index(P::FAN)] + kIdeographicSpace));
+      EXPECT_TRUE(StartsWith(quiz.GetCorrectAnswerText(P::FAN),
+                             (*quiz.GetSelectAnswers(P::FAN))[index(P::FAN)] + kIdeographicSpace));
     }
-    EXPECT_TRUE(StartsWith(quiz.GetCorrectAnswerText(P::SCORE), (*quiz.GetSelectAnswers(P::SCORE))[index(P::SCORE)] + "点"));
+    EXPECT_TRUE(
+        StartsWith(quiz.GetCorrectAnswerText(P::SCORE), (*quiz.GetSelectAnswers(P::SCORE))[index(P::SCORE)] + "点"));
     // Only quizzes 21 to 23 end with an ideographic space; nothing ends with an ASCII one.
     EXPECT_EQ(EndsWith(quiz.GetCorrectAnswerText(P::SCORE), kIdeographicSpace), k >= 21 && k <= 23);
     EXPECT_FALSE(EndsWith(quiz.GetCorrectAnswerText(P::SCORE), " "));

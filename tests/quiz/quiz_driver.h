@@ -30,9 +30,7 @@ class QuizDriver : public Driver {
     Wait(0.6);
   }
   /// The answer button's name that is right, or one that is wrong, at the current stage.
-  std::string RightButton() {
-    return std::string(Util::ToName(Current().GetCorrectAnswerButton(Progress())));
-  }
+  std::string RightButton() { return std::string(Util::ToName(Current().GetCorrectAnswerButton(Progress()))); }
   std::string WrongButton() {
     const int right = static_cast<int>(Current().GetCorrectAnswerButton(Progress()));
     return std::string(Util::ToName(static_cast<Util::GameEnum::AnswerButton>((right + 1) % 4)));

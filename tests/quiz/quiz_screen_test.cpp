@@ -21,7 +21,8 @@ std::vector<std::string> Captions(QuizDriver& d) {
 
 std::vector<std::string> Choices(QuizDriver& d, P stage) {
   const auto* choices = d.Current().GetSelectAnswers(stage);
-  return choices == nullptr ? std::vector<std::string>(4, "") : std::vector<std::string>(choices->begin(), choices->end());
+  return choices == nullptr ? std::vector<std::string>(4, "")
+                            : std::vector<std::string>(choices->begin(), choices->end());
 }
 
 /// What the panel shows of the current quiz, as the displayer should write it at `stage`.

@@ -15,8 +15,7 @@ namespace {
 using testing_support::Driver;
 using testing_support::QuizDriver;
 
-const std::vector<std::string> kKeys = {"escape", "backspace", "left", "right", "return",
-                                        "space",  "1",         "2",    "3",     "4"};
+const std::vector<std::string> kKeys = {"escape", "backspace", "left", "right", "return", "space", "1", "2", "3", "4"};
 
 // A panel, the clicks that lead a fresh app there, and the button each key presses on it
 // (keys left out press nothing).
@@ -37,13 +36,12 @@ std::vector<Screen> Screens() {
     clicks.push_back(click);
     return clicks;
   };
-  const std::map<std::string, std::string> paragraphKeys = {
-      {"escape", "BACK_SELECT_CHAPTER"}, {"backspace", "BACK_SELECT_CHAPTER"},
-      {"return", "START_LESSON"},        {"space", "START_LESSON"}};
+  const std::map<std::string, std::string> paragraphKeys = {{"escape", "BACK_SELECT_CHAPTER"},
+                                                            {"backspace", "BACK_SELECT_CHAPTER"},
+                                                            {"return", "START_LESSON"},
+                                                            {"space", "START_LESSON"}};
   std::vector<Screen> screens = {
-      {"TITLE",
-       {},
-       {{"1", "LESSON_MODE"}, {"2", "QUIZ_MODE"}, {"3", "SCORE_VIEW_MODE"}, {"4", "ABOUT_APP_MODE"}}},
+      {"TITLE", {}, {{"1", "LESSON_MODE"}, {"2", "QUIZ_MODE"}, {"3", "SCORE_VIEW_MODE"}, {"4", "ABOUT_APP_MODE"}}},
       {"SELECT_LESSON_CHAPTER", chapters, {{"escape", "BACK_TITLE"}, {"backspace", "BACK_TITLE"}}},
   };
   for (int chapter = 1; chapter <= 5; ++chapter) {

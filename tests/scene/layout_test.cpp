@@ -11,8 +11,8 @@
 #include "engine/scene.h"
 #include "lessons/lesson_content.h"
 #include "quiz/quiz_contents.h"
-#include "scene/wiring.h"
 #include "scene/ui_kit.h"
+#include "scene/wiring.h"
 #include "support/driver.h"
 #include "support/text_fit.h"
 
@@ -264,7 +264,8 @@ TEST_P(Layout, EveryPanelKeepsItsSizesAndGaps) {
 
 INSTANTIATE_TEST_SUITE_P(, Layout, ::testing::ValuesIn(kScreens), [](const auto& info) {
   std::string name;
-  for (const char* p = info.param.name; *p != '\0'; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  for (const char* p = info.param.name; *p != '\0'; ++p)
+    name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
   return name;
 });
 

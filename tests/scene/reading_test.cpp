@@ -15,11 +15,14 @@ namespace {
 
 using Role = ReadingItem::Role;
 
-std::vector<ReadingItem> Read(testing_support::Driver& d) { return scene::ReadScreen(d.app().scene(), d.app().assets()); }
+std::vector<ReadingItem> Read(testing_support::Driver& d) {
+  return scene::ReadScreen(d.app().scene(), d.app().assets());
+}
 
 const ReadingItem* ItemAt(const std::vector<ReadingItem>& items, const std::string& pathEnd) {
   for (const ReadingItem& item : items) {
-    if (item.path.size() >= pathEnd.size() && item.path.compare(item.path.size() - pathEnd.size(), pathEnd.size(), pathEnd) == 0) {
+    if (item.path.size() >= pathEnd.size() &&
+        item.path.compare(item.path.size() - pathEnd.size(), pathEnd.size(), pathEnd) == 0) {
       return &item;
     }
   }

@@ -38,11 +38,9 @@ TEST(WiringCheck, AMissingReferenceStopsTheBootNamingObjectClassAndField) {
       {"a scene-wide component's reference",
        [](scene::App& app) { app.wiring().framework.canvasSwitcher->allButtonsEnabler = nullptr; },
        "Systems: Util::CanvasSwitcher.allButtonsEnabler is not set"},
-      {"a list left empty",
-       [](scene::App& app) { app.wiring().quiz.quizFacade->allButtonEventTrigger.clear(); },
+      {"a list left empty", [](scene::App& app) { app.wiring().quiz.quizFacade->allButtonEventTrigger.clear(); },
        "Systems: QuizContentScene::QuizFacade.allButtonEventTrigger (empty) is not set"},
-      {"one entry of a list",
-       [](scene::App& app) { app.wiring().quiz.quizSpritesManager->quizSprites[3] = nullptr; },
+      {"one entry of a list", [](scene::App& app) { app.wiring().quiz.quizSpritesManager->quizSprites[3] = nullptr; },
        "Systems: QuizContentScene::QuizSpritesManager.quizSprites[3] is not set"},
   };
   for (const Case& c : cases) {

@@ -92,7 +92,7 @@ TEST_F(ScoreTable, FuStepsThroughEveryColumnUpTo110) {
   d.Click("SCORE_VIEW/FU_DOWN");
   d.Click("SCORE_VIEW/FU_DOWN");
   ASSERT_EQ(d.Text("SCORE_VIEW/fuText"), "20符");
-  const std::vector<std::string> labels = {"25符", "30符", "40符", "50符", "60符",
+  const std::vector<std::string> labels = {"25符", "30符", "40符", "50符",  "60符",
                                            "70符", "80符", "90符", "100符", "110符"};
   for (const std::string& label : labels) {
     ASSERT_TRUE(d.Click("SCORE_VIEW/FU_UP")) << label;
@@ -176,4 +176,3 @@ TEST(ScoreTableComponents, ValuesOutsideTheRangesReadErrAndStopTheDisplay) {
   d.Wait(0.6);
   EXPECT_EQ(d.Active(), "TITLE");
 }
-

@@ -82,8 +82,7 @@ TEST(ScoreArguments, BadInputIsStatus2WithOneLineAndAnErrorObjectUnderJson) {
   const Case cases[] = {
       {"", "missing the concealed tiles (try --help)", "bad_option"},
       {"123m456p789s234s55p --frobnicate", "The following argument was not expected: --frobnicate", "bad_option"},
-      {"123m456p789s234s55p 123m", "unexpected argument '123m': the concealed tiles are already given",
-       "bad_option"},
+      {"123m456p789s234s55p 123m", "unexpected argument '123m': the concealed tiles are already given", "bad_option"},
       {"123m456p789s234s55p --win", "--win: 1 required TILE missing", "bad_option"},
       {"123m456p789s234s55p --seat X", "--seat takes E, S, W or N (capital letters), not 'X'", "bad_option"},
       // Lower-case winds are refused, not guessed at.
@@ -126,7 +125,8 @@ TEST(ScoreArguments, MessagesEscapeControlCharactersAndBytesThatAreNotUtf8) {
       {{"123m456p789s234s55p", "--seat", "E\t\x01"}, "--seat takes E, S, W or N (capital letters), not 'E\\t\\x01'"},
       {{"12\xffm"}, "bad tile string '12\\xffm': unexpected character '\\xff'"},
       // A lone lead byte, a truncated sequence and an overlong form; real UTF-8 stays.
-      {{"123m456p789s234s55p", "--seat", "\xe6\x9d\xb1\xe6\x9d"}, "--seat takes E, S, W or N (capital letters), not '東\\xe6\\x9d'"},
+      {{"123m456p789s234s55p", "--seat", "\xe6\x9d\xb1\xe6\x9d"},
+       "--seat takes E, S, W or N (capital letters), not '東\\xe6\\x9d'"},
       {{"123m456p789s234s55p", "--seat", "\xc0\xaf"}, "--seat takes E, S, W or N (capital letters), not '\\xc0\\xaf'"},
   };
   for (const auto& [args, message] : cases) {
@@ -173,7 +173,8 @@ TEST(ScoreJson, FuItemsNameTheirBlock) {
   const json j = JsonOf("123m999p55s --pon 111z --pon 777s --seat S");
   std::vector<std::string> items;
   for (const json& item : j["fu_items"]) {
-    items.push_back(item["id"].get<std::string>() + " " + (item["tiles"].is_null() ? "-" : item["tiles"].get<std::string>()));
+    items.push_back(item["id"].get<std::string>() + " " +
+                    (item["tiles"].is_null() ? "-" : item["tiles"].get<std::string>()));
   }
   EXPECT_EQ(items, (std::vector<std::string>{"base -", "minkou_terminal 111z", "minkou_simple 777s",
                                              "ankou_terminal 999p", "tanki 55s"}));
@@ -260,8 +261,9 @@ TEST(ScoreText, OpenPinfuShapeIsTwentyFuScoredAsThirty) {
 
 TEST(ScoreText, TsumoLimitsYakumanAndHonba) {
   auto text = [](const std::string& line) { return RunLine(line).out; };
-  EXPECT_NE(text("123m456p23478s99s6s --seat S --tsumo --honba 2").find("子のツモ：子600点・親900点（2本場込み）　計2,100点"),
-            std::string::npos);
+  EXPECT_NE(
+      text("123m456p23478s99s6s --seat S --tsumo --honba 2").find("子のツモ：子600点・親900点（2本場込み）　計2,100点"),
+      std::string::npos);
   EXPECT_NE(text("123m456p23478s99s6s --tsumo").find("親のツモ：700点オール　計2,100点"), std::string::npos);
   EXPECT_NE(text("123m456p789s234s55p --seat S --riichi --dora 4p --dora 4p").find("７翻40符　跳満　12,000点"),
             std::string::npos);

@@ -12,10 +12,10 @@
 
 #include "about/about_app.h"
 #include "art/catalog.h"
-#include "framework/game_enum.h"
 #include "draw/picture_layout.h"
 #include "draw/renderer.h"
 #include "draw/tiles.h"
+#include "framework/game_enum.h"
 #include "host/cairo_painter.h"
 #include "lesson_tests/test_content.h"
 #include "lessons/lesson_content.h"
@@ -38,10 +38,10 @@ TEST(WebAssetsUtf8, DecodesEveryLengthAndRefusesWhatIsNotUtf8) {
     const char* bytes;
     const char* reason;
   };
-  for (const Bad& bad : {Bad{"ab\x80", "at byte 2: stray byte"}, Bad{"\xE7\xBF", "at byte 0: truncated sequence"},
-                         Bad{"\xE7\x41\xBB", "truncated sequence"}, Bad{"\xC0\xAF", "overlong"},
-                         Bad{"\xED\xA0\x80", "surrogate"}, Bad{"\xF4\x90\x80\x80", "beyond U+10FFFF"},
-                         Bad{"\xFF", "stray byte"}}) {
+  for (const Bad& bad :
+       {Bad{"ab\x80", "at byte 2: stray byte"}, Bad{"\xE7\xBF", "at byte 0: truncated sequence"},
+        Bad{"\xE7\x41\xBB", "truncated sequence"}, Bad{"\xC0\xAF", "overlong"}, Bad{"\xED\xA0\x80", "surrogate"},
+        Bad{"\xF4\x90\x80\x80", "beyond U+10FFFF"}, Bad{"\xFF", "stray byte"}}) {
     try {
       DecodeUtf8(bad.bytes);
       ADD_FAILURE() << "accepted " << bad.reason;
@@ -72,11 +72,12 @@ class WebAssetsSources : public testing::Test {
 TEST_F(WebAssetsSources, TakesTheNonAsciiOfCppFilesAtAnyDepthOnly) {
   Write("a.cpp", "auto s = \"翻 x\";");
   Write("deep/er/b.h", "// 符\n");
-  Write("deep/notes.txt", "雀");   // not C++: its text is never shown
-  Write("deep/c.cc", "点");        // not this project's extension
+  Write("deep/notes.txt", "雀");  // not C++: its text is never shown
+  Write("deep/c.cc", "点");       // not this project's extension
   EXPECT_EQ(web_assets::SourceCharacters(root_), (CharacterSet{U'翻', U'符'}));
   const CharacterSet sans = web_assets::SansCharacters(root_);
-  for (char32_t c : {U' ', U'~', U'A', U'0', U'\u3000', U'０', U'９', U'翻', U'符'}) EXPECT_TRUE(sans.count(c)) << unsigned(c);
+  for (char32_t c : {U' ', U'~', U'A', U'0', U'\u3000', U'０', U'９', U'翻', U'符'})
+    EXPECT_TRUE(sans.count(c)) << unsigned(c);
   for (char32_t c : {U'\n', U'\x7f', U'雀'}) EXPECT_FALSE(sans.count(c)) << unsigned(c);
 }
 
@@ -194,8 +195,10 @@ TEST(WebAssetsIcons, ManifestColoursAreTheTableGreenAndIconsHaveTheAskedSizes) {
   EXPECT_EQ(web_assets::HexColor({1.2, -0.1, 0.5, 0.0}), "#ff0080");
   std::map<std::string, int> sizes;
   for (const auto& icon : web_assets::Icons()) sizes[icon.file] = icon.size;
-  EXPECT_EQ(sizes, (std::map<std::string, int>{{"icon-192.png", 192}, {"icon-512.png", 512},
-                                               {"icon-maskable-512.png", 512}, {"apple-touch-icon.png", 180},
+  EXPECT_EQ(sizes, (std::map<std::string, int>{{"icon-192.png", 192},
+                                               {"icon-512.png", 512},
+                                               {"icon-maskable-512.png", 512},
+                                               {"apple-touch-icon.png", 180},
                                                {"favicon-32.png", 32}}));
 }
 

@@ -99,8 +99,8 @@ TEST(CanvasPainter, AGradientKeepsTheUserSpaceItWasSetIn) {
     q.Restore();
     q.Stroke();  // back in the space it was set in, which the context restored with it
   });
-  EXPECT_EQ(got, (Calls{"gradient 0 0 100 0", "fill", "save", "translate 30 0", "scale 2 2",
-                        "gradient -15 0 35 0", "fill", "restore", "stroke"}));
+  EXPECT_EQ(got, (Calls{"gradient 0 0 100 0", "fill", "save", "translate 30 0", "scale 2 2", "gradient -15 0 35 0",
+                        "fill", "restore", "stroke"}));
 }
 
 TEST(CanvasPainter, TextIsMeasuredOnceAtTheReferenceSizeAndScaled) {
@@ -138,7 +138,7 @@ TEST(CanvasPainter, AGroupClosesWhatItLeftSavedAndARestoreNeverReachesOutOfIt) {
     q.BeginGroup();
     q.Restore();  // its Save is outside the group: ignored
     q.Save();
-    q.Save();     // left open
+    q.Save();  // left open
     q.Restore();
     q.EndGroup(0.5);
     q.Restore();  // the outer Save

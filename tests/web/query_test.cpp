@@ -18,9 +18,9 @@ web::PageOptions Good(const std::string& query) {
 }
 
 TEST(PageQuery, ReadsTheDriversOptionsWithoutTheirDashes) {
-  const web::PageOptions all =
-      Good("?automation&screen=720x1280&safe-area=0,40,720,1200&seed=7&now=2026-01-01T09%3A00%3A00&ads-fail"
-           "&ad-load-seconds=2&direct-draw");
+  const web::PageOptions all = Good(
+      "?automation&screen=720x1280&safe-area=0,40,720,1200&seed=7&now=2026-01-01T09%3A00%3A00&ads-fail"
+      "&ad-load-seconds=2&direct-draw");
   EXPECT_TRUE(all.automation);
   EXPECT_TRUE(all.directDraw);
   EXPECT_TRUE(all.options.headless);

@@ -40,12 +40,8 @@ TEST(Viewport, APagesScreenTakesThePortraitShapeOfItsViewport) {
     int height;
   };
   const Case cases[] = {
-      {"the design's shape", {540, 960}, 1920},
-      {"a tall phone", {390, 844}, 2337},
-      {"a tablet", {768, 1024}, 1920},
-      {"landscape", {1280, 720}, 1920},
-      {"a strip", {100, 2000}, 2880},
-      {"no viewport", {0, 0}, 1920},
+      {"the design's shape", {540, 960}, 1920}, {"a tall phone", {390, 844}, 2337}, {"a tablet", {768, 1024}, 1920},
+      {"landscape", {1280, 720}, 1920},         {"a strip", {100, 2000}, 2880},     {"no viewport", {0, 0}, 1920},
   };
   for (const Case& c : cases) {
     int w = 0, h = 0;

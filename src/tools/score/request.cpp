@@ -92,10 +92,12 @@ struct ScoreParser::Impl {
 
     const char* rules = "Rules";
     mahjong::Rules& r = flags.rules;
-    app.add_flag_callback("--no-open-tanyao", [&r] { r.openTanyao = false; }, "Tanyao needs a closed hand")
+    app.add_flag_callback(
+           "--no-open-tanyao", [&r] { r.openTanyao = false; }, "Tanyao needs a closed hand")
         ->group(rules);
     app.add_flag("--kiriage", r.kiriage, "Round 4 han 30 fu and 3 han 60 fu up to mangan")->group(rules);
-    app.add_flag_callback("--no-kazoe", [&r] { r.kazoeYakuman = false; }, "13 han and more stop at sanbaiman")
+    app.add_flag_callback(
+           "--no-kazoe", [&r] { r.kazoeYakuman = false; }, "13 han and more stop at sanbaiman")
         ->group(rules);
     app.add_flag("--double-yakuman", r.doubleYakuman,
                  "The 13-sided kokushi, single-wait suuankou, nine-sided chuuren and daisuushii count twice")

@@ -89,9 +89,7 @@ CharacterSet SansCharacters(const std::filesystem::path& root) {
   return out;
 }
 
-CharacterSet SerifCharacters() {
-  return DecodeUtf8("一二三四五六七八九萬東南西北發中");
-}
+CharacterSet SerifCharacters() { return DecodeUtf8("一二三四五六七八九萬東南西北發中"); }
 
 std::string EncodeUtf8(char32_t c) {
   std::string out;

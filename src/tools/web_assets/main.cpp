@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     std::cerr << "tallymora-web-assets: " << error << "\n";
     return 1;
   }
-  std::cout << "characters: " << sans.size() << " sans, " << web_assets::SerifCharacters().size()
-            << " serif; " << web_assets::Icons().size() << " icons\n";
+  std::cout << "characters: " << sans.size() << " sans, " << web_assets::SerifCharacters().size() << " serif; "
+            << web_assets::Icons().size() << " icons\n";
   return 0;
 }
