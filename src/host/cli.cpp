@@ -169,6 +169,14 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
         return fail(name + ": expected " + x.expected + ", got '" + Given(*x.option, x.separator) + "'");
       }
     }
+    // An option given without its value: say which value it takes, in its own words.
+    if (const auto missing = message.find(" required ");
+        missing != std::string::npos && message.size() > 8 && message.compare(message.size() - 8, 8, " missing") == 0) {
+      const std::string name = message.substr(0, message.find(':'));
+      if (const CLI::Option* option = app.get_option_no_throw(name)) {
+        return fail(name + ": needs a value, " + option->get_option_text());
+      }
+    }
     return fail(message);
   }
 

@@ -8,12 +8,22 @@ namespace host {
 
 namespace {
 constexpr std::size_t kChunk = 64 * 1024;
-}
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+}  // namespace
 
 LineReader::LineReader(Source source, std::size_t maxLine)
     : source_(std::move(source)), maxLine_(maxLine), buffer_(kChunk) {}
 
 LineReader::Status LineReader::Next(std::string& line) {
+  const Status status = Read(line);
+  // A byte-order mark that an editor put before the first line is not part of it.
+  if (std::exchange(first_, false) && status == Status::Line && line.rfind(kByteOrderMark, 0) == 0) {
+    line.erase(0, sizeof kByteOrderMark - 1);
+  }
+  return status;
+}
+
+LineReader::Status LineReader::Read(std::string& line) {
   line.clear();
   bool tooLong = false;
   bool any = false;  // something of a line was read

@@ -26,18 +26,22 @@ class LineReader {
     End,      ///< the input ended
     Error,    ///< reading failed; error() says why
   };
+  /// The next line. A UTF-8 byte-order mark opening the input is dropped from the first.
   Status Next(std::string& line);
 
   const std::string& error() const { return error_; }
   std::size_t maxLine() const { return maxLine_; }
 
  private:
+  Status Read(std::string& line);
+
   Source source_;
   std::size_t maxLine_;
   std::vector<char> buffer_;
   std::size_t begin_ = 0;  // unread bytes are buffer_[begin_, end_)
   std::size_t end_ = 0;
   bool ended_ = false;
+  bool first_ = true;  // the next line is the input's first
   std::string error_;
 };
 

@@ -61,6 +61,17 @@ TEST(CommandLine, RefusedValuesAreNamedWithTheValueAsGiven) {
   for (const auto& [args, message] : cases) EXPECT_EQ(ErrorOf(args), message) << args[0] << " " << args[1];
 }
 
+TEST(CommandLine, AnOptionWithoutItsValueSaysWhichValueItTakes) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"--screen", "--screen: needs a value, WxH"},
+      {"--safe-area", "--safe-area: needs a value, X,Y,W,H"},
+      {"--seed", "--seed: needs a value, N"},
+      {"--script", "--script: needs a value, FILE"},
+      {"--now", "--now: needs a value, YYYY-MM-DDTHH:MM:SS"},
+  };
+  for (const auto& [option, message] : cases) EXPECT_EQ(ErrorOf({option}), message) << option;
+}
+
 TEST(CommandLine, HelpNamesThePlaceholders) {
   const auto parsed = Parse({"--help"});
   ASSERT_TRUE(parsed.help);

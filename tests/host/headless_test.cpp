@@ -231,9 +231,11 @@ TEST(LineReader, SplitsLinesAndSkipsOverlongOnesAcrossReads) {
       {"", {}},
       {"\n\n", {"", ""}},
       {"abc\ndef", {"abc", "def"}},
-      {"12345678\n", {"12345678"}},                 // exactly the limit
-      {"123456789\nok\n", {"!", "ok"}},             // one byte over
-      {"a\n123456789012345678901234", {"a", "!"}},  // over the limit at the end of input
+      {"12345678\n", {"12345678"}},                                        // exactly the limit
+      {"123456789\nok\n", {"!", "ok"}},                                    // one byte over
+      {"a\n123456789012345678901234", {"a", "!"}},                         // over the limit at the end of input
+      {"\xEF\xBB\xBFstate\n\xEF\xBB\xBFx\n", {"state", "\xEF\xBB\xBFx"}},  // a byte-order mark opening the input only
+      {"\xEF\xBB", {"\xEF\xBB"}},                                          // the start of one is kept
   };
   for (const Case& c : cases) {
     // Three bytes a read, so lines and the limit fall across reads.

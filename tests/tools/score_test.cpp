@@ -283,7 +283,8 @@ std::vector<json> JsonLines(const std::string& out) {
 
 TEST(ScoreBatch, OneAnswerPerHandInOrderWithCommandLineOptionsOnEveryLine) {
   const std::string input =
-      "123m456p789p79s11s8s --seat S\n"
+      "\xEF\xBB\xBF"
+      "123m456p789p79s11s8s --seat S\n"  // a byte-order mark opening the file
       "# a comment\n"
       "\n"
       "   \t\n"

@@ -110,6 +110,8 @@ int RunBatch(ScoreParser& parser, const std::vector<std::string>& args, std::ist
       answer["line"] = number;
     } else {
       std::string_view text = line;
+      // A byte-order mark that an editor put before the first line is not part of it.
+      if (number == 1 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
       if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
       const std::size_t first = text.find_first_not_of(" \t");
       skip = first == std::string_view::npos || text[first] == '#';
