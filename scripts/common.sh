@@ -9,7 +9,7 @@ PACKAGES=(
   build-essential cmake pkg-config ccache
   libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev libpng-dev
   nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-noto-cjk hyperfine desktop-file-utils
+  fonts-noto-cjk hyperfine desktop-file-utils xvfb
 )
 
 # What scripts/web adds for the browser build: the compiler, and fonttools with Brotli to

@@ -106,6 +106,12 @@ std::string InterstitialOverlay::Signature(double) const {
   return std::string(pressed_ ? "interstitial pressed " : "interstitial ") + shown->unit;
 }
 
+ScreenRect BannerOverlay::Bounds(Painter&, const engine::Screen& screen, double) const {
+  const engine::LocalAds::BannerRecord* banner = ads_.banner();
+  if (banner == nullptr || !banner->loaded) return {};
+  return BannerBox(screen, banner->size);  // Draw clips to it
+}
+
 void BannerOverlay::Draw(Painter& p, const engine::Screen& screen, double) {
   const engine::LocalAds::BannerRecord* banner = ads_.banner();
   if (banner == nullptr || !banner->loaded) return;

@@ -9,14 +9,7 @@
 namespace draw {
 
 /// A rectangle in screen pixels, top-left origin.
-struct AdBox {
-  double x = 0.0;
-  double y = 0.0;
-  double width = 0.0;
-  double height = 0.0;
-  /// Whether the point lies inside; the right and bottom edges are outside.
-  bool Contains(double px, double py) const { return px >= x && px < x + width && py >= y && py < y + height; }
-};
+using AdBox = ScreenRect;
 
 /// Screen pixels per design unit: the safe area holds the 1080 × 1920 design scaled to fit.
 double DesignUnit(const engine::Screen& screen);
@@ -45,6 +38,8 @@ class BannerOverlay : public Overlay {
   explicit BannerOverlay(const engine::LocalAds& ads) : ads_(ads) {}
   void Draw(Painter& p, const engine::Screen& screen, double now) override;
   std::string Signature(double now) const override;
+  /// The banner's box.
+  ScreenRect Bounds(Painter& painter, const engine::Screen& screen, double now) const override;
   bool Animating(double) const override { return false; }
 
  private:

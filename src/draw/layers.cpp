@@ -1,6 +1,7 @@
 #include "draw/layers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "draw/shapes.h"
@@ -40,16 +41,28 @@ void PlaceScreen(Painter& p, const FrameTarget& t, const engine::Screen& screen)
 }  // namespace
 
 template <typename DrawFn>
-FrameLayers::Layer& FrameLayers::Ensure(Painter& host, std::uint64_t id, std::string signature,
-                                        const FrameTarget& target, DrawFn&& draw) {
+FrameLayers::Layer& FrameLayers::Ensure(Painter& host, std::uint64_t id, std::string signature, const PixelBox& box,
+                                        DrawFn&& draw) {
   Layer& layer = layers_[id];
   if (layer.version != 0 && layer.signature == signature) return layer;
-  layer.image = host.NewImage(target.width, target.height);
+  // The image already held is cleared and drawn again when it has the size (a press, a
+  // page turned); a new one is made otherwise.
+  const bool reuse = layer.image != nullptr && layer.box.width == box.width && layer.box.height == box.height;
+  if (!reuse) layer.image = host.NewImage(box.width, box.height);
+  layer.box = box;
   layer.signature = std::move(signature);
   layer.version = ++versions_;
   ++redraws_;
   if (layer.image) {
     std::unique_ptr<Painter> p = host.PainterFor(*layer.image);
+    if (p == nullptr) {
+      // No way to draw into it: the layer has no pixels, and the host draws directly.
+      layer.image.reset();
+      return layer;
+    }
+    if (reuse) p->Clear();
+    // Whole-pixel offsets, so the pixels are those of a target-sized layer.
+    p->Translate(-box.x, -box.y);
     draw(*p);
   }
   return layer;
@@ -58,25 +71,39 @@ FrameLayers::Layer& FrameLayers::Ensure(Painter& host, std::uint64_t id, std::st
 void FrameLayers::Update(Painter& host, engine::Scene& scene, const FrameTarget& target,
                          const std::vector<Overlay*>& overlays, double now) {
   views_.clear();
+  target_ = target;
   if (target.width <= 0 || target.height <= 0) {
     Clear();
     return;
   }
   const engine::Screen& screen = scene.screen();
   const std::string where = TargetSignature(target, screen);
+  const PixelBox whole{0, 0, target.width, target.height};
   std::set<std::uint64_t> live;
   auto view = [&](std::uint64_t id, const Layer& layer, double opacity, bool opaque) {
     live.insert(id);
-    views_.push_back(View{id, layer.version, layer.image.get(), opacity, opaque});
+    views_.push_back(View{id, layer.version, layer.image.get(), layer.box.x, layer.box.y, layer.box.width,
+                          layer.box.height, false, opacity, opaque});
   };
 
-  const Layer& background = Ensure(host, kBackground, where, target, [&](Painter& p) {
+  // Every row of the background is one colour (Renderer::DrawBackground), so one column
+  // of it, from the middle of the screen, is all there is to keep: a full-height column
+  // (black above and below the screen) stretched over the screen's width.
+  const int screenLeft = std::clamp(static_cast<int>(std::lround(target.x)), 0, target.width);
+  const int screenRight =
+      std::clamp(static_cast<int>(std::lround(target.x + screen.width * target.scale)), screenLeft, target.width);
+  const PixelBox column{std::min((screenLeft + screenRight) / 2, target.width - 1), 0, 1, target.height};
+  const Layer& background = Ensure(host, kBackground, where, column, [&](Painter& p) {
     p.SetColor(Color{0.0, 0.0, 0.0, 1.0});
     p.Paint();
     PlaceScreen(p, target, screen);
     renderer_.DrawBackground(p, scene);
   });
-  view(kBackground, background, 1.0, true);
+  if (screenRight > screenLeft) {
+    live.insert(kBackground);
+    views_.push_back(View{kBackground, background.version, background.image.get(), screenLeft, 0,
+                          screenRight - screenLeft, target.height, true, 1.0, true});
+  }
 
   const auto& roots = scene.roots();
   for (std::size_t i = 0; i < roots.size(); ++i) {
@@ -92,7 +119,7 @@ void FrameLayers::Update(Painter& host, engine::Scene& scene, const FrameTarget&
     }
     std::string signature = renderer_.Signature(scene, root);
     if (signature.empty()) continue;
-    const Layer& layer = Ensure(host, id, where + signature, target, [&](Painter& p) {
+    const Layer& layer = Ensure(host, id, where + signature, whole, [&](Painter& p) {
       PlaceScreen(p, target, screen);
       renderer_.DrawRoot(p, scene, root);
     });
@@ -100,15 +127,31 @@ void FrameLayers::Update(Painter& host, engine::Scene& scene, const FrameTarget&
   }
 
   std::string signature;
-  bool anyOverlay = false;
+  // The target pixels the overlays draw in, from their bounds (a pixel of margin for
+  // the antialiased edges), within the screen's place in the target.
+  bool any = false;
+  double left = target.width, top = target.height, right = 0.0, bottom = 0.0;
   for (const Overlay* overlay : overlays) {
     const std::string one = overlay->Signature(now);
-    anyOverlay = anyOverlay || !one.empty();
     Append(signature, one.size());
     signature += one;
+    if (one.empty()) continue;
+    const ScreenRect b = overlay->Bounds(host, screen, now);
+    if (b.width <= 0.0 || b.height <= 0.0) continue;
+    any = true;
+    left = std::min(left, target.x + std::max(0.0, b.x) * target.scale);
+    top = std::min(top, target.y + std::max(0.0, b.y) * target.scale);
+    right = std::max(right, target.x + std::min<double>(screen.width, b.x + b.width) * target.scale);
+    bottom = std::max(bottom, target.y + std::min<double>(screen.height, b.y + b.height) * target.scale);
   }
-  if (anyOverlay) {
-    const Layer& layer = Ensure(host, kOverlays, where + signature, target, [&](Painter& p) {
+  PixelBox band;
+  band.x = std::clamp(static_cast<int>(std::floor(left)) - 1, 0, target.width);
+  band.y = std::clamp(static_cast<int>(std::floor(top)) - 1, 0, target.height);
+  band.width = std::clamp(static_cast<int>(std::ceil(right)) + 1, 0, target.width) - band.x;
+  band.height = std::clamp(static_cast<int>(std::ceil(bottom)) + 1, 0, target.height) - band.y;
+  if (any && band.width > 0 && band.height > 0) {
+    Append(signature, band);
+    const Layer& layer = Ensure(host, kOverlays, where + signature, band, [&](Painter& p) {
       PlaceScreen(p, target, screen);
       for (Overlay* overlay : overlays) overlay->Draw(p, screen, now);
     });
@@ -119,9 +162,21 @@ void FrameLayers::Update(Painter& host, engine::Scene& scene, const FrameTarget&
 }
 
 void FrameLayers::Composite(Painter& out) const {
+  // Black beside the background's column, where the screen does not reach.
+  const auto background = std::find_if(views_.begin(), views_.end(), [](const View& v) { return v.stretched; });
+  const int left = background == views_.end() ? target_.width : background->x;
+  const int right = background == views_.end() ? target_.width : background->x + background->width;
+  out.Save();
+  out.SetColor(Color{0.0, 0.0, 0.0, 1.0});
+  out.BeginPath();
+  out.Rect(0.0, 0.0, left, target_.height);
+  out.Rect(right, 0.0, target_.width - right, target_.height);
+  out.Fill();
+  out.BeginPath();
+  out.Restore();
   for (const View& v : views_) {
     if (v.image == nullptr) continue;
-    out.DrawImage(*v.image, 0.0, 0.0, v.image->width(), v.image->height(), v.opacity);
+    out.DrawImage(*v.image, v.x, v.y, v.width, v.height, v.opacity);
   }
 }
 

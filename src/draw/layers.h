@@ -14,7 +14,10 @@
 
 // A frame as cached layers: the background, one image per shown panel and one for the
 // overlays, each drawn only when what it shows changes and composited with the panel's
-// opacity. A fade then costs a composite, not a redraw.
+// opacity. A fade then costs a composite, not a redraw. The panels cover the target; the
+// overlays' layer covers only where they draw (the banner's band, the notice), unless
+// one of them covers the screen; the background, a vertical blend, is kept as one column
+// of pixels stretched across the screen, with black beside it.
 namespace draw {
 
 /// Where the frame goes: an output of width × height pixels with the screen placed at
@@ -33,9 +36,16 @@ class FrameLayers {
   struct View {
     std::uint64_t id = 0;          ///< stays the same for the same layer from frame to frame
     std::uint64_t version = 0;     ///< changes whenever the layer's pixels were drawn again
-    const Image* image = nullptr;  ///< its pixels, target-sized; null once dropped (DropPixels)
-    double opacity = 1.0;          ///< to composite with
-    bool opaque = false;           ///< covers everything below (the background)
+    const Image* image = nullptr;  ///< its pixels; null once dropped (DropPixels)
+    int x = 0;                     ///< the box of the target it covers, in target pixels
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    /// The image is one column, every row of it one colour across the box (the
+    /// background); otherwise the image is the box's size.
+    bool stretched = false;
+    double opacity = 1.0;  ///< to composite with
+    bool opaque = false;   ///< covers everything below (the background)
   };
 
   /// The layers draw with `renderer`, which keeps the pictures.
@@ -51,7 +61,8 @@ class FrameLayers {
   /// The layers of the last Update, bottom first; panels at opacity 0 are left out.
   const std::vector<View>& views() const { return views_; }
 
-  /// Composites the views onto `out` (one user unit a target pixel).
+  /// Composites the views onto `out` (one user unit a target pixel), black outside the
+  /// screen.
   void Composite(Painter& out) const;
 
   /// Lets go of a layer's pixels once the host holds a copy (a texture). The layer is not
@@ -73,18 +84,28 @@ class FrameLayers {
   static constexpr std::uint64_t kOverlays = 1;
 
  private:
+  // A rectangle of the target in whole pixels.
+  struct PixelBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+  };
   struct Layer {
     std::string signature;
     std::unique_ptr<Image> image;
+    PixelBox box;  // of the target, drawn into the image
     std::uint64_t version = 0;
   };
-  // Draws the layer again when the signature differs; returns the layer.
+  // Draws the layer again, into an image covering `box`, when the signature differs;
+  // returns the layer. `draw` paints in target pixels.
   template <typename DrawFn>
-  Layer& Ensure(Painter& host, std::uint64_t id, std::string signature, const FrameTarget& target, DrawFn&& draw);
+  Layer& Ensure(Painter& host, std::uint64_t id, std::string signature, const PixelBox& box, DrawFn&& draw);
 
   Renderer& renderer_;
   std::map<std::uint64_t, Layer> layers_;
   std::vector<View> views_;
+  FrameTarget target_;  // of the last Update
   std::size_t redraws_ = 0;
   std::uint64_t versions_ = 0;
 };

@@ -24,6 +24,11 @@ std::string Notice::Signature(double now) const {
   return out + text_;
 }
 
+ScreenRect Notice::Bounds(Painter& painter, const engine::Screen& screen, double now) const {
+  if (Alpha(now) <= 0.0) return {};
+  return Renderer::NoticeBox(painter, screen, text_);
+}
+
 void Notice::Draw(Painter& painter, const engine::Screen& screen, double now) {
   const double alpha = Alpha(now);
   if (alpha > 0.0) Renderer::DrawNotice(painter, screen, text_, alpha);

@@ -19,6 +19,8 @@ class Notice : public Overlay {
 
   void Draw(Painter& painter, const engine::Screen& screen, double now) override;
   std::string Signature(double now) const override;
+  /// The message's box.
+  ScreenRect Bounds(Painter& painter, const engine::Screen& screen, double now) const override;
   bool Animating(double now) const override { return Alpha(now) > 0.0; }
 
  private:

@@ -112,6 +112,9 @@ class Painter {
   virtual void Stroke() = 0;  ///< strokes the current path with the source and line style
   virtual void Clip() = 0;    ///< intersects the clip with the current path
   virtual void Paint() = 0;   ///< fills the whole clip with the source
+  /// Makes every pixel of the target transparent, as a new image is. Called first, before
+  /// any clip: it is how an image is drawn again without making a new one.
+  virtual void Clear() = 0;
 
   /// Everything drawn until the matching EndGroup is composited at once with `alpha`:
   /// the opacity of a panel applies to the panel as a whole, not to each shape.
@@ -125,7 +128,8 @@ class Painter {
   /// A painter that draws into `image`, one user unit a pixel, origin top left. The image
   /// must outlive it; its pixels are complete when the painter is destroyed.
   virtual std::unique_ptr<Painter> PainterFor(Image& image) = 0;
-  /// Draws the image scaled to the box (x, y, w, h) with good filtering, at `alpha`.
+  /// Draws the image scaled to the box (x, y, w, h) with good filtering, at `alpha`. A
+  /// one-pixel column stretched across the box fills each of its rows with its pixel.
   virtual void DrawImage(const Image& image, double x, double y, double w, double h, double alpha) = 0;
   /// As DrawImage, with the image's colours multiplied by (tint.r, tint.g, tint.b) inside
   /// its own shape and the result drawn at tint.a.

@@ -379,14 +379,38 @@ std::string Renderer::Signature(engine::Scene& scene, const engine::GameObject& 
   return draws ? signature : std::string();
 }
 
+namespace {
+
+struct NoticeLayout {
+  TextLayout text;
+  ScreenRect box;
+  double padX = 0.0;
+  double padY = 0.0;
+};
+
+NoticeLayout LayOutNotice(Painter& p, const engine::Screen& screen, const std::string& text) {
+  const double unit = screen.width / 1080.0;
+  NoticeLayout out;
+  out.text = LayOutText(p, text, TextStyle{40.0 * unit, false, Align::Center});
+  out.padX = 44.0 * unit;
+  out.padY = 26.0 * unit;
+  const double bw = out.text.width + 2 * out.padX, bh = out.text.height + 2 * out.padY;
+  out.box = ScreenRect{(screen.width - bw) / 2.0, screen.height - bh - 320.0 * unit, bw, bh};
+  return out;
+}
+
+}  // namespace
+
+ScreenRect Renderer::NoticeBox(Painter& p, const engine::Screen& screen, const std::string& text) {
+  return LayOutNotice(p, screen, text).box;
+}
+
 void Renderer::DrawNotice(Painter& p, const engine::Screen& screen, const std::string& text, double alpha) {
   if (alpha <= 0.0) return;
-  const double unit = screen.width / 1080.0;
-  const TextLayout layout = LayOutText(p, text, TextStyle{40.0 * unit, false, Align::Center});
-  const double padX = 44.0 * unit, padY = 26.0 * unit;
-  const double bw = layout.width + 2 * padX, bh = layout.height + 2 * padY;
-  const double x = (screen.width - bw) / 2.0;
-  const double y = screen.height - bh - 320.0 * unit;
+  const NoticeLayout notice = LayOutNotice(p, screen, text);
+  const TextLayout& layout = notice.text;
+  const double padX = notice.padX, padY = notice.padY;
+  const double x = notice.box.x, y = notice.box.y, bw = notice.box.width, bh = notice.box.height;
   p.Save();
   RoundedRect(p, x, y, bw, bh, bh / 2.0);
   p.SetColor(Color{0.08, 0.08, 0.08, 0.88 * alpha});

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/overlay.h"
 #include "draw/painter.h"
 #include "draw/picture_cache.h"
 #include "engine/scene.h"
@@ -53,6 +54,8 @@ class Renderer {
   std::string Signature(engine::Scene& scene, const engine::GameObject& root);
 
   /// A short message in a dark rounded box near the bottom of the screen, at `alpha`.
+  /// Where DrawNotice draws `text`.
+  static ScreenRect NoticeBox(Painter& painter, const engine::Screen& screen, const std::string& text);
   static void DrawNotice(Painter& painter, const engine::Screen& screen, const std::string& text, double alpha);
 
   /// Draws ahead one picture next to the last one shown (the previous or next page), for

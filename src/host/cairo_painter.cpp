@@ -164,6 +164,14 @@ void CairoPainter::Stroke() { cairo_stroke_preserve(cr_); }
 void CairoPainter::Clip() { cairo_clip_preserve(cr_); }
 void CairoPainter::Paint() { cairo_paint(cr_); }
 
+void CairoPainter::Clear() {
+  cairo_save(cr_);
+  cairo_reset_clip(cr_);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_CLEAR);
+  cairo_paint(cr_);
+  cairo_restore(cr_);
+}
+
 void CairoPainter::BeginGroup() { cairo_push_group(cr_); }
 
 void CairoPainter::EndGroup(double alpha) {
@@ -183,13 +191,28 @@ std::unique_ptr<draw::Painter> CairoPainter::PainterFor(draw::Image& image) {
 
 void CairoPainter::DrawImage(const draw::Image& image, double x, double y, double w, double h, double alpha) {
   cairo_surface_t* surface = static_cast<const CairoImage&>(image).surface();
+  // A column stretched across (or a row down) is drawn with the nearest pixel, its
+  // ends padded and cut to the box: exact, and as fast as a copy.
+  const bool line = (image.width() == 1 && h == image.height()) || (image.height() == 1 && w == image.width());
+  cairo_path_t* path = line ? cairo_copy_path(cr_) : nullptr;  // the box's path must not replace the caller's
   cairo_save(cr_);
   cairo_translate(cr_, x, y);
   cairo_scale(cr_, w / image.width(), h / image.height());
+  if (line) {
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, 0.0, 0.0, image.width(), image.height());
+    cairo_clip(cr_);
+  }
   cairo_set_source_surface(cr_, surface, 0.0, 0.0);
-  cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
+  cairo_pattern_set_extend(cairo_get_source(cr_), line ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
+  cairo_pattern_set_filter(cairo_get_source(cr_), line ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
   cairo_paint_with_alpha(cr_, alpha);
   cairo_restore(cr_);
+  if (path != nullptr) {
+    cairo_new_path(cr_);
+    if (path->status == CAIRO_STATUS_SUCCESS) cairo_append_path(cr_, path);
+    cairo_path_destroy(path);
+  }
 }
 
 void CairoPainter::DrawImageTinted(const draw::Image& image, double x, double y, double w, double h,

@@ -74,6 +74,7 @@ class CairoPainter : public draw::Painter {
   void Stroke() override;
   void Clip() override;
   void Paint() override;
+  void Clear() override;
   void BeginGroup() override;
   void EndGroup(double alpha) override;
 

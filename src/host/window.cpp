@@ -10,6 +10,8 @@
 #include <malloc.h>
 #endif
 #include <filesystem>
+#include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <system_error>
@@ -32,6 +34,7 @@
 #include "host/screenshot.h"
 #include "host/shipped.h"
 #include "host/sound.h"
+#include "host/window_output.h"
 #include "host/window_size.h"
 #include "scene/app.h"
 #include "scene/keys.h"
@@ -162,7 +165,8 @@ class LayerTextures {
       SDL_SetTextureBlendMode(entry.texture, view.opaque ? SDL_BLENDMODE_NONE : Premultiplied());
       SDL_SetTextureColorMod(entry.texture, mod, mod, mod);
       SDL_SetTextureAlphaMod(entry.texture, mod);
-      SDL_RenderCopy(renderer, entry.texture, nullptr, nullptr);
+      const SDL_Rect where{view.x, view.y, view.width, view.height};
+      SDL_RenderCopy(renderer, entry.texture, nullptr, &where);
       shown.push_back(view.id);
     }
     // Layers no longer kept give their textures back (one shown at opacity 0 keeps its).
@@ -206,6 +210,16 @@ class LayerTextures {
   bool supported_ = false;
 };
 
+// Composites the layers onto a Cairo image surface of the drawable's size.
+void CompositeInto(cairo_surface_t* surface, const draw::FrameLayers& layers) {
+  cairo_t* cr = cairo_create(surface);
+  {
+    CairoPainter painter(cr);
+    layers.Composite(painter);
+  }
+  cairo_destroy(cr);
+}
+
 // Reads back what the renderer shows and writes it as a PNG (TALLYMORA_WINDOW_SHOT).
 bool WriteRendererPng(SDL_Renderer* renderer, int width, int height, const std::string& file) {
   SurfacePtr shot(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
@@ -220,12 +234,180 @@ bool WriteRendererPng(SDL_Renderer* renderer, int width, int height, const std::
   return WritePng(shot.get(), file, error);  // whole or not at all
 }
 
+// What an output did with a frame.
+enum class Shown {
+  Ok,
+  Retry,   // a layer could not be put on the display: draw everything again next frame
+  Failed,  // the output is gone: the window closes with an error
+};
+
+// Where the window's frames go (see WindowOutput).
+class Output {
+ public:
+  virtual ~Output() = default;
+  /// The drawable size in pixels; the letterbox and the pointer are mapped in it.
+  virtual void Size(int& width, int& height) = 0;
+  /// Puts the layers of the last FrameLayers::Update on the display's back buffer.
+  virtual Shown Show(draw::FrameLayers& layers) = 0;
+  /// Writes what Show put there as a PNG.
+  virtual bool Shot(const std::string& file) = 0;
+  /// Shows the back buffer.
+  virtual void Present() = 0;
+  /// The renderer lost what it held (a device reset).
+  virtual void Lost() {}
+  /// What puts the frames on the display, for the frame log.
+  virtual std::string Name() const = 0;
+};
+
+// The layers as textures of an accelerated renderer (or, without premultiplied blending,
+// composited on the CPU into one streamed texture).
+class TextureOutput final : public Output {
+ public:
+  explicit TextureOutput(SDL_Renderer* renderer) : sdl_(renderer) {}
+  ~TextureOutput() override {
+    textures_.Release();
+    frame_.Drop();
+    SDL_DestroyRenderer(sdl_);
+  }
+
+  void Size(int& width, int& height) override { SDL_GetRendererOutputSize(sdl_, &width, &height); }
+
+  Shown Show(draw::FrameLayers& layers) override {
+    SDL_RenderClear(sdl_);
+    if (textures_.Supported(sdl_)) {
+      if (textures_.Show(sdl_, layers)) return Shown::Ok;
+      layers.Clear();
+      textures_.Release();
+      return Shown::Retry;
+    }
+    int width = 0, height = 0;
+    Size(width, height);
+    if (!frame_.Fit(sdl_, width, height)) return Shown::Failed;
+    CompositeInto(frame_.surface(), layers);
+    frame_.Upload();
+    SDL_RenderCopy(sdl_, frame_.texture(), nullptr, nullptr);
+    return Shown::Ok;
+  }
+
+  bool Shot(const std::string& file) override {
+    int width = 0, height = 0;
+    Size(width, height);
+    return WriteRendererPng(sdl_, width, height, file);
+  }
+
+  void Present() override { SDL_RenderPresent(sdl_); }
+
+  void Lost() override {
+    frame_.Drop();
+    textures_.Release();
+  }
+
+  std::string Name() const override {
+    SDL_RendererInfo info{};
+    const std::string renderer = SDL_GetRendererInfo(sdl_, &info) == 0 ? info.name : "?";
+    return "textures, " + renderer + " renderer";
+  }
+
+ private:
+  SDL_Renderer* sdl_;
+  FrameBuffer frame_;
+  LayerTextures textures_;
+};
+
+// The layers composited on the CPU straight into the window's own pixels, which SDL
+// hands to the display server without a renderer (with no GPU, a renderer would be a
+// software OpenGL doing the same work with its own copies and libraries).
+class SurfaceOutput final : public Output {
+ public:
+  explicit SurfaceOutput(SDL_Window* window) : window_(window) {}
+
+  void Size(int& width, int& height) override {
+    SDL_Surface* surface = WindowSurface();
+    width = surface == nullptr ? 0 : surface->w;
+    height = surface == nullptr ? 0 : surface->h;
+  }
+
+  Shown Show(draw::FrameLayers& layers) override {
+    SDL_Surface* surface = WindowSurface();
+    if (surface == nullptr) return Shown::Failed;
+    const bool locked = SDL_MUSTLOCK(surface);
+    if (locked && SDL_LockSurface(surface) != 0) return Shown::Retry;
+    bool ok = true;
+    if (SurfacePtr direct = Wrap(surface)) {
+      // 32-bit xRGB in native order, as Cairo keeps RGB24: composite in place.
+      CompositeInto(direct.get(), layers);
+      cairo_surface_flush(direct.get());
+    } else {
+      // Another pixel format: composite aside and convert.
+      if (!own_ || cairo_image_surface_get_width(own_.get()) != surface->w ||
+          cairo_image_surface_get_height(own_.get()) != surface->h) {
+        own_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, surface->w, surface->h));
+      }
+      ok = cairo_surface_status(own_.get()) == CAIRO_STATUS_SUCCESS;
+      if (ok) {
+        CompositeInto(own_.get(), layers);
+        cairo_surface_flush(own_.get());
+        ok = SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGB888, cairo_image_surface_get_data(own_.get()),
+                               cairo_image_surface_get_stride(own_.get()), surface->format->format, surface->pixels,
+                               surface->pitch) == 0;
+      }
+    }
+    if (locked) SDL_UnlockSurface(surface);
+    return ok ? Shown::Ok : Shown::Failed;
+  }
+
+  bool Shot(const std::string& file) override {
+    SDL_Surface* surface = WindowSurface();
+    if (surface == nullptr) return false;
+    std::string error;
+    if (SurfacePtr direct = Wrap(surface)) return WritePng(direct.get(), file, error);
+    return own_ != nullptr && WritePng(own_.get(), file, error);
+  }
+
+  std::string Name() const override { return "the window's surface"; }
+
+  void Present() override {
+    if (SDL_UpdateWindowSurface(window_) != 0 && !reported_) {
+      reported_ = true;
+      std::cerr << "tallymora: cannot show the window's frame: " << SDL_GetError() << "\n";
+    }
+  }
+
+ private:
+  // The window's surface, made again by SDL after a resize.
+  SDL_Surface* WindowSurface() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr && !reported_) {
+      reported_ = true;
+      std::cerr << "tallymora: the window has no pixels to draw in: " << SDL_GetError() << "\n";
+    }
+    return surface;
+  }
+
+  // A Cairo surface over the window's pixels, when their format is Cairo's RGB24.
+  static SurfacePtr Wrap(SDL_Surface* surface) {
+    const Uint32 format = surface->format->format;
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+    if (surface->pitch < cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, surface->w) || surface->pitch % 4 != 0) {
+      return nullptr;
+    }
+    SurfacePtr wrapped(cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels),
+                                                           CAIRO_FORMAT_RGB24, surface->w, surface->h, surface->pitch));
+    if (cairo_surface_status(wrapped.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    return wrapped;
+  }
+
+  SDL_Window* window_;
+  SurfacePtr own_;
+  bool reported_ = false;
+};
+
 class Window {
  public:
-  Window(const Options& options, SDL_Window* window, SDL_Renderer* renderer)
+  Window(const Options& options, SDL_Window* window, Output& output)
       : options_(options),
         window_(window),
-        sdl_(renderer),
+        output_(output),
         privacyPolicyUrl_(ShippedPrivacyPolicyUrl()),
         app_(options.screen, scene::ShippedFiles{privacyPolicyUrl_}),
         renderer_(app_.assets()),
@@ -266,6 +448,11 @@ class Window {
       frameSeconds_ = 1.0 / mode.refresh_rate;
     }
     if (const char* shot = std::getenv("TALLYMORA_WINDOW_SHOT"); shot != nullptr && *shot != '\0') shotFile_ = shot;
+    if (const char* log = std::getenv("TALLYMORA_FRAME_LOG"); log != nullptr && *log != '\0') {
+      frameLog_.open(log, std::ios::trunc);
+      if (!frameLog_) std::cerr << "tallymora: cannot write the frame log " << log << "\n";
+      frameLog_ << "# seconds update_ms show_ms present_ms layers_drawn screen (output: " << output_.Name() << ")\n";
+    }
   }
 
   int Run() {
@@ -327,6 +514,11 @@ class Window {
     return std::any_of(overlays_.begin(), overlays_.end(), [now](const draw::Overlay* o) { return o->Animating(now); });
   }
 
+  std::string ActiveScreenName() {
+    const engine::GameObject* active = app_.wiring().framework.activeCanvasManager->GetActiveCanvas();
+    return active == nullptr ? "-" : active->name();
+  }
+
   // An address that could not be opened is copied to the clipboard and the notice says
   // so, so that the player can paste it into a browser. Returns whether there was one.
   bool ReportFailedOpens() {
@@ -356,7 +548,7 @@ class Window {
   void ToOutput(double wx, double wy, double& ox, double& oy) const {
     int ww = 0, wh = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(sdl_, &dw, &dh);
+    output_.Size(dw, dh);
     ox = ww > 0 ? wx * dw / ww : wx;
     oy = wh > 0 ? wy * dh / wh : wy;
   }
@@ -385,7 +577,7 @@ class Window {
 
   Letterbox Box() const {
     int dw = 0, dh = 0;
-    SDL_GetRendererOutputSize(sdl_, &dw, &dh);
+    output_.Size(dw, dh);
     return ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
   }
 
@@ -427,8 +619,7 @@ class Window {
       case SDL_RENDER_DEVICE_RESET:
       case SDL_RENDER_TARGETS_RESET:
         // The renderer lost its textures: every layer is drawn and uploaded again.
-        frame_.Drop();
-        textures_.Release();
+        output_.Lost();
         layers_.Clear();
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -447,7 +638,7 @@ class Window {
       case SDL_FINGERDOWN:
       case SDL_FINGERUP: {
         int dw = 0, dh = 0;
-        SDL_GetRendererOutputSize(sdl_, &dw, &dh);
+        output_.Size(dw, dh);
         const double ox = e.tfinger.x * dw, oy = e.tfinger.y * dh;
         if (e.type == SDL_FINGERDOWN) {
           if (finger_) break;  // one finger at a time, as a single pointer
@@ -468,7 +659,7 @@ class Window {
   bool Draw(bool shoot) {
     retry_ = false;
     int dw = 0, dh = 0;
-    SDL_GetRendererOutputSize(sdl_, &dw, &dh);
+    output_.Size(dw, dh);
     if (dw <= 0 || dh <= 0) return true;  // minimised: nothing to draw
     if (dw != outputWidth_ || dh != outputHeight_) {
       // A new size: the pictures and the text caches kept for the old one fit no more.
@@ -482,40 +673,32 @@ class Window {
     }
     const Letterbox box = ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
     const draw::FrameTarget target{dw, dh, static_cast<double>(box.x), static_cast<double>(box.y), box.scale};
-    layers_.Update(*scratch_, app_.scene(), target, overlays_, Seconds());
-    SDL_RenderClear(sdl_);
-    if (textures_.Supported(sdl_)) {
-      if (!textures_.Show(sdl_, layers_)) {
-        // A layer could not be uploaded: draw everything again on the next frame.
-        layers_.Clear();
-        textures_.Release();
-        retry_ = true;
-        return true;
-      }
-    } else {
-      // No premultiplied blending: composite on the CPU and upload the frame.
-      if (!frame_.Fit(sdl_, dw, dh)) return false;
-      {
-        cairo_t* cr = cairo_create(frame_.surface());
-        {
-          CairoPainter painter(cr);
-          layers_.Composite(painter);
-        }
-        cairo_destroy(cr);
-      }
-      frame_.Upload();
-      SDL_RenderCopy(sdl_, frame_.texture(), nullptr, nullptr);
+    const double start = Seconds();
+    const std::size_t redraws = layers_.redraws();
+    layers_.Update(*scratch_, app_.scene(), target, overlays_, start);
+    const double updated = Seconds();
+    switch (output_.Show(layers_)) {
+      case Shown::Ok: break;
+      case Shown::Retry: retry_ = true; return true;
+      case Shown::Failed: return false;
     }
-    if (shoot && !WriteRendererPng(sdl_, dw, dh, shotFile_)) {
+    if (shoot && !output_.Shot(shotFile_)) {
       std::cerr << "tallymora: cannot write the window's frame to " << shotFile_ << "\n";
     }
-    SDL_RenderPresent(sdl_);
+    const double shown = Seconds();
+    output_.Present();
+    if (frameLog_.is_open()) {
+      const double presented = Seconds();
+      frameLog_ << std::fixed << std::setprecision(4) << (start - startedAt_) << ' ' << (updated - start) * 1e3 << ' '
+                << (shown - updated) * 1e3 << ' ' << (presented - shown) * 1e3 << ' ' << layers_.redraws() - redraws
+                << ' ' << ActiveScreenName() << '\n';
+    }
     return true;
   }
 
   const Options& options_;
   SDL_Window* window_;
-  SDL_Renderer* sdl_;
+  Output& output_;
   SdlAudio audio_;
   engine::SystemClocks clocks_;
   draw::Notice notice_;
@@ -530,11 +713,9 @@ class Window {
   std::unique_ptr<draw::BannerOverlay> banner_;
   std::unique_ptr<draw::InterstitialOverlay> interstitial_;
   std::vector<draw::Overlay*> overlays_;
-  FrameBuffer frame_;
   std::unique_ptr<CairoImage> scratchImage_ = CairoImage::Create(1, 1);
   std::unique_ptr<CairoPainter> scratch_ = CairoPainter::For(*scratchImage_);  // makes the layers' images
   draw::FrameLayers layers_{renderer_};
-  LayerTextures textures_;
   bool retry_ = false;   // the last frame could not be shown: draw another
   int outputWidth_ = 0;  // the drawable size of the last frame
   int outputHeight_ = 0;
@@ -543,6 +724,8 @@ class Window {
   double frameSeconds_ = 1.0 / 60.0;
   double lastPresent_ = 0.0;
   std::string shotFile_;
+  std::ofstream frameLog_;  // TALLYMORA_FRAME_LOG: what each drawn frame cost
+  double startedAt_ = Seconds();
 };
 
 // Delivers a whole click to the object at path, as a finger would.
@@ -643,9 +826,18 @@ int RunWindow(const Options& options, std::string* noDisplayReason) {
   // The app takes no typed text: without this an input method (a Japanese one, say)
   // would take the digit and Enter keys for its own composing.
   SDL_StopTextInput();
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer == nullptr) {
+  std::unique_ptr<Output> output;
+  if (ChooseWindowOutputHere() == WindowOutput::Textures) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer != nullptr) output = std::make_unique<TextureOutput>(renderer);
+  } else {
+    // The window's pixels go to the display server as they are (shared memory under X),
+    // not through a texture of a renderer SDL would otherwise make for them.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    output = std::make_unique<SurfaceOutput>(window);
+  }
+  if (output == nullptr) {
     std::cerr << "tallymora: cannot draw in the window: " << SDL_GetError() << "\n";
     SDL_DestroyWindow(window);
     SDL_Quit();
@@ -653,10 +845,10 @@ int RunWindow(const Options& options, std::string* noDisplayReason) {
   }
   int status = 0;
   {
-    Window app(options, window, renderer);
+    Window app(options, window, *output);
     status = app.Run();
   }
-  SDL_DestroyRenderer(renderer);
+  output.reset();
   SDL_DestroyWindow(window);
   SDL_Quit();
   return status;

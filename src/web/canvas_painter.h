@@ -72,6 +72,7 @@ class CanvasPainter : public draw::Painter {
   void Stroke() override;
   void Clip() override;
   void Paint() override;
+  void Clear() override { Reset(true); }
   void BeginGroup() override;
   void EndGroup(double alpha) override;
 

@@ -126,6 +126,8 @@ mergeInto(LibraryManager.library, {
       TM.prepare(ctx);
     }
     ctx.setTransform(1, 0, 0, 1, 0, 0);
+    // Without reset() (before Chromium 99, Safari 17.4) the pixels are cleared by hand.
+    if (clear && !ctx.reset) ctx.clearRect(0, 0, ctx.canvas.width, ctx.canvas.height);
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = 'source-over';
   },

@@ -8,6 +8,7 @@
 
 #include "draw/ad_overlay.h"
 #include "draw/layers.h"
+#include "draw/notice.h"
 #include "draw/renderer.h"
 #include "engine/ads.h"
 #include "host/cairo_painter.h"
@@ -108,9 +109,9 @@ TEST(FrameLayers, SignatureFollowsWhatIsDrawn) {
 }
 
 // The composited frame shows what drawing the scene directly shows, frame by frame
-// through the banner's arrival, a pressed button, a fade to the score table and steps in
-// it that rewrite its labels: a stale layer would show as a difference. Meanwhile a fade
-// draws no layer again.
+// through the banner's arrival, a pressed button, the notice, a fade to the score table
+// and steps in it that rewrite its labels: a stale layer, or an overlays' layer cut too
+// small, would show as a difference. Meanwhile a fade draws no layer again.
 TEST(FrameLayers, CompositeShowsWhatTheSceneDraws) {
   scene::App app;
   engine::Scene& scene = app.scene();
@@ -124,7 +125,8 @@ TEST(FrameLayers, CompositeShowsWhatTheSceneDraws) {
   draw::FrameLayers layers(cached);
   draw::BannerOverlay banner(ads);
   draw::InterstitialOverlay interstitial(ads, scene.screen());
-  const std::vector<draw::Overlay*> overlays = {&banner, &interstitial};
+  draw::Notice notice;
+  const std::vector<draw::Overlay*> overlays = {&banner, &notice, &interstitial};
   std::unique_ptr<host::CairoImage> scratch = host::CairoImage::Create(1, 1);
   std::unique_ptr<host::CairoPainter> host = host::CairoPainter::For(*scratch);
   const int w = 540, h = 960;  // the default window, the screen drawn at half size
@@ -164,6 +166,19 @@ TEST(FrameLayers, CompositeShowsWhatTheSceneDraws) {
   check("pressed");
   trigger->PointerUp(true);
   check("released");
+  // The banner's band is all the overlays' layer holds.
+  const auto overlaysView = [&]() -> const draw::FrameLayers::View* {
+    for (const auto& v : layers.views()) {
+      if (v.id == draw::FrameLayers::kOverlays) return &v;
+    }
+    return nullptr;
+  };
+  ASSERT_NE(overlaysView(), nullptr);
+  EXPECT_LE(overlaysView()->width, w);
+  EXPECT_LT(overlaysView()->height, h / 8);
+  notice.Show("クリップボードにコピーしました", 0.0);
+  check("notice");
+  EXPECT_GT(overlaysView()->height, h / 2) << "from the banner down to the notice";
   scene.Frame(1.0 / 60.0);
   const std::size_t before = layers.redraws();
   frames(6, "fading out");
@@ -177,6 +192,46 @@ TEST(FrameLayers, CompositeShowsWhatTheSceneDraws) {
     frames(2, "a step up");
   }
   EXPECT_LE(layers.views().size(), 3u) << "background, one panel, the banner";
+}
+
+// In a window of another shape the screen is letterboxed: the background's column is
+// stretched over the screen alone, with black beside it and above and below it, as the
+// direct drawing has it.
+TEST(FrameLayers, TheLetterboxIsBlackAroundTheScreen) {
+  scene::App app;
+  app.Boot();
+  draw::Renderer direct(app.assets());
+  draw::Renderer cached(app.assets());
+  draw::FrameLayers layers(cached);
+  std::unique_ptr<host::CairoImage> scratch = host::CairoImage::Create(1, 1);
+  std::unique_ptr<host::CairoPainter> host = host::CairoPainter::For(*scratch);
+  const engine::Scene& screenOf = app.scene();
+  for (const draw::FrameTarget target : {draw::FrameTarget{700, 960, 80.0, 0.0, 0.5},      // bars left and right
+                                         draw::FrameTarget{540, 1100, 0.0, 70.0, 0.5}}) {  // above and below
+    SCOPED_TRACE(std::to_string(target.width) + "x" + std::to_string(target.height));
+    layers.Update(*host, app.scene(), target, {}, 0.0);
+    const test_support::Frame composited(target.width, target.height, [&](draw::Painter& p) { layers.Composite(p); });
+    const test_support::Frame drawn(target.width, target.height, [&](draw::Painter& p) {
+      p.SetColor(draw::Color{0.0, 0.0, 0.0, 1.0});
+      p.Paint();
+      p.Translate(target.x, target.y);
+      p.Scale(target.scale, target.scale);
+      p.Rect(0.0, 0.0, screenOf.screen().width, screenOf.screen().height);
+      p.Clip();
+      direct.Draw(p, app.scene());
+    });
+    int worst = 0;
+    for (int y = 0; y < target.height; y += 2) {
+      for (int x = 0; x < target.width; x += 2) {
+        const test_support::Pixel a = composited.At(x, y), b = drawn.At(x, y);
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      }
+    }
+    EXPECT_LE(worst, 2);
+    EXPECT_EQ(composited.At(target.x / 2, target.y / 2), (test_support::Pixel{0, 0, 0}));
+    EXPECT_EQ(composited.At(target.width - 1 - target.x / 2, target.height - 1 - target.y / 2),
+              (test_support::Pixel{0, 0, 0}));
+  }
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ class MeasuringPainter : public draw::Painter {
   void Stroke() override {}
   void Clip() override {}
   void Paint() override {}
+  void Clear() override {}
   void BeginGroup() override {}
   void EndGroup(double) override {}
   std::unique_ptr<draw::Image> NewImage(int, int) override { return nullptr; }

@@ -294,6 +294,7 @@ class RecordingPainter : public draw::Painter {
   void Stroke() override { inner_.Stroke(); }
   void Clip() override { inner_.Clip(); }
   void Paint() override { inner_.Paint(); }
+  void Clear() override { inner_.Clear(); }
   void BeginGroup() override { inner_.BeginGroup(); }
   void EndGroup(double alpha) override { inner_.EndGroup(alpha); }
   std::unique_ptr<draw::Image> NewImage(int w, int h) override { return inner_.NewImage(w, h); }
