@@ -69,8 +69,6 @@ WindowOutput ChooseWindowOutputHere() {
 #endif
 }
 
-const char* WindowOutputName(WindowOutput output) {
-  return output == WindowOutput::Textures ? "textures" : "surface";
-}
+const char* WindowOutputName(WindowOutput output) { return output == WindowOutput::Textures ? "textures" : "surface"; }
 
 }  // namespace host

@@ -109,12 +109,14 @@ struct Png {
   // The largest difference of a colour channel between two images of one size.
   int Worst(const Png& other) const {
     int worst = 0;
-    const int stride = cairo_image_surface_get_stride(surface), otherStride = cairo_image_surface_get_stride(other.surface);
+    const int stride = cairo_image_surface_get_stride(surface),
+              otherStride = cairo_image_surface_get_stride(other.surface);
     const unsigned char* a = cairo_image_surface_get_data(surface);
     const unsigned char* b = cairo_image_surface_get_data(other.surface);
     for (int y = 0; y < height(); ++y) {
       for (int x = 0; x < width(); ++x) {
-        for (int k = 0; k < 3; ++k) worst = std::max(worst, std::abs(a[y * stride + x * 4 + k] - b[y * otherStride + x * 4 + k]));
+        for (int k = 0; k < 3; ++k)
+          worst = std::max(worst, std::abs(a[y * stride + x * 4 + k] - b[y * otherStride + x * 4 + k]));
       }
     }
     return worst;
@@ -125,7 +127,8 @@ struct Png {
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* a = cairo_image_surface_get_data(surface);
     for (int y = 0; y < height(); ++y) {
-      for (int x = 0; x < width(); ++x) lit += (a[y * stride + x * 4] | a[y * stride + x * 4 + 1] | a[y * stride + x * 4 + 2]) != 0;
+      for (int x = 0; x < width(); ++x)
+        lit += (a[y * stride + x * 4] | a[y * stride + x * 4 + 1] | a[y * stride + x * 4 + 2]) != 0;
     }
     return static_cast<double>(lit) / (static_cast<double>(width()) * height());
   }
