@@ -30,6 +30,9 @@ PictureCache::Entry& PictureCache::Fetch(Painter& host, const engine::ImageAsset
   if (picture == nullptr) {
     entry.error = asset.name + ": no picture description for this image asset";
   } else {
+    // Room first, so that the pictures held never pass the budget, not even while this
+    // one is drawn.
+    Trim(&asset, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
     entry.image = RenderPicture(host, *picture, width, height, entry.error);
     ++renders_;
   }
@@ -84,8 +87,8 @@ void PictureCache::Release() {
   wanted_.clear();
 }
 
-void PictureCache::Trim(const engine::ImageAsset* keep) {
-  while (bytes_ > budget_) {
+void PictureCache::Trim(const engine::ImageAsset* keep, std::size_t incoming) {
+  while (bytes_ + incoming > budget_) {
     auto oldest = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
       if (it->first == keep || it->first == shown_ || !it->second.image) continue;

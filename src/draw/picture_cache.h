@@ -64,7 +64,9 @@ class PictureCache {
     std::string error;
     unsigned long long lastUse = 0;
   };
-  void Trim(const engine::ImageAsset* keep);
+  // Lets go of the pictures used longest ago (never `keep`, never the one on screen)
+  // until `incoming` more bytes fit in the budget.
+  void Trim(const engine::ImageAsset* keep, std::size_t incoming = 0);
   // Draws (or finds) the asset's picture; `shown` marks it as the one on screen.
   Entry& Fetch(Painter& host, const engine::ImageAsset& asset, int width, int height, bool shown);
 
