@@ -297,7 +297,9 @@ void CairoPainter::FillText(std::string_view utf8, const draw::Font& font, doubl
 //   prepares for its fontsets;
 // - fontconfig's configuration, loaded once;
 // - Pango's interned language tags;
-// - the D-Bus connection that SDL opens for the window.
+// - the D-Bus connection that SDL opens for the window, and what libdbus allocates for it
+//   while it reads the bus (only SDL uses libdbus, and Debian's SDL has no symbols for
+//   the suppression to name, so the library is named).
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:FcDefaultSubstitute\n"
          "leak:FcConfigSubstituteWithPat\n"
@@ -307,7 +309,8 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:FcPatternBuild\n"
          "leak:FcInitLoadConfigAndFonts\n"
          "leak:pango_language_from_string\n"
-         "leak:SDL_DBus_Init\n";
+         "leak:SDL_DBus_Init\n"
+         "leak:libdbus-1.so\n";
 }
 // fontconfig and Pango are built without frame pointers, so the fast unwinder would stop
 // at their first frame and a suppression could only name the whole library; the full

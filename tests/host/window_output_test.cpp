@@ -137,11 +137,25 @@ struct Png {
 
 bool HaveXvfb() { return std::system("command -v Xvfb > /dev/null 2>&1") == 0; }
 
-// The window's first frame at rest (the banner loaded) through one output, as a PNG.
+// What a sanitised build's window needs beside the driver: Mesa's software OpenGL
+// compiles its shaders with LLVM, whose frame registration deadlocks under the full
+// unwinder the leak checks use (the unwinder allocates while it holds its own lock), and
+// Mesa keeps memory to the end. Those runs unwind fast and leave leaks to the other run.
+std::string SanitizerOptions(const std::string& driver) {
+#if defined(__SANITIZE_ADDRESS__)
+  if (driver != "software") return " ASAN_OPTIONS=fast_unwind_on_malloc=1:detect_leaks=0";
+#endif
+  (void)driver;
+  return "";
+}
+
+// The window's first frame at rest (the banner loaded) through one output, as a PNG; a
+// window that does not close within a minute fails the run rather than hanging it.
 std::string WindowFrame(const std::string& display, const std::string& driver, const std::string& window,
                         const std::string& file) {
-  const std::string cmd = "env DISPLAY=" + display + " SDL_RENDER_DRIVER=" + driver + " TALLYMORA_WINDOW_SHOT=" + file +
-                          " " + TALLYMORA_BINARY + " --window " + window + " --seed 7 --ad-load-seconds 0.2";
+  const std::string cmd = "env DISPLAY=" + display + " SDL_RENDER_DRIVER=" + driver + SanitizerOptions(driver) +
+                          " TALLYMORA_WINDOW_SHOT=" + file + " timeout 60 " + TALLYMORA_BINARY + " --window " + window +
+                          " --seed 7 --ad-load-seconds 0.2";
   return std::system(cmd.c_str()) == 0 ? file : std::string();
 }
 
