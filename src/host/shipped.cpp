@@ -1,6 +1,7 @@
 #include "host/shipped.h"
 
-#include <unistd.h>
+#include <fstream>
+#include <string_view>
 #include <system_error>
 
 namespace host {
@@ -46,13 +47,24 @@ std::string FirstFileUrl(const std::vector<std::filesystem::path>& candidates) {
   return candidates.empty() ? std::string() : FileUrl(candidates.back().lexically_normal());
 }
 
-std::string ShippedPrivacyPolicyUrl() {
-  std::vector<std::filesystem::path> candidates;
-  const std::filesystem::path program = ProgramDirectory();
-  if (!program.empty()) candidates.push_back(program / TALLYMORA_DOC_FROM_BIN / kPrivacyPolicyPage);
-  candidates.push_back(std::filesystem::path(TALLYMORA_SOURCE_DIR) / "docs" / kPrivacyPolicyPage);
-  candidates.push_back(std::filesystem::path(TALLYMORA_INSTALL_DOCDIR) / kPrivacyPolicyPage);
+std::filesystem::path SourceTreeOfBuild(const std::filesystem::path& programDirectory) {
+  static constexpr std::string_view kKey = "Tallymora_SOURCE_DIR:STATIC=";
+  std::ifstream cache(programDirectory / "CMakeCache.txt");
+  std::string line;
+  while (std::getline(cache, line)) {
+    if (line.starts_with(kKey) && line.size() > kKey.size()) return line.substr(kKey.size());
+  }
+  return {};
+}
+
+std::string PrivacyPolicyUrlFor(const std::filesystem::path& programDirectory) {
+  if (programDirectory.empty()) return {};
+  std::vector<std::filesystem::path> candidates{programDirectory / TALLYMORA_DOC_FROM_BIN / kPrivacyPolicyPage};
+  const std::filesystem::path source = SourceTreeOfBuild(programDirectory);
+  if (!source.empty()) candidates.push_back(source / "docs" / kPrivacyPolicyPage);
   return FirstFileUrl(candidates);
 }
+
+std::string ShippedPrivacyPolicyUrl() { return PrivacyPolicyUrlFor(ProgramDirectory()); }
 
 }  // namespace host

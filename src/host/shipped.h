@@ -20,9 +20,17 @@ std::string FileUrl(const std::filesystem::path& absolute);
 /// then missing, and the browser says so, rather than a store page opening in its place).
 std::string FirstFileUrl(const std::vector<std::filesystem::path>& candidates);
 
-/// The privacy policy page shipped with this program: beside the installed program
-/// (<bin>/../share/doc/tallymora/privacy.html), then in the source tree the program was
-/// built from, then at the installed location of the configured prefix.
+/// The source tree that a build folder was configured from, as its CMakeCache.txt names
+/// it; empty when `programDirectory` holds no cache of this project.
+std::filesystem::path SourceTreeOfBuild(const std::filesystem::path& programDirectory);
+
+/// The privacy policy page for a program in `programDirectory`: where the installed
+/// layout puts it (<bin>/../share/doc/tallymora/privacy.html, whatever the prefix), then,
+/// in a build folder, docs/ of the sources it was configured from. Nothing of the build
+/// machine is compiled in. Empty when the program's folder is unknown.
+std::string PrivacyPolicyUrlFor(const std::filesystem::path& programDirectory);
+
+/// The page for this very program, found from /proc/self/exe.
 std::string ShippedPrivacyPolicyUrl();
 
 }  // namespace host

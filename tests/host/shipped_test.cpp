@@ -39,11 +39,52 @@ TEST(Shipped, ThePageIsTakenFromTheFirstPlaceThatHasIt) {
   // A folder of that name is no page; with none anywhere the last place is named.
   EXPECT_EQ(host::FirstFileUrl({root / "folder.html", prefix}), host::FileUrl(prefix));
   std::filesystem::remove_all(root);
+}
 
-  // The program's own lookup finds a page that exists.
+// A program finds the page from its own folder: the installed layout under any prefix,
+// or, in a build folder, the sources that its CMakeCache.txt names.
+TEST(Shipped, ThePageIsFoundFromTheProgramsOwnFolder) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("tallymora-program-" + std::to_string(getpid()));
+  const auto write = [](const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+  };
+  // An installed copy under an unusual prefix, with a space in it.
+  write(root / "opt x" / "share" / "doc" / "tallymora" / "privacy.html", "page");
+  fs::create_directories(root / "opt x" / "bin");
+  // A build folder beside its sources.
+  write(root / "src" / "docs" / "privacy.html", "page");
+  write(root / "src" / "build" / "CMakeCache.txt",
+        "# comment\nCMAKE_HOME_DIRECTORY:INTERNAL=" + (root / "elsewhere").string() +
+            "\nTallymora_SOURCE_DIR:STATIC=" + (root / "src").string() + "\n");
+  // Another project's build folder, and one whose sources have no page.
+  write(root / "other" / "CMakeCache.txt", "Other_SOURCE_DIR:STATIC=" + (root / "src").string() + "\n");
+  write(root / "bare" / "build" / "CMakeCache.txt", "Tallymora_SOURCE_DIR:STATIC=" + (root / "bare").string() + "\n");
+  // A build folder inside an installed tree: the installed page wins.
+  write(root / "both" / "share" / "doc" / "tallymora" / "privacy.html", "page");
+  write(root / "both" / "bin" / "CMakeCache.txt", "Tallymora_SOURCE_DIR:STATIC=" + (root / "src").string() + "\n");
+
+  const struct {
+    fs::path program;
+    fs::path page;
+  } cases[] = {
+      {root / "opt x" / "bin", root / "opt x" / "share" / "doc" / "tallymora" / "privacy.html"},
+      {root / "src" / "build", root / "src" / "docs" / "privacy.html"},
+      {root / "both" / "bin", root / "both" / "share" / "doc" / "tallymora" / "privacy.html"},
+      // Not found: the installed place is named, or the sources' when in a build folder.
+      {root / "other", root / "share" / "doc" / "tallymora" / "privacy.html"},
+      {root / "bare" / "build", root / "bare" / "docs" / "privacy.html"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(host::PrivacyPolicyUrlFor(c.program), host::FileUrl(c.page)) << c.program;
+  EXPECT_EQ(host::SourceTreeOfBuild(root / "src" / "build"), root / "src");
+  EXPECT_EQ(host::SourceTreeOfBuild(root / "other"), fs::path());
+  EXPECT_EQ(host::PrivacyPolicyUrlFor({}), "");
+  fs::remove_all(root);
+
+  // This test program, in the build folder, finds the page of these sources.
   const std::string url = host::ShippedPrivacyPolicyUrl();
-  ASSERT_EQ(url.rfind("file:///", 0), 0u);
-  EXPECT_TRUE(std::filesystem::is_regular_file(url.substr(7))) << url;
+  EXPECT_EQ(url, host::FileUrl(fs::canonical(fs::path(TALLYMORA_TESTS_DIR) / ".." / "docs" / "privacy.html")));
 }
 
 }  // namespace
