@@ -5,12 +5,12 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
 # The Debian packages the build, the tests and the app need. The packaging test adds
-# file (CPack's Debian generator asks it what each installed file is).
+# file (CPack's Debian generator asks it what each installed file is) and lintian.
 PACKAGES=(
   build-essential cmake pkg-config ccache
   libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev libpng-dev
   nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-noto-cjk hyperfine desktop-file-utils xvfb file
+  fonts-noto-cjk hyperfine desktop-file-utils xvfb file lintian
 )
 
 # What scripts/web adds for the browser build: the compiler, and fonttools with Brotli to
