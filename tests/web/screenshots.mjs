@@ -4,7 +4,7 @@
 //
 //   cd tests/web && node screenshots.mjs ../../docs/web
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { crc32, deflateSync, inflateSync } from 'node:zlib';
+import { deflateSync, inflateSync } from 'node:zlib';
 import { join, resolve } from 'node:path';
 import { address, launch, openApp, runInPage, runNative, startServer } from './support.mjs';
 
@@ -24,6 +24,18 @@ const SHOTS = {
   about: ['click TITLE/ABOUT_APP_MODE', 'wait 1', 'click ABOUT_APP/FOLLOWING'],
 };
 const OPTIONS = ['--seed', '7', '--now', '2026-01-01T09:00:00'];
+
+// PNG's CRC-32 (ISO 3309), written out because Node 18 has no zlib.crc32.
+const CRC_TABLE = Array.from({ length: 256 }, (_, n) => {
+  let c = n;
+  for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+  return c >>> 0;
+});
+function crc32(bytes) {
+  let c = 0xffffffff;
+  for (const byte of bytes) c = CRC_TABLE[(c ^ byte) & 0xff] ^ (c >>> 8);
+  return (c ^ 0xffffffff) >>> 0;
+}
 
 // The same pixels in a smaller file: the image data deflated again at the highest level
 // (Chromium's encoder favours speed), every other chunk kept.
