@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -351,6 +352,66 @@ TEST(AtomicFile, AFailedWriteLeavesNothingPartial) {
   std::ifstream in(file);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);  // data and pictures
+}
+
+// A link is followed and stays a link; a FIFO, a folder or a link to one is never
+// replaced by a plain file, and nothing is written into it.
+TEST(AtomicFile, FollowsLinksAndRefusesWhatIsNotARegularFile) {
+  namespace fs = std::filesystem;
+  const auto dir = TempFolder();
+  fs::create_directories(dir / "a" / "b");
+  std::ofstream(dir / "a" / "b" / "target") << "old";
+  fs::create_symlink("b/target", dir / "a" / "relative");       // resolved from the link's folder
+  fs::create_symlink(dir / "a" / "relative", dir / "chain");    // a link to a link
+  fs::create_symlink("missing", dir / "a" / "b" / "dangling");  // names a file still to be made
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  fs::create_symlink("fifo", dir / "to-fifo");
+  fs::create_symlink("loop", dir / "loop");
+  auto write = [](const fs::path& path, std::string& error) {
+    return host::WriteFileAtomically(
+        path.string(), [](std::FILE* f) { return std::fputs("new", f) >= 0; }, error);
+  };
+  auto read = [](const fs::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  struct Written {
+    fs::path path;
+    fs::path lands;
+  };
+  for (const Written& w : std::vector<Written>{{dir / "a" / "relative", dir / "a" / "b" / "target"},
+                                               {dir / "chain", dir / "a" / "b" / "target"},
+                                               {dir / "a" / "b" / "dangling", dir / "a" / "b" / "missing"},
+                                               {dir / "new", dir / "new"}}) {
+    std::ofstream(dir / "a" / "b" / "target") << "old";
+    std::string error;
+    ASSERT_TRUE(write(w.path, error)) << w.path << ": " << error;
+    EXPECT_EQ(read(w.lands), "new") << w.path;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(w.lands))) << w.path;
+  }
+  for (const fs::path& link : {dir / "a" / "relative", dir / "chain", dir / "a" / "b" / "dangling"}) {
+    EXPECT_TRUE(fs::is_symlink(link)) << link;
+  }
+  struct Refused {
+    fs::path path;
+    std::string reason;
+  };
+  for (const Refused& r : std::vector<Refused>{{dir / "fifo", "not a regular file"},
+                                               {dir / "to-fifo", "not a regular file"},
+                                               {dir / "a", "Is a directory"},
+                                               {dir / "loop", "Too many levels of symbolic links"}}) {
+    std::string error;
+    EXPECT_FALSE(write(r.path, error)) << r.path;
+    EXPECT_EQ(error, "cannot write " + r.path.string() + ": " + r.reason);
+  }
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "fifo")));
+  EXPECT_TRUE(fs::is_symlink(dir / "to-fifo"));
+  // Nothing left behind: the files and links made above, and the two written.
+  std::vector<std::string> left;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"a", "b", "chain", "dangling", "fifo", "loop", "missing", "new", "relative",
+                                            "target", "to-fifo"}));
 }
 
 TEST(Window, AHangupIsNotedForACleanExit) {
