@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -226,17 +227,25 @@ TEST(HeadlessDriver, WaitAndFramesRefuseMoreThanOneDayBeforeRunning) {
 TEST(LineReader, SplitsLinesAndSkipsOverlongOnesAcrossReads) {
   struct Case {
     std::string input;
-    std::vector<std::string> expected;  // a line, or "!" for one that was too long
+    std::vector<std::string> expected;  // a line, or "!" and its lead for one that was too long
   };
   const std::vector<Case> cases = {
       {"", {}},
       {"\n\n", {"", ""}},
       {"abc\ndef", {"abc", "def"}},
       {"12345678\n", {"12345678"}},                                        // exactly the limit
-      {"123456789\nok\n", {"!", "ok"}},                                    // one byte over
-      {"a\n123456789012345678901234", {"a", "!"}},                         // over the limit at the end of input
+      {"123456789\nok\n", {"!1", "ok"}},                                   // one byte over
+      {"a\n123456789012345678901234", {"a", "!1"}},                        // over the limit at the end of input
       {"\xEF\xBB\xBFstate\n\xEF\xBB\xBFx\n", {"state", "\xEF\xBB\xBFx"}},  // a byte-order mark opening the input only
       {"\xEF\xBB", {"\xEF\xBB"}},                                          // the start of one is kept
+      // An overlong line's lead: its first byte that is not white space, looked for past
+      // the limit while the line is blank; none for a line blank to its end.
+      {"# 3456789\nok", {"!#", "ok"}},
+      {" \t\r\v\f      # past the limit\nok", {"!#", "ok"}},
+      {"           \nok", {"!", "ok"}},
+      {"             ", {"!"}},
+      {"\xEF\xBB\xBF#23456789\n", {"!#"}},
+      {std::string("\0\0\0\0\0\0\0\0\0\0", 10), {std::string("!\0", 2)}},
   };
   for (const Case& c : cases) {
     // Three bytes a read, so lines and the limit fall across reads.
@@ -255,26 +264,47 @@ TEST(LineReader, SplitsLinesAndSkipsOverlongOnesAcrossReads) {
       const auto status = reader.Next(line);
       if (status == host::LineReader::Status::End) break;
       ASSERT_NE(status, host::LineReader::Status::Error);
-      got.push_back(status == host::LineReader::Status::TooLong ? "!" : line);
+      if (status == host::LineReader::Status::TooLong) {
+        got.emplace_back(1, '!');
+        if (reader.lead()) got.back().push_back(*reader.lead());
+      } else {
+        got.push_back(line);
+      }
       EXPECT_LE(line.capacity(), 64u) << "an overlong line is not kept";
     }
     EXPECT_EQ(got, c.expected) << c.input;
   }
+  // A line without an end is reported once it passes the limit, not at its newline.
+  std::size_t served = 0;
+  host::LineReader endless(
+      [&](char* buffer, std::size_t, std::string&) -> std::ptrdiff_t {
+        if (served == 30) return 0;
+        served += 3;
+        std::fill_n(buffer, 3, 'x');
+        return 3;
+      },
+      8);
+  std::string line;
+  EXPECT_EQ(endless.Next(line), host::LineReader::Status::TooLong);
+  EXPECT_EQ(served, 9u);
+
   host::LineReader failing([](char*, std::size_t, std::string& error) -> std::ptrdiff_t {
     error = "Input/output error";
     return -1;
   });
-  std::string line;
   EXPECT_EQ(failing.Next(line), host::LineReader::Status::Error);
   EXPECT_EQ(failing.error(), "Input/output error");
 }
 
 TEST(HeadlessDriver, AnOverlongLineGetsOneErrorAndTheNextLineRuns) {
   const std::string longest(host::LineReader::kMaxLine, 'x');
-  const ProcessResult r = Tallymora("--headless", longest + "y\nstate\n" + longest + "\n");
+  const std::string blank(host::LineReader::kMaxLine, ' ');
+  // Comments and blank lines get no answer, however long and whatever they hold.
+  const ProcessResult r = Tallymora("--headless", longest + "y\nstate\n# " + longest + "\n" + blank + "\t# comment\n" +
+                                                      blank + " \n" + std::string("# a \0 NUL\n", 10) + longest + "\n");
   EXPECT_EQ(r.status, 1);
   const auto lines = Lines(r.out);
-  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_EQ(lines.size(), 3u) << r.out.substr(0, 1000);
   EXPECT_EQ(nlohmann::json::parse(lines[0])["error"], "line longer than 1048576 bytes; skipped");
   EXPECT_EQ(nlohmann::json::parse(lines[1])["activeCanvas"], "TITLE");
   EXPECT_EQ(nlohmann::json::parse(lines[2])["error"].get<std::string>().rfind("unknown command: xxx", 0), 0u);
@@ -283,6 +313,28 @@ TEST(HeadlessDriver, AnOverlongLineGetsOneErrorAndTheNextLineRuns) {
   const ProcessResult zeros = Tallymora("--headless", "", "head -c 5000000 /dev/zero | ", "/dev/stdin");
   EXPECT_EQ(zeros.status, 1);
   EXPECT_EQ(Lines(zeros.out).size(), 1u);
+}
+
+// A line that never ends is answered as it passes the limit, while the driver reads on.
+TEST(HeadlessDriver, AnEndlessLineIsAnsweredAsItPassesTheLimit) {
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    execl(TALLYMORA_BINARY, TALLYMORA_BINARY, "--headless", "--script", "/dev/zero", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  std::string answer;
+  pollfd ready{out[0], POLLIN, 0};
+  for (char c = 0; answer.find('\n') == std::string::npos && poll(&ready, 1, 60000) == 1 && read(out[0], &c, 1) == 1;)
+    answer += c;
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  close(out[0]);
+  EXPECT_EQ(answer, "{\"error\":\"line longer than 1048576 bytes; skipped\"}\n");
 }
 
 // Input that cannot be read and answers that cannot be written end the run with status 2
