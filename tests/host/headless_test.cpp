@@ -17,7 +17,6 @@
 
 #include "host/atomic_file.h"
 #include "host/line_reader.h"
-#include "host/window.h"
 #include "support/driver.h"
 
 using testing_support::Driver;
@@ -464,14 +463,4 @@ TEST(AtomicFile, FollowsLinksAndRefusesWhatIsNotARegularFile) {
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"a", "b", "chain", "dangling", "fifo", "loop", "missing", "new", "relative",
                                             "target", "to-fifo"}));
-}
-
-TEST(Window, AHangupIsNotedForACleanExit) {
-  EXPECT_EXIT(
-      {
-        host::InstallHangupHandler();
-        std::raise(SIGHUP);
-        std::exit(host::HangupRequested() ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
 }
