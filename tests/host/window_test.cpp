@@ -315,7 +315,8 @@ TEST_F(FakeOpener, OnlyTheAllowedFileAddressIsOpenedBesidesWebAddresses) {
 // The window blocks the signals that close it; a browser it starts must not inherit that.
 TEST_F(FakeOpener, AnOpenerStartsWithNoSignalBlocked) {
   const host::QuitSignals blocked;
-  host::DesktopOpener opener(Script("opener", "grep SigBlk /proc/self/status > '" + (dir_ / "mask").string() + "'"));
+  host::DesktopOpener opener(
+      Script("opener", "exec grep SigBlk /proc/self/status > '" + (dir_ / "mask").string() + "'"));
   EXPECT_TRUE(OpenAndWait(opener, "https://example.com/").empty());
   std::ifstream in(dir_ / "mask");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "SigBlk:\t0000000000000000\n");
