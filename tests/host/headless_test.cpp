@@ -163,18 +163,21 @@ TEST(HeadlessDriver, DumpReportsEachKindOfObject) {
 
 // Every answer is one line of valid UTF-8 JSON whatever bytes came in, and the run goes on.
 TEST(HeadlessDriver, BadBytesAreAnsweredInValidJsonAndTheRunGoesOn) {
-  const std::vector<std::string> bad = {
-      "click TITLE/\xff",
-      "\xff\xfe",
-      "dump TITLE/\xc3",
-      "wait 1\xff",
-      "frames \xe3\x81",
-      "tap 1 \x80",
-      "screenshot /nonexistent/\xff.png",
-      "click TITLE/\xed\xa0\x80",  // a UTF-16 surrogate written as UTF-8
+  // Each byte that is not UTF-8 is echoed as one U+FFFD, the rest of the line kept.
+  const std::string fffd = "\xEF\xBF\xBD";
+  const std::vector<std::pair<std::string, std::string>> bad = {
+      {"click TITLE/\xff", "click: no object at TITLE/" + fffd},
+      {"\xff\xfe", "unknown command: " + fffd + fffd},
+      {"dump TITLE/\xc3", "dump: no object at TITLE/" + fffd},
+      {"wait 1\xff", "wait: not a number: 1" + fffd},
+      {"frames \xe3\x81", "frames: not a whole number: " + fffd},
+      {"tap 1 \x80", "tap: not a number: " + fffd},
+      {"screenshot /nonexistent/\xff.png",
+       "screenshot: cannot write /nonexistent/" + fffd + ".png: No such file or directory"},
+      {"click TITLE/\xed\xa0\x80", "click: no object at TITLE/" + fffd + fffd + fffd},  // a UTF-16 surrogate
   };
   std::string input;
-  for (const auto& line : bad) input += line + "\nstate\n";
+  for (const auto& [line, error] : bad) input += line + "\nstate\n";
   const ProcessResult r = Tallymora("--headless", input);
   EXPECT_EQ(r.status, 1) << r.err;
   const auto lines = Lines(r.out);
@@ -182,7 +185,7 @@ TEST(HeadlessDriver, BadBytesAreAnsweredInValidJsonAndTheRunGoesOn) {
   for (std::size_t i = 0; i < bad.size(); ++i) {
     nlohmann::json answer, state;
     ASSERT_NO_THROW(answer = nlohmann::json::parse(lines[2 * i])) << lines[2 * i];
-    EXPECT_TRUE(answer.contains("error")) << lines[2 * i];
+    EXPECT_EQ(answer["error"], bad[i].second);
     ASSERT_NO_THROW(state = nlohmann::json::parse(lines[2 * i + 1]));
     EXPECT_EQ(state["activeCanvas"], "TITLE");
   }
