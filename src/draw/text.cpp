@@ -12,7 +12,10 @@ struct Char {
   std::size_t at;
 };
 
-// Decodes UTF-8; a malformed byte stands for itself (U+FFFD), so no text is refused.
+// Decodes UTF-8; a byte that does not start a well-formed character stands for itself
+// (U+FFFD) and the next byte is read afresh, so no text is refused and a bad lead byte
+// takes nothing after it. Overlong forms, surrogates and code points past U+10FFFF are
+// not well formed.
 std::vector<Char> Decode(std::string_view text) {
   std::vector<Char> out;
   out.reserve(text.size());
@@ -35,6 +38,8 @@ std::vector<Char> Decode(std::string_view text) {
         code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
       }
     }
+    static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (ok && (code < kLeast[extra] || (code >= 0xD800 && code < 0xE000) || code > 0x10FFFF)) ok = false;
     if (!ok) {
       out.push_back({U'\uFFFD', i});
       ++i;
@@ -42,6 +47,23 @@ std::vector<Char> Decode(std::string_view text) {
     }
     out.push_back({code, i});
     i += 1 + extra;
+  }
+  return out;
+}
+
+// The text with every malformed byte written as U+FFFD, so that the lines handed to a
+// painter are UTF-8 that every host reads alike.
+std::string WellFormed(const std::string& text) {
+  const std::vector<Char> chars = Decode(text);
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    const std::size_t end = i + 1 < chars.size() ? chars[i + 1].at : text.size();
+    if (chars[i].code == U'\uFFFD') {
+      out += "\xEF\xBF\xBD";
+    } else {
+      out.append(text, chars[i].at, end - chars[i].at);
+    }
   }
   return out;
 }
@@ -229,7 +251,7 @@ std::string NormalizeLineBreaks(std::string_view text) {
 }
 
 std::vector<std::string> BreakLines(Painter& painter, std::string_view text, const Font& font, double width) {
-  const std::string normal = NormalizeLineBreaks(text);
+  const std::string normal = WellFormed(NormalizeLineBreaks(text));
   std::vector<std::string> lines;
   std::string_view rest = normal;
   for (;;) {

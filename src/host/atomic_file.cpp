@@ -1,6 +1,7 @@
 #include "host/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -32,6 +33,42 @@ int OpenTemporary(const std::string& path, std::string& tempPath) {
   return -1;
 }
 
+// Where a write to `path` lands: a symbolic link is followed to what it names (through
+// at most 40 links, as the system allows), so that the link stays and its target is
+// replaced. Empty, with `reason` set, when that is not a regular file or a new name:
+// renaming over a device or a FIFO would put a plain file in its place.
+std::string WriteTarget(const std::string& path, std::string& reason) {
+  std::filesystem::path target(path);
+  for (int links = 0;; ++links) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0) {
+      if (errno == ENOENT) return target.string();  // a new file
+      reason = std::strerror(errno);
+      return {};
+    }
+    if (S_ISREG(info.st_mode)) return target.string();
+    if (S_ISDIR(info.st_mode)) {
+      reason = std::strerror(EISDIR);
+      return {};
+    }
+    if (!S_ISLNK(info.st_mode)) {
+      reason = "not a regular file";
+      return {};
+    }
+    if (links == 40) {
+      reason = std::strerror(ELOOP);
+      return {};
+    }
+    std::error_code code;
+    const std::filesystem::path link = std::filesystem::read_symlink(target, code);
+    if (code) {
+      reason = code.message();
+      return {};
+    }
+    target = link.is_absolute() ? link : target.parent_path() / link;
+  }
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, const std::function<bool(std::FILE*)>& write, std::string& error) {
@@ -39,8 +76,14 @@ bool WriteFileAtomically(const std::string& path, const std::function<bool(std::
     error = "cannot write " + path + ": " + std::strerror(code);
     return false;
   };
+  std::string reason;
+  const std::string target = WriteTarget(path, reason);
+  if (target.empty()) {
+    error = "cannot write " + path + ": " + reason;
+    return false;
+  }
   std::string temp;
-  const int fd = OpenTemporary(path, temp);
+  const int fd = OpenTemporary(target, temp);
   if (fd < 0) return fail(errno);
   std::FILE* out = ::fdopen(fd, "wb");
   if (out == nullptr) {
@@ -60,7 +103,7 @@ bool WriteFileAtomically(const std::string& path, const std::function<bool(std::
     ok = false;
     code = errno;
   }
-  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+  if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
     ok = false;
     code = errno;
   }

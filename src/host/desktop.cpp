@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <thread>
@@ -56,9 +57,17 @@ void DesktopOpener::Open(const std::string& url) {
   std::string address = url;
   char* argv[] = {program.data(), address.data(), nullptr};
   pid_t pid = 0;
+  // The opener starts with no signal blocked: the window blocks the ones that close it.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
   const int rc = program_.find('/') == std::string::npos
-                     ? posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, argv, environ)
-                     : posix_spawn(&pid, program_.c_str(), nullptr, nullptr, argv, environ);
+                     ? posix_spawnp(&pid, program_.c_str(), nullptr, &attributes, argv, environ)
+                     : posix_spawn(&pid, program_.c_str(), nullptr, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
   if (rc != 0) {
     std::cerr << "tallymora: cannot open " << url << ": " << program_ << ": " << std::strerror(rc) << "\n";
     std::lock_guard lock(mutex_);

@@ -52,6 +52,9 @@ struct CommandError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What separates words: the white space of the C locale, as `>>` reads it.
+constexpr const char* kBlank = " \t\n\v\f\r";
+
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> words;
@@ -198,6 +201,9 @@ void DumpTree(engine::Scene& scene, const engine::GameObject& object, Json& out)
 std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string& rawLine) {
   std::string line = rawLine;
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  // Blank lines and comments get no answer, whatever bytes a comment holds.
+  const std::size_t lead = line.find_first_not_of(kBlank);
+  if (lead == std::string::npos || line[lead] == '#') return std::nullopt;
   // A NUL would end the line early for anything that reads it as a C string, so that an
   // error could name an object that exists: such a line is refused whole.
   if (line.find('\0') != std::string::npos) {
@@ -206,7 +212,6 @@ std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string&
     return Answer{Error("the line holds a NUL byte: " + shown), false, false};
   }
   const auto words = Words(line);
-  if (words.empty() || words[0][0] == '#') return std::nullopt;
 
   engine::Scene& scene = app_->scene();
   const scene::Wiring& wiring = app_->wiring();
@@ -404,6 +409,8 @@ int HeadlessDriver::Run(LineReader& in, std::ostream& out, std::ostream& err, co
         err << "tallymora: cannot read " << inputName << ": " << in.error() << "\n";
         return 2;
       case LineReader::Status::TooLong:
+        // Answered as soon as it is seen, unless it is blank or a comment, as a short one.
+        if (!in.lead() || *in.lead() == '#') continue;
         answer = Answer{Error("line longer than " + std::to_string(in.maxLine()) + " bytes; skipped"), false, false};
         break;
       case LineReader::Status::Line: answer = Execute(line); break;

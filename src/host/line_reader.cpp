@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace host {
@@ -23,46 +24,80 @@ LineReader::Status LineReader::Next(std::string& line) {
   return status;
 }
 
+// Makes unread bytes available: false at the end of the input or when reading failed.
+bool LineReader::Fill() {
+  if (begin_ < end_) return true;
+  if (ended_) return false;
+  const std::ptrdiff_t n = source_(buffer_.data(), buffer_.size(), error_);
+  if (n <= 0) {
+    ended_ = true;
+    failed_ = n < 0;
+    return false;
+  }
+  begin_ = 0;
+  end_ = static_cast<std::size_t>(n);
+  return true;
+}
+
 LineReader::Status LineReader::Read(std::string& line) {
   line.clear();
-  bool tooLong = false;
-  bool any = false;  // something of a line was read
-  for (;;) {
-    if (begin_ == end_) {
-      if (ended_) break;
-      const std::ptrdiff_t n = source_(buffer_.data(), buffer_.size(), error_);
-      if (n < 0) {
-        ended_ = true;
-        return Status::Error;
-      }
-      if (n == 0) {
-        ended_ = true;
+  lead_.reset();
+  if (std::exchange(skipping_, false)) {
+    for (;;) {
+      if (!Fill()) return failed_ ? Status::Error : Status::End;
+      const char* start = buffer_.data() + begin_;
+      const char* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
+      if (newline != nullptr) {
+        begin_ += static_cast<std::size_t>(newline - start) + 1;
         break;
       }
-      begin_ = 0;
-      end_ = static_cast<std::size_t>(n);
+      begin_ = end_;
     }
+  }
+  bool any = false;  // something of a line was read
+  while (Fill()) {
     const char* start = buffer_.data() + begin_;
     const char* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
     const std::size_t take = newline != nullptr ? static_cast<std::size_t>(newline - start) : end_ - begin_;
     any = true;
-    if (!tooLong) {
-      if (line.size() + take > maxLine_) {
-        tooLong = true;
-        std::string().swap(line);
-      } else {
-        line.append(start, take);
-      }
+    if (line.size() + take > maxLine_) {
+      const Status status = Overlong(line);
+      std::string().swap(line);
+      return status;
     }
+    line.append(start, take);
     begin_ += take;
     if (newline != nullptr) {
       ++begin_;
-      return tooLong ? Status::TooLong : Status::Line;
+      return Status::Line;
     }
   }
+  if (failed_) return Status::Error;
   // The input ended; a last line without a newline still counts.
-  if (!any) return Status::End;
-  return tooLong ? Status::TooLong : Status::Line;
+  return any ? Status::Line : Status::End;
+}
+
+// The line passed the limit with `head` read of it and the rest from begin_ on: finds
+// its lead, reading on only while the line is white space so far.
+LineReader::Status LineReader::Overlong(const std::string& head) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; };
+  std::string_view seen = head;
+  if (first_ && seen.starts_with(kByteOrderMark)) seen.remove_prefix(sizeof kByteOrderMark - 1);
+  if (const auto it = std::find_if_not(seen.begin(), seen.end(), blank); it != seen.end()) lead_ = *it;
+  while (!lead_) {
+    if (!Fill()) return failed_ ? Status::Error : Status::TooLong;
+    const char c = buffer_[begin_];
+    if (c == '\n') {
+      ++begin_;
+      return Status::TooLong;  // white space to its end, and nothing left to skip
+    }
+    if (!blank(c))
+      lead_ = c;
+    else
+      ++begin_;
+  }
+  skipping_ = true;
+  return Status::TooLong;
 }
 
 LineReader::Source StreamSource(std::istream& in) {

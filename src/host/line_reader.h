@@ -3,13 +3,15 @@
 #include <cstddef>
 #include <functional>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace host {
 
 /// Splits input into lines without ever holding more than `maxLine` bytes of one line:
-/// a longer line is reported once and skipped up to its newline.
+/// a longer line is reported as soon as it passes the limit and skipped up to its
+/// newline by the next call, so an endless line is reported at once.
 class LineReader {
  public:
   static constexpr std::size_t kMaxLine = std::size_t{1} << 20;  ///< 1 MiB
@@ -22,18 +24,26 @@ class LineReader {
 
   enum class Status {
     Line,     ///< `line` holds the next line, without its newline
-    TooLong,  ///< the next line was longer than maxLine bytes and was skipped
+    TooLong,  ///< the next line is longer than maxLine bytes; lead() says how it starts
     End,      ///< the input ended
     Error,    ///< reading failed; error() says why
   };
   /// The next line. A UTF-8 byte-order mark opening the input is dropped from the first.
   Status Next(std::string& line);
 
+  /// After TooLong: the line's first byte that is not white space (space, tab, vertical
+  /// tab, form feed, carriage return), so that a caller can tell a comment from a
+  /// command; none when the line is only white space up to its newline. TooLong comes as
+  /// soon as the line passes the limit and that byte has been read.
+  std::optional<char> lead() const { return lead_; }
+
   const std::string& error() const { return error_; }
   std::size_t maxLine() const { return maxLine_; }
 
  private:
   Status Read(std::string& line);
+  Status Overlong(const std::string& head);
+  bool Fill();
 
   Source source_;
   std::size_t maxLine_;
@@ -41,7 +51,10 @@ class LineReader {
   std::size_t begin_ = 0;  // unread bytes are buffer_[begin_, end_)
   std::size_t end_ = 0;
   bool ended_ = false;
-  bool first_ = true;  // the next line is the input's first
+  bool failed_ = false;
+  bool first_ = true;      // the next line is the input's first
+  bool skipping_ = false;  // the rest of a reported overlong line is still to be skipped
+  std::optional<char> lead_;
   std::string error_;
 };
 

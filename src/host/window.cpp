@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -31,6 +30,7 @@
 #include "host/keyboard.h"
 #include "host/letterbox.h"
 #include "host/pointer.h"
+#include "host/quit_signals.h"
 #include "host/screenshot.h"
 #include "host/shipped.h"
 #include "host/sound.h"
@@ -43,10 +43,6 @@
 namespace host {
 
 namespace {
-
-volatile std::sig_atomic_t hangup = 0;
-
-void OnHangup(int) { hangup = 1; }
 
 // Pixels a side of the window's icon; desktops scale it to their own sizes.
 constexpr int kWindowIconSize = 128;
@@ -476,7 +472,6 @@ class Window {
       }
       SDL_Event event;
       while (SDL_PollEvent(&event) != 0) events.push_back(event);
-      if (HangupRequested()) return 0;
 
       // The frame clock first, then the input: a tap that starts a fade gets its first
       // step in the next frame with a frame's delta, never the idle time before it.
@@ -767,15 +762,6 @@ void ShowAlone(engine::Scene& scene, const std::string& name) {
 
 }  // namespace
 
-void InstallHangupHandler() {
-  struct sigaction action {};
-  action.sa_handler = OnHangup;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGHUP, &action, nullptr);
-}
-
-bool HangupRequested() { return hangup != 0; }
-
 bool NeedsFrames(engine::Scene& scene) { return scene.tweens().running() > 0 || scene.scheduler().pending() > 0; }
 
 int RunWindow(const Options& options, std::string* noDisplayReason) {
@@ -790,12 +776,21 @@ int RunWindow(const Options& options, std::string* noDisplayReason) {
     if (noDisplayReason != nullptr) *noDisplayReason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return kNoDisplay;
   }
+  // A hangup, an interrupt or a termination closes the window as its close button does,
+  // also while the loop sleeps: SDL's own handlers would only note them for a loop that
+  // is awake, so the signals go to a thread that pushes the quit event, which wakes it.
+  // They are blocked from here on, before SDL starts threads of its own.
+  QuitSignals signals;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     if (noDisplayReason != nullptr) *noDisplayReason = SDL_GetError();
     return kNoDisplay;
   }
-  // SDL turns SIGINT and SIGTERM into a quit event; a hangup ends the window the same way.
-  InstallHangupHandler();
+  signals.Start([] {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  });
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // The first size from the display the window opens on (the primary one), so that the
   // whole screen, bottom row included, fits above the desktop's panels.
@@ -810,6 +805,7 @@ int RunWindow(const Options& options, std::string* noDisplayReason) {
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) {
     std::cerr << "tallymora: cannot open a window: " << SDL_GetError() << "\n";
+    signals.Stop();
     SDL_Quit();
     return 1;
   }
@@ -840,6 +836,7 @@ int RunWindow(const Options& options, std::string* noDisplayReason) {
   if (output == nullptr) {
     std::cerr << "tallymora: cannot draw in the window: " << SDL_GetError() << "\n";
     SDL_DestroyWindow(window);
+    signals.Stop();
     SDL_Quit();
     return 1;
   }
@@ -850,6 +847,7 @@ int RunWindow(const Options& options, std::string* noDisplayReason) {
   }
   output.reset();
   SDL_DestroyWindow(window);
+  signals.Stop();
   SDL_Quit();
   return status;
 }

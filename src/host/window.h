@@ -16,14 +16,9 @@ inline constexpr int kNoDisplay = 3;
 /// from the display's usable area or --window, centred, resizable, the screen letterboxed
 /// with its aspect kept, sharp on HiDPI) showing options.screen. The mouse and the first finger act as the player's
 /// finger. Returns 0 when the window is closed, kNoDisplay without a display, 1 when the
-/// window or its renderer cannot be created.
+/// window or its renderer cannot be created. SIGHUP, SIGINT and SIGTERM close the window
+/// at once, also while it sleeps, with status 0.
 int RunWindow(const Options& options, std::string* noDisplayReason = nullptr);
-
-/// Makes a hangup (SIGHUP) close the window as SIGTERM does, with a clean exit: the
-/// handler only notes it, and the window's loop ends at its next turn (within a second).
-void InstallHangupHandler();
-/// Whether a hangup arrived since InstallHangupHandler.
-bool HangupRequested();
 
 /// Whether the scene moves by itself: a tween or a timed sequence is running. When it
 /// does not, and no event comes, the window draws nothing and sleeps.

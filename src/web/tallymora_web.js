@@ -563,8 +563,12 @@ mergeInto(LibraryManager.library, {
         line = String(line).replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g,
                                     '\uFFFD');
         var size = lengthBytesUTF8(line) + 1;
-        // A line past the driver's limit is answered without being copied into the app.
-        if (size - 1 > 1048576) return UTF8ToString(_tm_run(0, size - 1));
+        // A line past the driver's limit is answered without being copied into the app,
+        // unless it is blank or a comment, which get no answer as short ones do.
+        if (size - 1 > 1048576) {
+          if (/^[ \t\n\v\f\r]*(#|$)/.test(line)) return null;
+          return UTF8ToString(_tm_run(0, size - 1));
+        }
         var p = _malloc(size);
         stringToUTF8(line, p, size);
         var answer = _tm_run(p, size - 1);

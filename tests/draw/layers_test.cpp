@@ -192,6 +192,16 @@ TEST(FrameLayers, CompositeShowsWhatTheSceneDraws) {
     frames(2, "a step up");
   }
   EXPECT_LE(layers.views().size(), 3u) << "background, one panel, the banner";
+
+  // An interstitial covers the whole screen, and then only the safe area changes, the
+  // screen's size kept (the browser's insets on a phone turned): its card moves with it.
+  const std::unique_ptr<engine::InterstitialAd> ad = ads.CreateInterstitial("ca-app-pub-0000000000000000/1111111111");
+  ad->LoadAd(engine::AdRequest{});
+  for (int i = 0; i < 31; ++i) scene.Frame(1.0 / 60.0);
+  ad->Show();
+  check("interstitial");
+  scene.screen().safeArea = engine::Rect{0.0f, 150.0f, 1080.0f, 1650.0f};
+  check("safe area moved");
 }
 
 // In a window of another shape the screen is letterboxed: the background's column is

@@ -107,6 +107,11 @@ TEST(TextLayout, BreaksLinesByTheJapaneseRules) {
       {"white space at a break is dropped", "one two three", 2.5, {"one", "two", "three"}},
       {"ideographic space at a break is dropped", "前へ　次へ", 2, {"前へ", "次へ"}},
       {"ASCII brackets", "点(30符).次", 3, {"点(30", "符).次"}},
+      // A malformed byte is one U+FFFD; what follows it keeps its characters and breaks.
+      {"a bad lead byte takes nothing after it", "\xE3 ab cd", 1.5, {"\uFFFD", "ab", "cd"}},
+      {"a bad lead byte on one line", "\xE3 ab cd", 10, {"\uFFFD ab cd"}},
+      {"a lone continuation byte and a cut-off character", "\x80符\xE7\xAC", 10, {"\uFFFD符\uFFFD\uFFFD"}},
+      {"a surrogate and an overlong slash", "\xED\xA0\x80/\xC0\xAF", 10, {"\uFFFD\uFFFD\uFFFD/\uFFFD\uFFFD"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Break(c.text, c.width), c.want) << c.name;
 }

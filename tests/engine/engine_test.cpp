@@ -94,15 +94,19 @@ TEST(TimedSequence, WaitsOnTheFrameClockAndReportsFailures) {
 TEST(Tweens, NewerTweenOnTheSameFloatReplacesTheOlder) {
   engine::Tweens tweens;
   float value = 0.0f;
-  tweens.To(&value, 1.0f, 1.0);
-  tweens.Update(0.5);
+  tweens.To(&value, 1.0f, 10.0);
+  tweens.Update(5.0);
   EXPECT_FLOAT_EQ(value, 0.5f);
-  tweens.To(&value, 0.0f, 0.25);  // starts from the current value
+  tweens.To(&value, 0.0f, 0.25);  // starts from the current value, and the older one stops
+  EXPECT_EQ(tweens.running(), 1u);
   tweens.Update(0.125);
   EXPECT_FLOAT_EQ(value, 0.25f);
-  tweens.Update(1.0);
+  tweens.Update(0.125);
   EXPECT_FLOAT_EQ(value, 0.0f);
   EXPECT_EQ(tweens.running(), 0u);
+  // The newer one ended first; the older one, which had five seconds to go, writes nothing.
+  tweens.Update(1.0);
+  EXPECT_FLOAT_EQ(value, 0.0f);
 }
 
 TEST(Scene, PathsSearchDepthFirstBelowThePanel) {

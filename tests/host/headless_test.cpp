@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -15,7 +17,6 @@
 
 #include "host/atomic_file.h"
 #include "host/line_reader.h"
-#include "host/window.h"
 #include "support/driver.h"
 
 using testing_support::Driver;
@@ -162,18 +163,21 @@ TEST(HeadlessDriver, DumpReportsEachKindOfObject) {
 
 // Every answer is one line of valid UTF-8 JSON whatever bytes came in, and the run goes on.
 TEST(HeadlessDriver, BadBytesAreAnsweredInValidJsonAndTheRunGoesOn) {
-  const std::vector<std::string> bad = {
-      "click TITLE/\xff",
-      "\xff\xfe",
-      "dump TITLE/\xc3",
-      "wait 1\xff",
-      "frames \xe3\x81",
-      "tap 1 \x80",
-      "screenshot /nonexistent/\xff.png",
-      "click TITLE/\xed\xa0\x80",  // a UTF-16 surrogate written as UTF-8
+  // Each byte that is not UTF-8 is echoed as one U+FFFD, the rest of the line kept.
+  const std::string fffd = "\xEF\xBF\xBD";
+  const std::vector<std::pair<std::string, std::string>> bad = {
+      {"click TITLE/\xff", "click: no object at TITLE/" + fffd},
+      {"\xff\xfe", "unknown command: " + fffd + fffd},
+      {"dump TITLE/\xc3", "dump: no object at TITLE/" + fffd},
+      {"wait 1\xff", "wait: not a number: 1" + fffd},
+      {"frames \xe3\x81", "frames: not a whole number: " + fffd},
+      {"tap 1 \x80", "tap: not a number: " + fffd},
+      {"screenshot /nonexistent/\xff.png",
+       "screenshot: cannot write /nonexistent/" + fffd + ".png: No such file or directory"},
+      {"click TITLE/\xed\xa0\x80", "click: no object at TITLE/" + fffd + fffd + fffd},  // a UTF-16 surrogate
   };
   std::string input;
-  for (const auto& line : bad) input += line + "\nstate\n";
+  for (const auto& [line, error] : bad) input += line + "\nstate\n";
   const ProcessResult r = Tallymora("--headless", input);
   EXPECT_EQ(r.status, 1) << r.err;
   const auto lines = Lines(r.out);
@@ -181,7 +185,7 @@ TEST(HeadlessDriver, BadBytesAreAnsweredInValidJsonAndTheRunGoesOn) {
   for (std::size_t i = 0; i < bad.size(); ++i) {
     nlohmann::json answer, state;
     ASSERT_NO_THROW(answer = nlohmann::json::parse(lines[2 * i])) << lines[2 * i];
-    EXPECT_TRUE(answer.contains("error")) << lines[2 * i];
+    EXPECT_EQ(answer["error"], bad[i].second);
     ASSERT_NO_THROW(state = nlohmann::json::parse(lines[2 * i + 1]));
     EXPECT_EQ(state["activeCanvas"], "TITLE");
   }
@@ -225,17 +229,25 @@ TEST(HeadlessDriver, WaitAndFramesRefuseMoreThanOneDayBeforeRunning) {
 TEST(LineReader, SplitsLinesAndSkipsOverlongOnesAcrossReads) {
   struct Case {
     std::string input;
-    std::vector<std::string> expected;  // a line, or "!" for one that was too long
+    std::vector<std::string> expected;  // a line, or "!" and its lead for one that was too long
   };
   const std::vector<Case> cases = {
       {"", {}},
       {"\n\n", {"", ""}},
       {"abc\ndef", {"abc", "def"}},
       {"12345678\n", {"12345678"}},                                        // exactly the limit
-      {"123456789\nok\n", {"!", "ok"}},                                    // one byte over
-      {"a\n123456789012345678901234", {"a", "!"}},                         // over the limit at the end of input
+      {"123456789\nok\n", {"!1", "ok"}},                                   // one byte over
+      {"a\n123456789012345678901234", {"a", "!1"}},                        // over the limit at the end of input
       {"\xEF\xBB\xBFstate\n\xEF\xBB\xBFx\n", {"state", "\xEF\xBB\xBFx"}},  // a byte-order mark opening the input only
       {"\xEF\xBB", {"\xEF\xBB"}},                                          // the start of one is kept
+      // An overlong line's lead: its first byte that is not white space, looked for past
+      // the limit while the line is blank; none for a line blank to its end.
+      {"# 3456789\nok", {"!#", "ok"}},
+      {" \t\r\v\f      # past the limit\nok", {"!#", "ok"}},
+      {"           \nok", {"!", "ok"}},
+      {"             ", {"!"}},
+      {"\xEF\xBB\xBF#23456789\n", {"!#"}},
+      {std::string("\0\0\0\0\0\0\0\0\0\0", 10), {std::string("!\0", 2)}},
   };
   for (const Case& c : cases) {
     // Three bytes a read, so lines and the limit fall across reads.
@@ -254,26 +266,47 @@ TEST(LineReader, SplitsLinesAndSkipsOverlongOnesAcrossReads) {
       const auto status = reader.Next(line);
       if (status == host::LineReader::Status::End) break;
       ASSERT_NE(status, host::LineReader::Status::Error);
-      got.push_back(status == host::LineReader::Status::TooLong ? "!" : line);
+      if (status == host::LineReader::Status::TooLong) {
+        got.emplace_back(1, '!');
+        if (reader.lead()) got.back().push_back(*reader.lead());
+      } else {
+        got.push_back(line);
+      }
       EXPECT_LE(line.capacity(), 64u) << "an overlong line is not kept";
     }
     EXPECT_EQ(got, c.expected) << c.input;
   }
+  // A line without an end is reported once it passes the limit, not at its newline.
+  std::size_t served = 0;
+  host::LineReader endless(
+      [&](char* buffer, std::size_t, std::string&) -> std::ptrdiff_t {
+        if (served == 30) return 0;
+        served += 3;
+        std::fill_n(buffer, 3, 'x');
+        return 3;
+      },
+      8);
+  std::string line;
+  EXPECT_EQ(endless.Next(line), host::LineReader::Status::TooLong);
+  EXPECT_EQ(served, 9u);
+
   host::LineReader failing([](char*, std::size_t, std::string& error) -> std::ptrdiff_t {
     error = "Input/output error";
     return -1;
   });
-  std::string line;
   EXPECT_EQ(failing.Next(line), host::LineReader::Status::Error);
   EXPECT_EQ(failing.error(), "Input/output error");
 }
 
 TEST(HeadlessDriver, AnOverlongLineGetsOneErrorAndTheNextLineRuns) {
   const std::string longest(host::LineReader::kMaxLine, 'x');
-  const ProcessResult r = Tallymora("--headless", longest + "y\nstate\n" + longest + "\n");
+  const std::string blank(host::LineReader::kMaxLine, ' ');
+  // Comments and blank lines get no answer, however long and whatever they hold.
+  const ProcessResult r = Tallymora("--headless", longest + "y\nstate\n# " + longest + "\n" + blank + "\t# comment\n" +
+                                                      blank + " \n" + std::string("# a \0 NUL\n", 10) + longest + "\n");
   EXPECT_EQ(r.status, 1);
   const auto lines = Lines(r.out);
-  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_EQ(lines.size(), 3u) << r.out.substr(0, 1000);
   EXPECT_EQ(nlohmann::json::parse(lines[0])["error"], "line longer than 1048576 bytes; skipped");
   EXPECT_EQ(nlohmann::json::parse(lines[1])["activeCanvas"], "TITLE");
   EXPECT_EQ(nlohmann::json::parse(lines[2])["error"].get<std::string>().rfind("unknown command: xxx", 0), 0u);
@@ -282,6 +315,28 @@ TEST(HeadlessDriver, AnOverlongLineGetsOneErrorAndTheNextLineRuns) {
   const ProcessResult zeros = Tallymora("--headless", "", "head -c 5000000 /dev/zero | ", "/dev/stdin");
   EXPECT_EQ(zeros.status, 1);
   EXPECT_EQ(Lines(zeros.out).size(), 1u);
+}
+
+// A line that never ends is answered as it passes the limit, while the driver reads on.
+TEST(HeadlessDriver, AnEndlessLineIsAnsweredAsItPassesTheLimit) {
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    execl(TALLYMORA_BINARY, TALLYMORA_BINARY, "--headless", "--script", "/dev/zero", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  std::string answer;
+  pollfd ready{out[0], POLLIN, 0};
+  for (char c = 0; answer.find('\n') == std::string::npos && poll(&ready, 1, 60000) == 1 && read(out[0], &c, 1) == 1;)
+    answer += c;
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  close(out[0]);
+  EXPECT_EQ(answer, "{\"error\":\"line longer than 1048576 bytes; skipped\"}\n");
 }
 
 // Input that cannot be read and answers that cannot be written end the run with status 2
@@ -353,12 +408,62 @@ TEST(AtomicFile, AFailedWriteLeavesNothingPartial) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);  // data and pictures
 }
 
-TEST(Window, AHangupIsNotedForACleanExit) {
-  EXPECT_EXIT(
-      {
-        host::InstallHangupHandler();
-        std::raise(SIGHUP);
-        std::exit(host::HangupRequested() ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+// A link is followed and stays a link; a FIFO, a folder or a link to one is never
+// replaced by a plain file, and nothing is written into it.
+TEST(AtomicFile, FollowsLinksAndRefusesWhatIsNotARegularFile) {
+  namespace fs = std::filesystem;
+  const auto dir = TempFolder();
+  fs::create_directories(dir / "a" / "b");
+  std::ofstream(dir / "a" / "b" / "target") << "old";
+  fs::create_symlink("b/target", dir / "a" / "relative");       // resolved from the link's folder
+  fs::create_symlink(dir / "a" / "relative", dir / "chain");    // a link to a link
+  fs::create_symlink("missing", dir / "a" / "b" / "dangling");  // names a file still to be made
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  fs::create_symlink("fifo", dir / "to-fifo");
+  fs::create_symlink("loop", dir / "loop");
+  auto write = [](const fs::path& path, std::string& error) {
+    return host::WriteFileAtomically(
+        path.string(), [](std::FILE* f) { return std::fputs("new", f) >= 0; }, error);
+  };
+  auto read = [](const fs::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  struct Written {
+    fs::path path;
+    fs::path lands;
+  };
+  for (const Written& w : std::vector<Written>{{dir / "a" / "relative", dir / "a" / "b" / "target"},
+                                               {dir / "chain", dir / "a" / "b" / "target"},
+                                               {dir / "a" / "b" / "dangling", dir / "a" / "b" / "missing"},
+                                               {dir / "new", dir / "new"}}) {
+    std::ofstream(dir / "a" / "b" / "target") << "old";
+    std::string error;
+    ASSERT_TRUE(write(w.path, error)) << w.path << ": " << error;
+    EXPECT_EQ(read(w.lands), "new") << w.path;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(w.lands))) << w.path;
+  }
+  for (const fs::path& link : {dir / "a" / "relative", dir / "chain", dir / "a" / "b" / "dangling"}) {
+    EXPECT_TRUE(fs::is_symlink(link)) << link;
+  }
+  struct Refused {
+    fs::path path;
+    std::string reason;
+  };
+  for (const Refused& r : std::vector<Refused>{{dir / "fifo", "not a regular file"},
+                                               {dir / "to-fifo", "not a regular file"},
+                                               {dir / "a", "Is a directory"},
+                                               {dir / "loop", "Too many levels of symbolic links"}}) {
+    std::string error;
+    EXPECT_FALSE(write(r.path, error)) << r.path;
+    EXPECT_EQ(error, "cannot write " + r.path.string() + ": " + r.reason);
+  }
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "fifo")));
+  EXPECT_TRUE(fs::is_symlink(dir / "to-fifo"));
+  // Nothing left behind: the files and links made above, and the two written.
+  std::vector<std::string> left;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"a", "b", "chain", "dangling", "fifo", "loop", "missing", "new", "relative",
+                                            "target", "to-fifo"}));
 }

@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -198,6 +200,59 @@ TEST(WindowOutput, BothOutputsShowTheFrameTheScreenshotShows) {
   ASSERT_EQ(surface.height(), textures.height());
   EXPECT_LE(surface.Worst(textures), 2);
   EXPECT_NEAR(surface.Lit(), 1920.0 * 600 / 1080 / 1200, 0.01) << "the screen's share of the window";
+  std::filesystem::remove_all(dir);
+}
+
+// A signal closes the window at once, with status 0, also while it sleeps with nothing to
+// draw: SDL's wait would otherwise go on until the display server sends an event.
+TEST(Window, ASignalClosesTheIdleWindow) {
+  if (!HaveXvfb()) GTEST_SKIP() << "no Xvfb to open a window on";
+  VirtualDisplay x(1200, 2000);
+  ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+  const std::string dir = ::testing::TempDir() + "tallymora_signals_" + std::to_string(getpid());
+  std::filesystem::create_directories(dir);
+  for (const int signal : {SIGHUP, SIGTERM}) {
+    SCOPED_TRACE(strsignal(signal));
+    const pid_t pid = fork();
+    if (pid == 0) {
+      setenv("DISPLAY", x.display().c_str(), 1);
+      setenv("SDL_RENDER_DRIVER", "software", 1);
+      execl(TALLYMORA_BINARY, TALLYMORA_BINARY, "--window", "540x960", "--ad-load-seconds", "0.2",
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // Idle: started, and no processor time used for a second and a half.
+    auto cpu = [pid] {
+      std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+      std::string stat((std::istreambuf_iterator<char>(in)), {});
+      std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+      std::string field;
+      long ticks = 0;
+      for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i >= 14) ticks += std::stol(field);  // utime and stime
+      }
+      return ticks;
+    };
+    long seen = -1;
+    int still = 0;
+    for (int tick = 0; tick < 600 && still < 15; ++tick) {
+      usleep(100 * 1000);
+      const long now = cpu();
+      still = now > 0 && now == seen ? still + 1 : 0;
+      seen = now;
+    }
+    ASSERT_EQ(still, 15) << "the window never came to rest";
+    kill(pid, signal);
+    int status = -1;
+    for (int tick = 0; tick < 100 && waitpid(pid, &status, WNOHANG) == 0; ++tick) usleep(100 * 1000);
+    if (waitpid(pid, nullptr, WNOHANG) == 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+      ADD_FAILURE() << "the window was still open ten seconds after the signal";
+      continue;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  }
   std::filesystem::remove_all(dir);
 }
 

@@ -19,6 +19,7 @@
 #include "host/desktop.h"
 #include "host/letterbox.h"
 #include "host/pointer.h"
+#include "host/quit_signals.h"
 #include "host/window.h"
 #include "host/window_size.h"
 #include "scene/app.h"
@@ -309,6 +310,16 @@ TEST_F(FakeOpener, OnlyTheAllowedFileAddressIsOpenedBesidesWebAddresses) {
     EXPECT_NE(lastStderr.find("only http and https"), std::string::npos) << other;
     EXPECT_FALSE(std::filesystem::exists(dir_ / "args")) << other << " reached the opener";
   }
+}
+
+// The window blocks the signals that close it; a browser it starts must not inherit that.
+TEST_F(FakeOpener, AnOpenerStartsWithNoSignalBlocked) {
+  const host::QuitSignals blocked;
+  host::DesktopOpener opener(
+      Script("opener", "exec grep SigBlk /proc/self/status > '" + (dir_ / "mask").string() + "'"));
+  EXPECT_TRUE(OpenAndWait(opener, "https://example.com/").empty());
+  std::ifstream in(dir_ / "mask");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "SigBlk:\t0000000000000000\n");
 }
 
 TEST_F(FakeOpener, GoingAwayLeavesARunningOpenerAlone) {

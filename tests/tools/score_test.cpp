@@ -318,10 +318,14 @@ TEST(ScoreBatch, RefusesTilesOnTheCommandLineAndSkipsOverlongLines) {
   EXPECT_EQ(tiles.status, 2);
   EXPECT_EQ(tiles.err,
             "tallymora-score: --batch reads the hands from standard input; unexpected tiles '123m456p789p79s11s8s'\n");
-  const ScoreRun r = RunLine("--batch", std::string(5000, '1') + "\n123m456p789p79s11s8s --seat S --riichi\n");
+  // Comments and blank lines get no answer, however long and whatever they hold.
+  const std::string blank(5000, ' ');
+  const ScoreRun r = RunLine("--batch", std::string(5000, '1') + "\n# " + std::string(5000, '1') + "\n" + blank +
+                                            "\t# comment\n" + blank + "\n" + std::string("# a \0 NUL\n", 10) +
+                                            "123m456p789p79s11s8s --seat S --riichi\n");
   EXPECT_EQ(r.status, 0);
   const std::vector<json> answers = JsonLines(r.out);
-  ASSERT_EQ(answers.size(), 2u);
+  ASSERT_EQ(answers.size(), 2u) << r.out.substr(0, 1000);
   EXPECT_EQ(answers[0]["error"], "line 1 is longer than 4096 bytes");
   EXPECT_EQ(answers[1]["total"], 1300);
 }

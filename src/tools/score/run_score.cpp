@@ -101,10 +101,21 @@ int RunBatch(ScoreParser& parser, const std::vector<std::string>& args, std::ist
     nlohmann::ordered_json answer;
     bool skip = false;
     if (in.fail() && !in.eof()) {
-      // The buffer filled before a newline: skip to the end of this line.
+      // The buffer filled before a newline: skip to the end of this line, which is
+      // answered unless it is a comment or blank, as a short line would be.
       in.clear();
-      in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+      std::string_view head(buffer, kMaxLine);
+      if (number == 1 && head.starts_with("\xEF\xBB\xBF")) head.remove_prefix(3);
+      const std::size_t first = head.find_first_not_of(" \t");
+      char lead = first == std::string_view::npos ? ' ' : head[first];
+      // Blank so far: read on to the line's first other byte.
+      int c = 0;
+      while (lead == ' ' && (c = in.get()) != std::char_traits<char>::eof() && c != '\n') {
+        if (c != '\t') lead = static_cast<char>(c);
+      }
+      if (c != std::char_traits<char>::eof() && c != '\n') in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
       if (in.bad()) break;
+      skip = lead == ' ' || lead == '#';
       answer = ErrorJson("line " + std::to_string(number) + " is longer than " + std::to_string(kMaxLine) + " bytes",
                          "bad_option");
       answer["line"] = number;
