@@ -42,7 +42,9 @@ EMSCRIPTEN_KEEPALIVE const char* tm_calc_score(const char* words) {
   try {
     args = nlohmann::json::parse(words).get<std::vector<std::string>>();
   } catch (const nlohmann::json::exception& e) {
-    reply = {{"status", 2}, {"text", ""}, {"message", std::string("the page sent no list of words: ") + e.what()},
+    reply = {{"status", 2},
+             {"text", ""},
+             {"message", std::string("the page sent no list of words: ") + e.what()},
              {"json", ""}};
     answer = reply.dump();
     return answer.c_str();
