@@ -19,8 +19,7 @@ namespace web {
 
 namespace {
 
-// The clocks of a page started with `now`: that date and time at the start, going on
-// with the real clock (which the frame clock follows).
+// A string the page allocated for the app, taken over and freed.
 std::string Taken(char* text) {
   std::string out = text == nullptr ? std::string{} : std::string(text);
   std::free(text);
@@ -30,6 +29,8 @@ std::string Taken(char* text) {
 std::string PageAddress() { return Taken(tm_page_address()); }
 std::string PageFileUrl(const char* name) { return Taken(tm_page_file_url(name)); }
 
+// The clocks of a page started with `now`: that date and time at the start, going on
+// with the real clock (which the frame clock follows).
 engine::UtcTime UtcOf(engine::LocalTime local) {
   engine::SystemClocks real;
   return engine::UtcTime{local.time_since_epoch() +

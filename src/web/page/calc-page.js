@@ -287,6 +287,11 @@
       parts.push(table('点数', ['支払い', '点'], payments(answer), ['合計', `${grouped(answer.total)}点`]));
     }
     result.replaceChildren(...parts);
+    // The line that stays in sight: the score, or what stops it.
+    const bar = document.getElementById('summary-bar');
+    bar.textContent = answer && answer.winning ? `${answer.han}翻 ${answer.fu}符` +
+      (answer.limit ? ` ${answer.limit}` : '') + `　${grouped(answer.total)}点` : (parts[0] ? parts[0].textContent : '');
+    bar.hidden = args.length === 0;
     page.state = 'scored';
     page.status = reply.status;
   }
@@ -323,6 +328,7 @@
     buildPalette();
     for (const name of ['hand', 'win', 'dora', 'ura']) follow(field(name));
     fillForm(new URLSearchParams(location.search));
+    form.addEventListener('submit', (e) => e.preventDefault());  // Enter in a field only scores
     form.addEventListener('input', changed);
     form.addEventListener('change', changed);
     document.getElementById('add-meld').addEventListener('click', () => {
