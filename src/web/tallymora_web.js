@@ -423,13 +423,14 @@ mergeInto(LibraryManager.library, {
     TMHistory.depth = depth;
     window.addEventListener('popstate', function(e) {
       var n = e.state && typeof e.state.tallymora === 'number' ? e.state.tallymora : 0;
-      var back = n < TMHistory.depth;
+      var steps = TMHistory.depth - n;
       TMHistory.depth = n;
       if (TMHistory.ignore > 0) {
         TMHistory.ignore--;
         return;
       }
-      if (back) _tm_back();
+      // Back by several entries at once (the long press on Back) is as many Backs.
+      for (var i = 0; i < steps; i++) _tm_back();
     });
     if (depth > 0) _tm_history_home();
   },

@@ -204,6 +204,12 @@ void WebApp::OnCopied() {
 
 void WebApp::OnBack() {
   Advance(tm_now());
+  PressBack();
+  RequestFrame();
+}
+
+void WebApp::PressBack() {
+  const scene::Wiring& wiring = driver_ ? driver_->app().wiring() : app_->wiring();
   if (ads().InterstitialShown()) {
     // The screen under it stays: its entry is put back.
     ads().CloseShown();
@@ -212,12 +218,14 @@ void WebApp::OnBack() {
     tm_history_leave();  // the title: no way back inside the app
   } else if (keys_->Tap(scene::Key::Escape).delivered) {
     backSwitch_ = true;
+  } else if (!wiring.framework.allButtonsEnabler->disabledTriggers().empty()) {
+    // A switch has blocked the buttons: this Back is pressed on the screen it arrives at.
+    ++pendingBacks_;
   } else {
-    // The back button did not take the press (blocked during a switch): the screen stays,
-    // and so does its entry.
+    // The back button did not take the press (an answer mark holds the screen): the
+    // screen stays, and so does its entry.
     tm_history_push();
   }
-  RequestFrame();
 }
 
 void WebApp::FollowScreen() {
@@ -231,6 +239,11 @@ void WebApp::FollowScreen() {
     tm_history_home();
   } else if (!byBack) {
     tm_history_push();
+  }
+  // The new screen's buttons take presses from the start of its fade-in.
+  if (pendingBacks_ > 0) {
+    --pendingBacks_;
+    PressBack();
   }
 }
 

@@ -69,6 +69,8 @@ class WebApp {
   double Seconds() const;
   /// After a frame: a new shown screen adds a history entry, or returns to the title's.
   void FollowScreen();
+  /// One Back: see OnBack.
+  void PressBack();
   const engine::GameObject* ShownPanel();
 
   PageOptions page_;
@@ -94,6 +96,7 @@ class WebApp {
   // the switch under way was started by Back, whose entry is already gone.
   const engine::GameObject* shownPanel_ = nullptr;
   bool backSwitch_ = false;
+  int pendingBacks_ = 0;  // Backs that came while a switch blocked the buttons
   std::string answer_;
 };
 

@@ -111,11 +111,13 @@ describe('the hand calculator page', () => {
   test('a hand typed and tapped in is kept in the address, and the link opens the same hand', async () => {
     await page.goto(`${server.url}calc.html`);
     await page.waitForFunction(() => window.tallymoraCalc.state === 'ready' || window.tallymoraCalc.state === 'scored');
-    await page.getByLabel('手牌（和了牌を含む）').fill('234m567p34');
-    // Taps on the palette add to the field that had the focus last.
-    for (const tile of ['五萬', '五萬', '五筒']) await page.getByRole('button', { name: tile, exact: true }).click();
+    await page.getByLabel('手牌（和了牌を含む）').fill('234m567p');
+    // Taps on the palette add to the field that had the focus last, into its suit's run.
+    for (const tile of ['三索', '四索', '五索', '五萬', '五萬']) {
+      await page.getByRole('button', { name: tile, exact: true }).click();
+    }
     await page.getByRole('button', { name: '一枚消す' }).click();
-    await page.getByRole('button', { name: '五筒', exact: true }).click();
+    await page.getByRole('button', { name: '赤五萬', exact: true }).click();
     await page.getByRole('button', { name: '副露を追加' }).click();
     await page.locator('#melds select').selectOption('pon');
     await page.locator('#melds input').fill('777z');
@@ -124,8 +126,11 @@ describe('the hand calculator page', () => {
     await page.getByLabel('ドラ表示牌', { exact: true }).fill('6z');
     const first = await scored(page);
     const url = page.url();
-    assert.equal(new URL(url).search, '?hand=234m567p3455m5p&pon=777z&tsumo&seat=S&dora=6z');
-    assert.equal(first.text, cli(['234m567p3455m5p', '--pon', '777z', '--tsumo', '--seat', 'S', '--dora', '6z']).stdout);
+    assert.equal(new URL(url).search, '?hand=234m567p345s50m&pon=777z&tsumo&seat=S&dora=6z');
+    const want = cli(['234m567p345s50m', '--pon', '777z', '--tsumo', '--seat', 'S', '--dora', '6z']);
+    assert.equal(want.status, 0, 'a winning hand');
+    assert.equal(first.text, want.stdout);
+    assert.deepEqual(first.yaku, want.json.yaku.map((y) => [y.name, `${y.han}翻`]));
 
     const other = await context.newPage();
     await other.goto(url);
@@ -137,7 +142,7 @@ describe('the hand calculator page', () => {
       tsumo: document.querySelector('[name=tsumo]').checked,
       seat: document.getElementById('seat').value,
       dora: document.getElementById('dora').value,
-    })), { hand: '234m567p3455m5p', meld: ['pon', '777z'], tsumo: true, seat: 'S', dora: '6z' });
+    })), { hand: '234m567p345s50m', meld: ['pon', '777z'], tsumo: true, seat: 'S', dora: '6z' });
     assert.equal(other.url(), url, 'the address is written back as it was read');
     await other.close();
   });

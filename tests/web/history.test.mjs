@@ -80,6 +80,34 @@ describe('Back in the browser', () => {
     await page.close();
   });
 
+  // Backs that come while a switch blocks the buttons are pressed on the screens it
+  // arrives at, so the entries and the screens stay in step.
+  for (const [how, back] of [
+    ['two entries at once', () => history.go(-2)],
+    ['two Backs within a switch', () => { history.back(); setTimeout(() => history.back(), 60); }],
+  ]) {
+    test(`Back by ${how} goes back two screens`, async () => {
+      const page = await context.newPage();
+      await page.goto('about:blank');
+      await openIn(page, address(server, ''));
+      await click(page, button('LESSON_MODE'));
+      await waitForPanel(page, 'SELECT_LESSON_CHAPTER');
+      await click(page, button('SELECT_CHAPTER1'));
+      await waitForPanel(page, 'SELECT_CHAPTER1_PARAGRAPH');
+      await click(page, button('START_LESSON'));
+      await waitForPanel(page, 'LESSON_CONTENT');
+      await page.evaluate(back);
+      await waitForPanel(page, 'SELECT_LESSON_CHAPTER');
+      await page.waitForTimeout(600);
+      assert.equal(await shownPanel(page), 'SELECT_LESSON_CHAPTER', 'no further step');
+      await page.goBack();
+      await waitForPanel(page, 'TITLE');
+      await page.goBack();
+      await page.waitForURL('about:blank');
+      await page.close();
+    });
+  }
+
   test('Back closes a shown interstitial and leaves the quiz under it', async () => {
     const page = await context.newPage();
     await openIn(page, address(server, 'ad-load-seconds=0.1'));
