@@ -130,7 +130,7 @@ void RecordingPlatform::Share(const std::string& text, const std::string& url,
 void RecordingPlatform::Open(const std::string& url) { calls_.Add(Call{false, {}, url, std::nullopt}); }
 
 HeadlessDriver::HeadlessDriver(const Options& options) {
-  app_ = std::make_unique<scene::App>(options.screen, scene::ShippedFiles{ShippedPrivacyPolicyUrl()});
+  app_ = std::make_unique<scene::App>(options.screen, scene::ShippedFiles{ShippedPrivacyPolicyUrl(), {}, {}});
   engine::Scene& scene = app_->scene();
   engine::SystemClocks real;
   const engine::LocalTime localStart = options.now ? *options.now : real.LocalNow();

@@ -405,7 +405,7 @@ class Window {
         window_(window),
         output_(output),
         privacyPolicyUrl_(ShippedPrivacyPolicyUrl()),
-        app_(options.screen, scene::ShippedFiles{privacyPolicyUrl_}),
+        app_(options.screen, scene::ShippedFiles{privacyPolicyUrl_, {}, {}}),
         renderer_(app_.assets()),
         share_(notice_, &Seconds),
         router_(app_.scene()),

@@ -35,6 +35,8 @@ App::App(engine::Screen screen, const ShippedFiles& shipped)
   w.about.Wire(w);
   // The app as shipped leads to its own privacy policy, not to the default address.
   if (!shipped.privacyPolicyUrl.empty()) w.adsLinks.privacyPolicyEvent->privacyPolicyUrl = shipped.privacyPolicyUrl;
+  if (!shipped.shareUrl.empty()) w.adsLinks.shareButtonEvent->shareUrl_Android = shipped.shareUrl;
+  if (!shipped.otherAppUrl.empty()) w.adsLinks.appButtonEvent->appUrl_Android = shipped.otherAppUrl;
 }
 
 App::~App() = default;

@@ -23,6 +23,12 @@ struct ShippedFiles {
   /// The address of the app's own privacy policy page (a file:// address on the
   /// desktop); empty keeps PrivacyPolicyEvent's default address.
   std::string privacyPolicyUrl;
+  /// The address that share hands on (the web app's own page); empty keeps
+  /// ShareButtonEvent's configured store address.
+  std::string shareUrl;
+  /// The address the other-app button opens (the web app's own calculator page); empty
+  /// keeps AppButtonEvent's configured address.
+  std::string otherAppUrl;
 };
 
 /// The whole app: the one scene with every panel, UI object and component created and

@@ -82,8 +82,20 @@ char* tm_query();
 /// The absolute address of a file beside the page (resolved against document.baseURI);
 /// the caller frees it.
 char* tm_page_file_url(const char* name);
+/// The page's own address without its query and fragment (the app's options stay out of
+/// what is shared); the caller frees it.
+char* tm_page_address();
 /// Milliseconds on the page's monotonic clock (performance.now).
 double tm_now();
+
+/// The browser's history as the app's way back. Start marks the page's entry as the
+/// title's and listens for Back (tm_back is called); push adds an entry for a screen
+/// that was moved to; home returns to the title's entry, so Back from the title leaves
+/// the app; leave goes back past the title's entry, out of the app.
+void tm_history_start();
+void tm_history_push();
+void tm_history_home();
+void tm_history_leave();
 }
 
 // What the page calls in the app.
@@ -100,6 +112,8 @@ void tm_key(int kind, int key);
 void tm_resize();
 /// The clipboard took the shared text.
 void tm_copied();
+/// The browser's Back (or the phone's back gesture) went to the entry before.
+void tm_back();
 /// One driver command line of `length` bytes; returns the answer, or null for a line that
 /// is skipped. The answer stays valid until the next call. `line` is null for a line
 /// longer than the driver's limit, which the page does not copy.

@@ -42,6 +42,10 @@ EMSCRIPTEN_KEEPALIVE void tm_copied() {
   if (app) app->OnCopied();
 }
 
+EMSCRIPTEN_KEEPALIVE void tm_back() {
+  if (app) app->OnBack();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* tm_run(const char* line, std::size_t length) {
   if (!app) return nullptr;
   return app->Run(line == nullptr ? std::string_view{} : std::string_view(line, length), length);

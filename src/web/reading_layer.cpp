@@ -1,8 +1,11 @@
 #include "web/reading_layer.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "draw/ad_overlay.h"
+#include "engine/ui.h"
 #include "scene/reading.h"
 
 extern "C" {
@@ -27,6 +30,38 @@ nlohmann::json Item(const char* role, const std::string& name, const std::string
           {"h", h * box.scale}};
 }
 
+// The score table's steppers are drawn as "＋" and "－"; they are read as what they do.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kSpokenButtons = {{
+    {"SCORE_VIEW/SafeArea/FAN_UP", "翻を上げる"},
+    {"SCORE_VIEW/SafeArea/FAN_DOWN", "翻を下げる"},
+    {"SCORE_VIEW/SafeArea/FU_UP", "符を上げる"},
+    {"SCORE_VIEW/SafeArea/FU_DOWN", "符を下げる"},
+}};
+
+const std::string& SpokenName(const scene::ReadingItem& item) {
+  static const std::array<std::string, 4> names = [] {
+    std::array<std::string, 4> out;
+    for (std::size_t i = 0; i < kSpokenButtons.size(); ++i) out[i] = std::string(kSpokenButtons[i].second);
+    return out;
+  }();
+  if (item.role == scene::ReadingItem::Role::Button) {
+    for (std::size_t i = 0; i < kSpokenButtons.size(); ++i) {
+      if (item.path == kSpokenButtons[i].first) return names[i];
+    }
+  }
+  return item.name;
+}
+
+// The hint that the test screen shows after a wrong answer, or empty.
+std::string ShownHint(const engine::Scene& scene) {
+  const engine::GameObject* panel = scene.FindPanel("LESSON_TEST");
+  if (panel == nullptr || !panel->activeSelf()) return {};
+  const engine::GameObject* hint = panel->FindDeep("hintText");
+  if (hint == nullptr || !hint->IsVisible()) return {};
+  const auto* label = hint->GetComponent<engine::TextLabel>();
+  return label != nullptr && label->drawn ? label->text : std::string{};
+}
+
 }  // namespace
 
 std::string ReadingList(const engine::Scene& scene, const scene::Assets& assets, const host::Letterbox& box,
@@ -43,7 +78,7 @@ std::string ReadingList(const engine::Scene& scene, const scene::Assets& assets,
       const char* role = item.role == scene::ReadingItem::Role::Button    ? "button"
                          : item.role == scene::ReadingItem::Role::Picture ? "img"
                                                                           : "text";
-      items.push_back(Item(role, item.name, item.path, item.enabled, item.rect.x, item.rect.y, item.rect.width,
+      items.push_back(Item(role, SpokenName(item), item.path, item.enabled, item.rect.x, item.rect.y, item.rect.width,
                            item.rect.height, box));
     }
   }
@@ -57,11 +92,18 @@ void ReadingLayer::Update(const engine::Scene& scene, const scene::Assets& asset
     last_ = std::move(list);
     tm_reading_update(last_.c_str());
   }
-  std::string announcement = scene::MarkAnnouncement(scene);
-  if (announcement != lastAnnouncement_) {
-    if (!announcement.empty()) tm_reading_announce(announcement.c_str());
-    lastAnnouncement_ = std::move(announcement);
+  // A new mark is said, and so is a new hint; a hint that comes with a wrong answer's
+  // mark is said after it, in one announcement.
+  std::string mark = scene::MarkAnnouncement(scene);
+  std::string hint = ShownHint(scene);
+  const bool newMark = !mark.empty() && mark != lastAnnouncement_;
+  const bool newHint = !hint.empty() && hint != lastHint_;
+  if (newMark || newHint) {
+    const std::string said = mark.empty() ? hint : hint.empty() ? mark : mark + "。" + hint;
+    tm_reading_announce(said.c_str());
   }
+  lastAnnouncement_ = std::move(mark);
+  lastHint_ = std::move(hint);
 }
 
 }  // namespace web

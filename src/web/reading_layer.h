@@ -12,7 +12,9 @@ namespace web {
 /// Mirrors what a screen reader should find on the canvas in an accessible layer of the
 /// page (src/web/reading_layer.js): the shown panel's texts, pictures and buttons in
 /// screen order (scene::ReadScreen), each a real element over the place it is drawn, a
-/// button named by its caption; and the answer marks' 正解 / 不正解 in a live region.
+/// button named by its caption (the score table's steppers by what they do: 翻を上げる ...);
+/// and in a live region the answer marks' 正解 / 不正解 and the hint after a wrong answer,
+/// cleared when the screen changes.
 /// Activating a button taps its centre through the canvas's own pointer path, so the
 /// disabled triggers, the switch's block and a shown interstitial stop it as they stop a
 /// finger.
@@ -26,7 +28,8 @@ class ReadingLayer {
 
  private:
   std::string last_;
-  std::string lastAnnouncement_;
+  std::string lastAnnouncement_;  // the mark's word last seen
+  std::string lastHint_;          // the test screen's hint last seen
 };
 
 /// The page's list for a scene: JSON {"items":[{"role":"button"|"text"|"img","name":...,

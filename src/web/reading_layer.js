@@ -7,6 +7,13 @@ mergeInto(LibraryManager.library, {
     layer: null,
     live: null,
     elements: null,  // key (role and path) → element
+    panel: null,     // the shown screen, the first part of its items' paths
+    pending: null,   // the announcement about to be set
+    silence: function() {
+      if (TMReading.pending !== null) clearTimeout(TMReading.pending);
+      TMReading.pending = null;
+      if (TMReading.live) TMReading.live.textContent = '';
+    },
     ensure: function() {
       if (TMReading.layer) return;
       var style = document.createElement('style');
@@ -28,11 +35,22 @@ mergeInto(LibraryManager.library, {
         document.body.appendChild(layer);
       }
       // Enter and Space on a button of the layer press that button only: the app's own
-      // keys (Enter for the next page, Space for show-answer) stay out of it.
+      // keys stay out of it. One exception: while a hand is unanswered (its show-answer
+      // button is offered), Space shows the answer wherever the focus is, so that Space on
+      // a focused next button never skips the hand.
       var keep = function(e) {
-        if (e.target && e.target.tagName === 'BUTTON' && (e.key === 'Enter' || e.key === ' ' || e.key === 'Spacebar')) {
-          e.stopPropagation();
+        if (!e.target || e.target.tagName !== 'BUTTON') return;
+        var space = e.key === ' ' || e.key === 'Spacebar';
+        if (space) {
+          var show = layer.querySelector('button[data-path$="/SHOW_ANSWER"]');
+          if (show && show !== e.target && !show.hasAttribute('aria-disabled')) {
+            e.preventDefault();  // no press of the focused button
+            e.stopPropagation();
+            if (e.type === 'keyup') show.click();
+            return;
+          }
         }
+        if (e.key === 'Enter' || space) e.stopPropagation();
       };
       layer.addEventListener('keydown', keep);
       layer.addEventListener('keyup', keep);
@@ -80,6 +98,12 @@ mergeInto(LibraryManager.library, {
     var box = canvas ? canvas.getBoundingClientRect() : { left: 0, top: 0, width: 1 };
     var css = canvas && canvas.width > 0 ? box.width / canvas.width : 1;
     var hadFocus = layer.contains(document.activeElement);
+    // A new screen: what the live region said of the last one goes with it.
+    var panel = items.length > 0 ? items[0].path.split('/')[0] : '';
+    if (panel !== TMReading.panel) {
+      TMReading.panel = panel;
+      TMReading.silence();
+    }
     var keys = new Set();
     var wanted = [];
     items.forEach(function(item) {
@@ -126,7 +150,10 @@ mergeInto(LibraryManager.library, {
     var live = TMReading.live;
     var said = UTF8ToString(text);
     // Emptied first, so that the same word said twice in a row is announced twice.
-    live.textContent = '';
-    setTimeout(function() { live.textContent = said; }, 50);
+    TMReading.silence();
+    TMReading.pending = setTimeout(function() {
+      TMReading.pending = null;
+      live.textContent = said;
+    }, 50);
   },
 });

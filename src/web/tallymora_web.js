@@ -407,6 +407,47 @@ mergeInto(LibraryManager.library, {
     window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
   },
 
+  // --- The browser's history ---
+  // Each entry holds its depth: 0 is the title's (the entry the page was opened in), and
+  // each screen moved to adds one. An entry left with Back, one less deep, presses the
+  // shown screen's back button; the app going home to the title goes back to entry 0
+  // itself, so Back on the title always leaves the app.
+  $TMHistory: {depth: 0, ignore: 0},
+  tm_history_start__deps: ['$TMHistory', 'tm_history_home'],
+  tm_history_start: function() {
+    // A reload keeps the entry it was on: the app starts on the title, so it goes home.
+    var state = history.state;
+    var depth = state && typeof state.tallymora === 'number' ? state.tallymora : 0;
+    TMHistory.depth = 0;
+    history.replaceState({tallymora: depth}, '');
+    TMHistory.depth = depth;
+    window.addEventListener('popstate', function(e) {
+      var n = e.state && typeof e.state.tallymora === 'number' ? e.state.tallymora : 0;
+      var steps = TMHistory.depth - n;
+      TMHistory.depth = n;
+      if (TMHistory.ignore > 0) {
+        TMHistory.ignore--;
+        return;
+      }
+      // Back by several entries at once (the long press on Back) is as many Backs.
+      for (var i = 0; i < steps; i++) _tm_back();
+    });
+    if (depth > 0) _tm_history_home();
+  },
+  tm_history_push__deps: ['$TMHistory'],
+  tm_history_push: function() {
+    TMHistory.depth++;
+    history.pushState({tallymora: TMHistory.depth}, '');
+  },
+  tm_history_home__deps: ['$TMHistory'],
+  tm_history_home: function() {
+    if (TMHistory.depth <= 0) return;
+    TMHistory.ignore++;
+    history.go(-TMHistory.depth);
+  },
+  tm_history_leave__deps: ['$TMHistory'],
+  tm_history_leave: function() { history.go(-(TMHistory.depth + 1)); },
+
   // --- The canvas, the viewport and input ---
   tm_fit_canvas__deps: ['$TM'],
   tm_fit_canvas: function(backing, viewport) {
@@ -547,6 +588,15 @@ mergeInto(LibraryManager.library, {
   tm_page_file_url__deps: ['malloc'],
   tm_page_file_url: function(name) {
     var url = new URL(UTF8ToString(name), document.baseURI).href;
+    var size = lengthBytesUTF8(url) + 1;
+    var p = _malloc(size);
+    stringToUTF8(url, p, size);
+    return p;
+  },
+
+  tm_page_address__deps: ['malloc'],
+  tm_page_address: function() {
+    var url = location.origin + location.pathname;
     var size = lengthBytesUTF8(url) + 1;
     var p = _malloc(size);
     stringToUTF8(url, p, size);

@@ -54,3 +54,22 @@ target_link_options(tallymora PRIVATE
   "SHELL:--js-library ${web_reading}"
   --pre-js ${web_pre})
 set_target_properties(tallymora PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web_library};${web_reading};${web_pre}")
+
+# The hand calculator page's module (calc.html): tallymora-score's own parsing, scoring
+# and formatting (src/tools/score, src/mahjong, src/text) with the small entry point of
+# src/tools/score_web. Produces tallymora-calc.js (createTallymoraCalc) and
+# tallymora-calc.wasm. It parses the command line's words with CLI11, as the tool does.
+file(GLOB_RECURSE calc_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/mahjong/*.cpp
+     ${CMAKE_SOURCE_DIR}/src/text/*.cpp ${CMAKE_SOURCE_DIR}/src/tools/score/*.cpp)
+list(FILTER calc_sources EXCLUDE REGEX "/tools/score/main\\.cpp$")
+add_executable(tallymora-calc ${calc_sources} ${CMAKE_SOURCE_DIR}/src/tools/score_web/main.cpp)
+target_include_directories(tallymora-calc PRIVATE ${CMAKE_SOURCE_DIR}/src ${TALLYMORA_WEB_INCLUDE})
+target_compile_definitions(tallymora-calc PRIVATE TALLYMORA_VERSION="${PROJECT_VERSION}")
+target_link_options(tallymora-calc PRIVATE
+  ${TALLYMORA_WEB_FLAGS}
+  -sMODULARIZE=1
+  -sEXPORT_NAME=createTallymoraCalc
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sEXPORTED_RUNTIME_METHODS=ccall)
+set_target_properties(tallymora-calc PROPERTIES SUFFIX ".js")

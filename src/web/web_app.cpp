@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -17,6 +18,16 @@
 namespace web {
 
 namespace {
+
+// A string the page allocated for the app, taken over and freed.
+std::string Taken(char* text) {
+  std::string out = text == nullptr ? std::string{} : std::string(text);
+  std::free(text);
+  return out;
+}
+
+std::string PageAddress() { return Taken(tm_page_address()); }
+std::string PageFileUrl(const char* name) { return Taken(tm_page_file_url(name)); }
 
 // The clocks of a page started with `now`: that date and time at the start, going on
 // with the real clock (which the frame clock follows).
@@ -49,7 +60,13 @@ WebApp::WebApp(const PageOptions& page, int target) : page_(page), painter_(targ
     audio_ = std::make_unique<WebAudio>();
     share_ = std::make_unique<WebShare>([this] { OnCopied(); });
     opener_ = std::make_unique<WebOpener>();
-    app_ = std::make_unique<scene::App>(screen, scene::ShippedFiles{host::ShippedPrivacyPolicyUrl()});
+    // On the web, share hands on the app's own page, and the other app is the hand
+    // calculator page shipped beside it.
+    scene::ShippedFiles shipped;
+    shipped.privacyPolicyUrl = host::ShippedPrivacyPolicyUrl();
+    shipped.shareUrl = PageAddress();
+    shipped.otherAppUrl = PageFileUrl("calc.html");
+    app_ = std::make_unique<scene::App>(screen, shipped);
     engine::Scene& s = app_->scene();
     if (page_.options.now) {
       clocks_ = std::make_unique<engine::VirtualClocks>(s.clock(), *page_.options.now, UtcOf(*page_.options.now));
@@ -82,11 +99,23 @@ engine::Scene& WebApp::scene() { return driver_ ? driver_->app().scene() : app_-
 engine::LocalAds& WebApp::ads() { return driver_ ? driver_->ads() : *ads_; }
 const scene::Assets& WebApp::assets() { return driver_ ? driver_->app().assets() : app_->assets(); }
 
+const engine::GameObject* WebApp::ShownPanel() {
+  const scene::Wiring& wiring = driver_ ? driver_->app().wiring() : app_->wiring();
+  return wiring.framework.activeCanvasManager->GetActiveCanvas();
+}
+
 double WebApp::Seconds() const { return tm_now() / 1000.0; }
 
 void WebApp::Start() {
   Draw();
-  if (page_.automation) tm_expose_automation();
+  if (page_.automation) {
+    tm_expose_automation();
+  } else {
+    // The driver's own answers stay as on the desktop: only the ordinary page follows
+    // its screens in the browser's history.
+    shownPanel_ = ShownPanel();
+    tm_history_start();
+  }
   tm_listen();
   lastMs_ = tm_now();
   if (Busy()) RequestFrame();
@@ -114,6 +143,7 @@ bool WebApp::OnFrame(double ms) {
   // Drawn after the step, so the frame in which an animation ends shows its end, and no
   // frame more is needed.
   Draw();
+  FollowScreen();
   return Busy();
 }
 
@@ -170,6 +200,51 @@ void WebApp::OnResize() {
 void WebApp::OnCopied() {
   frame_->ShowNotice(Seconds());
   RequestFrame();
+}
+
+void WebApp::OnBack() {
+  Advance(tm_now());
+  PressBack();
+  RequestFrame();
+}
+
+void WebApp::PressBack() {
+  const scene::Wiring& wiring = driver_ ? driver_->app().wiring() : app_->wiring();
+  if (ads().InterstitialShown()) {
+    // The screen under it stays: its entry is put back.
+    ads().CloseShown();
+    tm_history_push();
+  } else if (keys_->Target(scene::Key::Escape) == nullptr) {
+    tm_history_leave();  // the title: no way back inside the app
+  } else if (keys_->Tap(scene::Key::Escape).delivered) {
+    backSwitch_ = true;
+  } else if (!wiring.framework.allButtonsEnabler->disabledTriggers().empty()) {
+    // A switch has blocked the buttons: this Back is pressed on the screen it arrives at.
+    ++pendingBacks_;
+  } else {
+    // The back button did not take the press (an answer mark holds the screen): the
+    // screen stays, and so does its entry.
+    tm_history_push();
+  }
+}
+
+void WebApp::FollowScreen() {
+  if (page_.automation) return;
+  const engine::GameObject* panel = ShownPanel();
+  if (panel == shownPanel_) return;
+  shownPanel_ = panel;
+  const bool byBack = backSwitch_;
+  backSwitch_ = false;
+  if (keys_->Target(scene::Key::Escape) == nullptr) {
+    tm_history_home();
+  } else if (!byBack) {
+    tm_history_push();
+  }
+  // The new screen's buttons take presses from the start of its fade-in.
+  if (pendingBacks_ > 0) {
+    --pendingBacks_;
+    PressBack();
+  }
 }
 
 const char* WebApp::Run(std::string_view line, std::size_t length) {

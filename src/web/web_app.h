@@ -46,6 +46,9 @@ class WebApp {
   void OnKey(int kind, int key);
   void OnResize();
   void OnCopied();
+  /// The browser's Back: closes a shown interstitial, or presses the shown screen's back
+  /// button as Escape does; on the title, which has none, it leaves the app.
+  void OnBack();
   /// One driver command line of `length` bytes (automation only); null for a skipped
   /// line. A line longer than the driver's limit is not copied into the app: `line` is
   /// then empty and only its length counts.
@@ -64,6 +67,11 @@ class WebApp {
   void Draw();
   void RequestFrame();
   double Seconds() const;
+  /// After a frame: a new shown screen adds a history entry, or returns to the title's.
+  void FollowScreen();
+  /// One Back: see OnBack.
+  void PressBack();
+  const engine::GameObject* ShownPanel();
 
   PageOptions page_;
   CanvasPainter painter_;
@@ -84,6 +92,11 @@ class WebApp {
   Viewport viewport_;
   ReadingLayer reading_;  // the accessible layer over the canvas
   double lastMs_ = -1.0;
+  // The browser's history (the real clock only): the shown panel it follows, and whether
+  // the switch under way was started by Back, whose entry is already gone.
+  const engine::GameObject* shownPanel_ = nullptr;
+  bool backSwitch_ = false;
+  int pendingBacks_ = 0;  // Backs that came while a switch blocked the buttons
   std::string answer_;
 };
 

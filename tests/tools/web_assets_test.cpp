@@ -69,12 +69,14 @@ class WebAssetsSources : public testing::Test {
   std::filesystem::path root_;
 };
 
-TEST_F(WebAssetsSources, TakesTheNonAsciiOfCppFilesAtAnyDepthOnly) {
+TEST_F(WebAssetsSources, TakesTheNonAsciiOfCppAndPageFilesAtAnyDepthOnly) {
   Write("a.cpp", "auto s = \"翻 x\";");
   Write("deep/er/b.h", "// 符\n");
-  Write("deep/notes.txt", "雀");  // not C++: its text is never shown
-  Write("deep/c.cc", "点");       // not this project's extension
-  EXPECT_EQ(web_assets::SourceCharacters(root_), (CharacterSet{U'翻', U'符'}));
+  Write("deep/calc.html", "<h1>役</h1>");  // the pages beside the app, and their scripts
+  Write("deep/er/calc.js", "'点'");
+  Write("deep/notes.txt", "雀");  // not a source: its text is never shown
+  Write("deep/c.cc", "牌");       // not this project's extension
+  EXPECT_EQ(web_assets::SourceCharacters(root_), (CharacterSet{U'翻', U'符', U'役', U'点'}));
   const CharacterSet sans = web_assets::SansCharacters(root_);
   for (char32_t c : {U' ', U'~', U'A', U'0', U'\u3000', U'０', U'９', U'翻', U'符'})
     EXPECT_TRUE(sans.count(c)) << unsigned(c);

@@ -126,3 +126,89 @@ describe('the reading layer in Chromium', () => {
     assert.equal(await activeCanvas(page), 'SELECT_QUIZ_TYPE');
   });
 });
+
+describe('the reading layer says what the buttons do and what a wrong answer teaches', () => {
+  let server, context, page;
+  before(async () => {
+    server = await startServer();
+    context = await launch();
+    ({ page } = await openApp(context, address(server)));
+    await settle(page);
+  });
+  after(async () => {
+    await context.close();
+    await server.close();
+  });
+
+  test('the score table\'s steppers are read as what they do, not as their signs', async () => {
+    await run(page, 'click TITLE/SCORE_VIEW_MODE', 'wait 1', 'click SCORE_VIEW/FAN_UP', 'click SCORE_VIEW/FU_UP');
+    const names = buttons(await axTree(page));
+    for (const name of ['翻を上げる', '翻を下げる', '符を上げる', '符を下げる']) assert.ok(names.includes(name), names.join());
+    assert.deepEqual(names.filter((n) => /^[＋－+\-]$/.test(n)), []);
+    await run(page, 'click SCORE_VIEW/BACK_TITLE', 'wait 1');
+  });
+
+  test('Space on a focused next button shows the answer of an unanswered hand instead of skipping it', async () => {
+    await run(page, 'click TITLE/QUIZ_MODE', 'wait 1', 'click SELECT_QUIZ_TYPE/FAN_FU_SCORE', 'wait 1');
+    const before = (await run(page, 'state'))[0];
+    assert.notEqual(before.quizProgress, 'DONE');
+    await page.locator('#reading > button[data-path$="/NEXT_QUIZ"]').focus();
+    await page.keyboard.press('Space');
+    await run(page, 'wait 1');
+    const after = (await run(page, 'state'))[0];
+    assert.equal(after.quizProgress, 'DONE');
+    assert.equal(after.quiz, before.quiz, 'the same hand, answered');
+    // Once answered, Space presses the focused button as usual.
+    await page.locator('#reading > button[data-path$="/NEXT_QUIZ"]').focus();
+    await page.keyboard.press('Space');
+    await run(page, 'wait 1');
+    assert.notEqual((await run(page, 'state'))[0].quizProgress, 'DONE');
+    await run(page, 'click QUIZ_CONTENT/BACK_SELECT_QUIZ', 'wait 1', 'click SELECT_QUIZ_TYPE/BACK_TITLE', 'wait 1');
+  });
+
+  test('a wrong answer\'s hint is said after 不正解, and the next screen clears the region', async () => {
+    await run(page, 'click TITLE/LESSON_MODE', 'wait 1', 'click SELECT_LESSON_CHAPTER/SELECT_CHAPTER1', 'wait 1',
+              'click SELECT_CHAPTER1_PARAGRAPH/SELECT_TEST', 'wait 1');
+    assert.equal(await activeCanvas(page), 'LESSON_TEST');
+    const live = () => page.evaluate(() => document.getElementById('reading-live').textContent);
+    // The first answer that is wrong: the mark says so, and the hint comes with it.
+    let said = '';
+    for (const answer of ['ANSWER1', 'ANSWER2', 'ANSWER3', 'ANSWER4']) {
+      await run(page, `click LESSON_TEST/${answer}`);
+      await page.waitForFunction(() => document.getElementById('reading-live').textContent !== '');
+      said = await live();
+      if (said.startsWith('不正解')) break;
+      await run(page, 'wait 1');
+    }
+    assert.match(said, /^不正解。.+/, said);
+    const hint = said.slice('不正解。'.length);
+    const drawn = JSON.stringify(await run(page, 'dump LESSON_TEST'));
+    assert.ok(drawn.includes(hint), `the hint said is the one shown: ${hint}`);
+    await run(page, 'wait 1', 'click LESSON_TEST/BACK_SELECT_PARAGRAPH', 'wait 1');
+    assert.equal(await live(), '');
+  });
+});
+
+describe('the reading layer under forced colours', () => {
+  test('a contrast theme leaves the page as drawn: the layer paints nothing over the canvas', async () => {
+    const server = await startServer();
+    const context = await launch();
+    try {
+      const { page } = await openApp(context, address(server));
+      await settle(page);
+      const shot = async (forcedColors) => {
+        await page.emulateMedia({ forcedColors });
+        await settle(page);
+        return page.screenshot();
+      };
+      assert.equal(await page.evaluate(() => matchMedia('(forced-colors: active)').matches), false);
+      const plain = await shot('none');
+      const forced = await shot('active');
+      assert.equal(await page.evaluate(() => matchMedia('(forced-colors: active)').matches), true);
+      assert.ok(plain.equals(forced), 'the forced-colours screenshot differs from the plain one');
+    } finally {
+      await context.close();
+      await server.close();
+    }
+  });
+});

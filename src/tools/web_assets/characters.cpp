@@ -60,7 +60,7 @@ CharacterSet SourceCharacters(const std::filesystem::path& root) {
     if (ec) throw std::runtime_error("cannot read the source folder " + root.string() + ": " + ec.message());
     const std::filesystem::path& path = it->path();
     const std::string ext = path.extension().string();
-    if (!it->is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+    if (!it->is_regular_file() || (ext != ".h" && ext != ".cpp" && ext != ".html" && ext != ".js")) continue;
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();

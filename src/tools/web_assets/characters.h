@@ -17,8 +17,9 @@ using CharacterSet = std::set<char32_t>;
 /// a surrogate, anything past U+10FFFF).
 CharacterSet DecodeUtf8(std::string_view utf8);
 
-/// Every non-ASCII code point written in the C++ files (*.h, *.cpp) under `root`, every
-/// text the program holds being a literal in one of them. Throws std::runtime_error for
+/// Every non-ASCII code point written in the C++ files (*.h, *.cpp) and the pages and
+/// scripts (*.html, *.js) under `root`, every text the program and its pages hold being
+/// a literal in one of them. Throws std::runtime_error for
 /// a folder that cannot be read or a file that is not UTF-8, naming the file.
 CharacterSet SourceCharacters(const std::filesystem::path& root);
 
