@@ -28,7 +28,9 @@ bool QuitSignals::Start(std::function<void()> onSignal) {
   signalFd_ = ::signalfd(-1, &signals_, SFD_CLOEXEC);
   stopFd_ = ::eventfd(0, EFD_CLOEXEC);
   if (signalFd_ < 0 || stopFd_ < 0) {
+    // Nothing would take them: the signals act as they did before, ending the process.
     Stop();
+    pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
     return false;
   }
   onSignal_ = std::move(onSignal);

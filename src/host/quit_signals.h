@@ -19,7 +19,8 @@ class QuitSignals {
   QuitSignals(const QuitSignals&) = delete;
   QuitSignals& operator=(const QuitSignals&) = delete;
 
-  /// Starts the waiting thread; false (and nothing started) when the system refused.
+  /// Starts the waiting thread; false when the system refused, and then the signals are
+  /// unblocked again, so that they end the process as they would have.
   bool Start(std::function<void()> onSignal);
   /// Ends the waiting thread: `onSignal` is not called after this returns.
   void Stop();

@@ -56,6 +56,13 @@ describe('the app in Chromium', () => {
     assert.equal(JSON.parse(low).error, 'click: no object at TITLE/\uFFFD');
   });
 
+  test('a line past the limit is answered unless it is a comment or blank, as in the native driver', async () => {
+    const { page } = await openApp(context, address(server));
+    const long = 'x'.repeat(1048577);
+    const answers = await runInPage(page, [long, `# ${long}`, ` \t# ${long}`, ' '.repeat(1048577), '# a \0 NUL']);
+    assert.deepEqual(answers, ['{"error":"line longer than 1048576 bytes; skipped"}', null, null, null, null]);
+  });
+
   for (const input of ['mouse', 'touch']) {
     test(`real ${input} taps on the canvas reach the buttons`, async () => {
       const ctx = input === 'touch' ? await launch({ hasTouch: true, isMobile: true }) : context;
