@@ -29,6 +29,7 @@ constexpr char kSuitLetters[] = {'m', 'p', 's', 'z'};
 std::vector<Tile> ParseTiles(std::string_view text) {
   if (text.empty()) throw ParseError("empty tile string");
   std::vector<Tile> tiles;
+  tiles.reserve(text.size());  // at most one tile a character: one allocation
   std::string digits;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
