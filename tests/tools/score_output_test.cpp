@@ -59,9 +59,7 @@ int Bash(const TempDir& dir, const std::string& command, std::string& out, std::
 
 // The JSON lines are written as a compact dump writes them: parsing a line keeping
 // its key order and dumping it again gives the same bytes.
-void ExpectCompactJson(const std::string& line) {
-  EXPECT_EQ(ordered::parse(line).dump(), line);
-}
+void ExpectCompactJson(const std::string& line) { EXPECT_EQ(ordered::parse(line).dump(), line); }
 
 // Every `$ tallymora-score ...` (or `$ printf ... | tallymora-score ...`) in the
 // calculator's documentation, with the lines after it up to the next command or the

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 #include "text/numbers.h"
 
@@ -176,131 +177,139 @@ std::string FormatText(const mahjong::Hand& hand, const mahjong::Score& score, s
 
 namespace {
 
-using namespace std::string_view_literals;
+// The JSON is written through a pointer into room made beforehand (ScoreJsonBound):
+// the answers are short and many, and std::string's checks on every append would
+// cost as much as the writing.
+struct Writer {
+  char* p;
 
-void AppendInt(std::string& out, long n) {
-  char buf[24];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, n);
-  out.append(buf, end);
-}
+  void Raw(std::string_view s) {
+    std::memcpy(p, s.data(), s.size());
+    p += s.size();
+  }
+  void Char(char c) { *p++ = c; }
+  void Int(long n) { p = std::to_chars(p, p + 24, n).ptr; }
 
-// A JSON string: `"`, `\` and control characters escaped, everything else as it is
-// (the texts are valid UTF-8: the engine's tables, and messages through OneLine).
-void AppendString(std::string& out, std::string_view s) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  static constexpr auto kEscaped = [] {
-    std::array<bool, 256> e{};
-    for (int c = 0; c < 0x20; ++c) e[static_cast<std::size_t>(c)] = true;
-    e['"'] = e['\\'] = true;
-    return e;
-  }();
-  out += '"';
-  const auto escaped = [](char c) { return kEscaped[static_cast<unsigned char>(c)]; };
-  std::size_t plain = 0;  // the start of the run not yet copied
-  for (std::size_t i = static_cast<std::size_t>(std::find_if(s.begin(), s.end(), escaped) - s.begin()); i < s.size();
-       ++i) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (!kEscaped[c]) continue;
-    out.append(s.substr(plain, i - plain));
-    plain = i + 1;
-    switch (c) {
-      case '"': out += "\\\""sv; break;
-      case '\\': out += "\\\\"sv; break;
-      case '\b': out += "\\b"sv; break;
-      case '\f': out += "\\f"sv; break;
-      case '\n': out += "\\n"sv; break;
-      case '\r': out += "\\r"sv; break;
-      case '\t': out += "\\t"sv; break;
-      default:
-        out += "\\u00"sv;
-        out += kHex[c >> 4];
-        out += kHex[c & 15];
+  // A JSON string: `"`, `\` and control characters escaped, everything else as it is
+  // (the texts are valid UTF-8: the engine's tables, and messages through OneLine).
+  // At most six bytes a byte and the quotes.
+  void String(std::string_view s) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    static constexpr auto kEscaped = [] {
+      std::array<bool, 256> e{};
+      for (int c = 0; c < 0x20; ++c) e[static_cast<std::size_t>(c)] = true;
+      e['"'] = e['\\'] = true;
+      return e;
+    }();
+    Char('"');
+    for (std::size_t i = 0;;) {
+      // The run up to the next byte to escape, copied at once.
+      std::size_t j = i;
+      while (j < s.size() && !kEscaped[static_cast<unsigned char>(s[j])]) ++j;
+      Raw(s.substr(i, j - i));
+      if (j == s.size()) break;
+      const auto c = static_cast<unsigned char>(s[j]);
+      i = j + 1;
+      *p++ = '\\';
+      switch (c) {
+        case '"': *p++ = '"'; break;
+        case '\\': *p++ = '\\'; break;
+        case '\b': *p++ = 'b'; break;
+        case '\f': *p++ = 'f'; break;
+        case '\n': *p++ = 'n'; break;
+        case '\r': *p++ = 'r'; break;
+        case '\t': *p++ = 't'; break;
+        default:
+          Raw("u00");
+          *p++ = kHex[c >> 4];
+          *p++ = kHex[c & 15];
+      }
     }
+    Char('"');
   }
-  out.append(s.substr(plain));
-  out += '"';
-}
 
-// A block in the tile notation, red fives as plain fives (`789s`, `55z`, `1111m`).
-void AppendBlock(std::string& out, const mahjong::Block& b) {
-  const int n = mahjong::NumberOf(b.kind);
-  const auto digit = [](int d) { return static_cast<char>('0' + d); };
-  switch (b.type) {
-    case mahjong::BlockType::Sequence:
-      out += digit(n);
-      out += digit(n + 1);
-      out += digit(n + 2);
-      break;
-    case mahjong::BlockType::Triplet: out.append(3, digit(n)); break;
-    case mahjong::BlockType::Quad: out.append(4, digit(n)); break;
-    case mahjong::BlockType::Pair: out.append(2, digit(n)); break;
+  // A block in the tile notation, red fives as plain fives (`789s`, `55z`, `1111m`).
+  void Block(const mahjong::Block& b) {
+    const char d = static_cast<char>('0' + mahjong::NumberOf(b.kind));
+    switch (b.type) {
+      case mahjong::BlockType::Sequence:
+        *p++ = d;
+        *p++ = static_cast<char>(d + 1);
+        *p++ = static_cast<char>(d + 2);
+        break;
+      case mahjong::BlockType::Triplet: p = std::fill_n(p, 3, d); break;
+      case mahjong::BlockType::Quad: p = std::fill_n(p, 4, d); break;
+      case mahjong::BlockType::Pair: p = std::fill_n(p, 2, d); break;
+    }
+    static constexpr char kSuits[] = {'m', 'p', 's', 'z'};
+    *p++ = kSuits[static_cast<int>(mahjong::SuitOf(b.kind))];
   }
-  static constexpr char kSuits[] = {'m', 'p', 's', 'z'};
-  out += kSuits[static_cast<int>(mahjong::SuitOf(b.kind))];
-}
+};
 
-// `"key":` after the opening brace or a comma.
-void Key(std::string& out, std::string_view key) {
-  out += '"';
-  out += key;
-  out += "\":"sv;
-}
+// Room for one string written by Writer::String.
+constexpr std::size_t StringBound(std::string_view s) { return 6 * s.size() + 2; }
 
 }  // namespace
 
-void AppendScoreJson(std::string& out, const mahjong::Score& score, std::optional<int> riichiSticks) {
-  out += "{\"schema\":"sv;
-  AppendInt(out, kSchema);
+std::size_t ScoreJsonBound(const mahjong::Score& score) {
+  // The keys, brackets and numbers of the object itself, and of each entry.
+  std::size_t n = 400;
+  if (!score.winning) return n + StringBound(score.reason) + StringBound(mahjong::NotWinningKey(score.why));
+  for (const mahjong::Yaku& y : score.yaku) n += 64 + StringBound(y.key()) + StringBound(y.name);
+  for (const mahjong::FuItem& f : score.fuItems) n += 80 + StringBound(f.key()) + StringBound(f.reason);
+  n += 80 + StringBound(mahjong::FuKey(mahjong::FuKind::OpenPinfu)) +
+       StringBound(mahjong::FuReason(mahjong::FuKind::OpenPinfu));
+  n += StringBound(mahjong::LimitName(score.limit)) + StringBound(LimitKey(score.limit));
+  return n;
+}
+
+char* WriteScoreJson(char* at, const mahjong::Score& score, std::optional<int> riichiSticks) {
+  Writer w{at};
+  w.Raw("{\"schema\":");
+  w.Int(kSchema);
   if (!score.winning) {
-    out += ",\"winning\":false,\"reason\":"sv;
-    AppendString(out, score.reason);
-    out += ",\"reason_id\":"sv;
-    AppendString(out, mahjong::NotWinningKey(score.why));
-    out += '}';
-    return;
+    w.Raw(",\"winning\":false,\"reason\":");
+    w.String(score.reason);
+    w.Raw(",\"reason_id\":");
+    w.String(mahjong::NotWinningKey(score.why));
+    w.Char('}');
+    return w.p;
   }
-  out += ",\"winning\":true,\"han\":"sv;
-  AppendInt(out, score.han);
-  out += ",\"fu\":"sv;
-  AppendInt(out, score.fu);
-  out += ",\"yaku\":["sv;
+  w.Raw(",\"winning\":true,\"han\":");
+  w.Int(score.han);
+  w.Raw(",\"fu\":");
+  w.Int(score.fu);
+  w.Raw(",\"yaku\":[");
   bool first = true;
   for (const mahjong::Yaku& y : score.yaku) {
-    out += first ? "{"sv : ",{"sv;
+    w.Raw(first ? "{\"id\":" : ",{\"id\":");
     first = false;
-    Key(out, "id");
-    AppendString(out, y.key());
-    out += ',';
-    Key(out, "name");
-    AppendString(out, y.name);
-    out += ',';
-    Key(out, "han");
-    AppendInt(out, y.han);
-    out += '}';
+    w.String(y.key());
+    w.Raw(",\"name\":");
+    w.String(y.name);
+    w.Raw(",\"han\":");
+    w.Int(y.han);
+    w.Char('}');
   }
-  out += "],\"fu_items\":["sv;
+  w.Raw("],\"fu_items\":[");
   first = true;
   auto item = [&](std::string_view id, int fu, std::string_view reason, const mahjong::Block* block) {
-    out += first ? "{"sv : ",{"sv;
+    w.Raw(first ? "{\"id\":" : ",{\"id\":");
     first = false;
-    Key(out, "id");
-    AppendString(out, id);
-    out += ',';
-    Key(out, "fu");
-    AppendInt(out, fu);
-    out += ',';
-    Key(out, "reason");
-    AppendString(out, reason);
-    out += ',';
-    Key(out, "tiles");
+    w.String(id);
+    w.Raw(",\"fu\":");
+    w.Int(fu);
+    w.Raw(",\"reason\":");
+    w.String(reason);
+    w.Raw(",\"tiles\":");
     if (block == nullptr) {
-      out += "null"sv;
+      w.Raw("null");
     } else {
-      out += '"';
-      AppendBlock(out, *block);
-      out += '"';
+      w.Char('"');
+      w.Block(*block);
+      w.Char('"');
     }
-    out += '}';
+    w.Char('}');
   };
   for (const mahjong::FuItem& f : score.fuItems) {
     item(f.key(), f.fu, f.reason, f.block >= 0 ? &score.reading.blocks[static_cast<std::size_t>(f.block)] : nullptr);
@@ -311,55 +320,67 @@ void AppendScoreJson(std::string& out, const mahjong::Score& score, std::optiona
     const mahjong::FuKind kind = mahjong::FuKind::OpenPinfu;
     item(mahjong::FuKey(kind), 10, mahjong::FuReason(kind), nullptr);
   }
-  out += "],\"limit\":"sv;
+  w.Raw("],\"limit\":");
   if (score.limit == mahjong::Limit::None) {
-    out += "null,\"limit_id\":null"sv;
+    w.Raw("null,\"limit_id\":null");
   } else {
-    AppendString(out, mahjong::LimitName(score.limit));
-    out += ",\"limit_id\":"sv;
-    AppendString(out, LimitKey(score.limit));
+    w.String(mahjong::LimitName(score.limit));
+    w.Raw(",\"limit_id\":");
+    w.String(LimitKey(score.limit));
   }
-  out += ",\"yakuman\":"sv;
-  AppendInt(out, score.yakuman);
-  out += ",\"base_points\":"sv;
-  AppendInt(out, score.basePoints);
+  w.Raw(",\"yakuman\":");
+  w.Int(score.yakuman);
+  w.Raw(",\"base_points\":");
+  w.Int(score.basePoints);
   const mahjong::Payments& p = score.payments;
   if (!p.tsumo) {
-    out += ",\"payments\":{\"ron\":"sv;
-    AppendInt(out, p.ron);
-    out += '}';
+    w.Raw(",\"payments\":{\"ron\":");
+    w.Int(p.ron);
+    w.Char('}');
   } else if (p.dealer) {
-    out += ",\"payments\":{\"tsumo\":{\"all\":"sv;
-    AppendInt(out, p.all);
-    out += "}}"sv;
+    w.Raw(",\"payments\":{\"tsumo\":{\"all\":");
+    w.Int(p.all);
+    w.Raw("}}");
   } else {
-    out += ",\"payments\":{\"tsumo\":{\"dealer\":"sv;
-    AppendInt(out, p.fromDealer);
-    out += ",\"non_dealer\":"sv;
-    AppendInt(out, p.fromNonDealer);
-    out += "}}"sv;
+    w.Raw(",\"payments\":{\"tsumo\":{\"dealer\":");
+    w.Int(p.fromDealer);
+    w.Raw(",\"non_dealer\":");
+    w.Int(p.fromNonDealer);
+    w.Raw("}}");
   }
-  out += ",\"total\":"sv;
-  AppendInt(out, p.total);
+  w.Raw(",\"total\":");
+  w.Int(p.total);
   if (riichiSticks) {
-    out += ",\"deposits\":"sv;
-    AppendInt(out, *riichiSticks * 1000L);
+    w.Raw(",\"deposits\":");
+    w.Int(*riichiSticks * 1000L);
   }
-  out += '}';
+  w.Char('}');
+  return w.p;
+}
+
+void AppendScoreJson(std::string& out, const mahjong::Score& score, std::optional<int> riichiSticks) {
+  const std::size_t old = out.size();
+  out.resize(old + ScoreJsonBound(score));
+  out.resize(static_cast<std::size_t>(WriteScoreJson(out.data() + old, score, riichiSticks) - out.data()));
 }
 
 void AppendErrorJson(std::string& out, std::string_view message, std::string_view error_id, long line) {
-  out += "{\"schema\":"sv;
-  AppendInt(out, kSchema);
-  out += ",\"error\":"sv;
-  AppendString(out, OneLine(message));
-  out += ",\"error_id\":"sv;
-  AppendString(out, error_id);
+  const std::string text = OneLine(message);
+  const std::size_t old = out.size();
+  out.resize(old + 100 + StringBound(text) + StringBound(error_id));
+  Writer w{out.data() + old};
+  w.Raw("{\"schema\":");
+  w.Int(kSchema);
+  w.Raw(",\"error\":");
+  w.String(text);
+  w.Raw(",\"error_id\":");
+  w.String(error_id);
   if (line >= 0) {
-    out += ",\"line\":"sv;
-    AppendInt(out, line);
+    w.Raw(",\"line\":");
+    w.Int(line);
   }
-  out += '}';
+  w.Char('}');
+  out.resize(static_cast<std::size_t>(w.p - out.data()));
 }
 
 }  // namespace tools

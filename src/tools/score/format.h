@@ -24,6 +24,13 @@ std::string FormatText(const mahjong::Hand& hand, const mahjong::Score& score,
 /// only `"`, `\` and control characters escaped.
 void AppendScoreJson(std::string& out, const mahjong::Score& score, std::optional<int> riichiSticks = std::nullopt);
 
+/// The most bytes WriteScoreJson writes for `score`.
+std::size_t ScoreJsonBound(const mahjong::Score& score);
+
+/// Writes the same JSON as AppendScoreJson at `at`, which has room for
+/// ScoreJsonBound(score) bytes; returns the end of what it wrote.
+char* WriteScoreJson(char* at, const mahjong::Score& score, std::optional<int> riichiSticks = std::nullopt);
+
 /// Appends the JSON form of an error: `error` (the message, made one line of valid
 /// UTF-8 by OneLine), `error_id`, and `line` when it is not negative.
 void AppendErrorJson(std::string& out, std::string_view message, std::string_view error_id, long line = -1);

@@ -219,7 +219,7 @@ void ScoreParser::Parse(std::span<const std::string_view> words, ScoreRequest& r
   } else if (concealed_.size() > 1) {
     throw UsageError("unexpected argument " + Quoted(concealed_[1]) + ": the concealed tiles are already given");
   } else {
-    r.hand.concealed = mahjong::ParseTiles(concealed_[0]);
+    mahjong::ParseTilesInto(concealed_[0], r.hand.concealed);
   }
   for (const auto& [type, tiles] : melds_) r.hand.melds.push_back(mahjong::MakeMeld(type, tiles));
   const std::string_view* win = once(kWin);

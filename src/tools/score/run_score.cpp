@@ -61,6 +61,24 @@ void AppendWords(std::string_view line, std::vector<std::string_view>& words) {
 // written in few system calls.
 constexpr std::size_t kFlushAt = 1 << 16;
 
+// The answers not yet written. The string keeps its full size and `used` says how
+// much of it holds answers, so that an answer is written into room already there.
+struct Answers {
+  std::string bytes = std::string(kFlushAt + (1 << 14), '\0');
+  std::size_t used = 0;
+
+  // Room for n more bytes at the end of the answers.
+  char* Room(std::size_t n) {
+    if (used + n > bytes.size()) bytes.resize(used + n);
+    return bytes.data() + used;
+  }
+  void Add(std::string_view s) {
+    std::memcpy(Room(s.size()), s.data(), s.size());
+    used += s.size();
+  }
+  void End(char* end) { used = static_cast<std::size_t>(end - bytes.data()); }
+};
+
 // What one batch run keeps from line to line: the parser's storage, the request
 // and the words, so that a line allocates little beyond its own tiles.
 struct BatchLines {
@@ -69,8 +87,10 @@ struct BatchLines {
   std::vector<std::string_view> words;
   std::size_t baseWords = 0;  // the command line's options, at the start of `words`
 
+  std::string error;
+
   // Answers one line into `out`, a JSON object and its newline.
-  void Answer(std::string_view line, long number, std::string& out) {
+  void Answer(std::string_view line, long number, Answers& out) {
     try {
       constexpr const char* kCommandLineOnly =
           "--batch, --help and --version are for the command line, not for a batch line";
@@ -82,11 +102,16 @@ struct BatchLines {
       }
       parser.Parse(words, request);
       if (request.batch || request.help || request.version) throw UsageError(kCommandLineOnly);
-      AppendScoreJson(out, mahjong::Calculate(request.hand, request.rules), request.riichiSticks);
+      const mahjong::Score score = mahjong::Calculate(request.hand, request.rules);
+      char* end = WriteScoreJson(out.Room(ScoreJsonBound(score) + 1), score, request.riichiSticks);
+      *end++ = '\n';
+      out.End(end);
     } catch (const mahjong::Error& e) {
-      AppendErrorJson(out, e.what(), ErrorId(e), number);
+      error.clear();
+      AppendErrorJson(error, e.what(), ErrorId(e), number);
+      error += '\n';
+      out.Add(error);
     }
-    out += '\n';
   }
 };
 
@@ -96,8 +121,15 @@ int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
     if (a != "--batch" && a != "--json") lines.words.emplace_back(a);
   }
   lines.baseWords = lines.words.size();
-  std::string answers;
-  answers.reserve(kFlushAt + 2 * kMaxLine);
+  Answers answers;
+  // Writes the answers so far; false when the write failed.
+  auto write = [&] {
+    errno = 0;
+    out.write(answers.bytes.data(), static_cast<std::streamsize>(answers.used));
+    out.flush();
+    answers.used = 0;
+    return static_cast<bool>(out);
+  };
   char buffer[kMaxLine + 1];
   long number = 0;
   for (;;) {
@@ -115,10 +147,12 @@ int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
       in.clear();
       in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
       if (in.bad()) break;
-      AppendErrorJson(answers,
+      lines.error.clear();
+      AppendErrorJson(lines.error,
                       "line " + std::to_string(number) + " is longer than " + std::to_string(kMaxLine) + " bytes",
                       "bad_option", number);
-      answers += '\n';
+      lines.error += '\n';
+      answers.Add(lines.error);
     } else {
       std::string_view text = line;
       // A byte-order mark that an editor put before the first line is not part of it.
@@ -128,27 +162,20 @@ int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
       if (first != std::string_view::npos && text[first] != '#') lines.Answer(text, number, answers);
     }
     // Answer at once when the caller is waiting; gather answers while input keeps coming.
-    if (answers.size() >= kFlushAt || in.eof() || in.rdbuf()->in_avail() <= 0) {
-      errno = 0;
-      out.write(answers.data(), static_cast<std::streamsize>(answers.size()));
-      out.flush();
-      answers.clear();
-      if (!out) return WriteFailed(err);
+    if (answers.used >= kFlushAt || in.eof() || in.rdbuf()->in_avail() <= 0) {
+      if (!write()) return WriteFailed(err);
     }
     if (in.eof()) break;
   }
   if (in.bad()) {
     const int code = errno;
-    errno = 0;
-    out.write(answers.data(), static_cast<std::streamsize>(answers.size()));
-    out.flush();
+    write();
     err << kProgram << "cannot read standard input";
     if (code != 0) err << ": " << std::strerror(code);
     err << "\n" << std::flush;
     return 2;
   }
-  errno = 0;
-  out.write(answers.data(), static_cast<std::streamsize>(answers.size()));
+  if (answers.used > 0 && !write()) return WriteFailed(err);
   return Finish(out, err, 0);
 }
 
