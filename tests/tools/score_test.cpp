@@ -414,6 +414,34 @@ TEST(ScoreBatch, OneAnswerPerHandInOrderWithCommandLineOptionsOnEveryLine) {
   EXPECT_EQ(answers[5]["payments"]["tsumo"]["all"], 1000);  // the dealer's riichi tsumo, 2 han 30 fu
 }
 
+// One parser serves every line: nothing of a line (its situation, rules, melds,
+// indicators, deposits) reaches the next. Each answer in a batch is the line's answer
+// alone.
+TEST(ScoreBatch, EachLineIsAnsweredAsIfAlone) {
+  const char* const lines[] = {
+      "234m567p23477s111z --win 7s --seat S --tsumo --riichi --dora 6s --honba 3 --riichi-sticks 2",
+      "123m456p789p79s11s8s --seat S",
+      "123m456p789s234s55p --riichi --ura 4p --ura 4p --double-wind-pair-fu 2 --no-kazoe",
+      "456p789s234s55p --chi 123m",
+      "55m --kan 2222m --kan 3333p --ankan 4444s --kan 6666s --kiriage --round S",
+      "12x",
+      "123m456p789p79s11s8s",
+      "1112345678999m5m --double-yakuman --tsumo",
+      "111122223333m44p",
+      "234m567p3488s5s --chi 678s --seat S --no-open-tanyao",
+      "234m567p3488s5s --chi 678s --seat S",
+  };
+  std::string input;
+  for (const char* line : lines) input += std::string(line) + "\n";
+  const std::vector<json> answers = JsonLines(RunLine("--batch", input).out);
+  ASSERT_EQ(answers.size(), std::size(lines));
+  for (std::size_t i = 0; i < std::size(lines); ++i) {
+    json alone = json::parse(RunLine(std::string(lines[i]) + " --json").out);
+    if (alone.contains("error")) alone["line"] = i + 1;
+    EXPECT_EQ(answers[i], alone) << lines[i];
+  }
+}
+
 TEST(ScoreBatch, RefusesTilesOnTheCommandLineAndSkipsOverlongLines) {
   const ScoreRun tiles = RunLine("--batch 123m456p789p79s11s8s");
   EXPECT_EQ(tiles.status, 2);
