@@ -62,13 +62,23 @@ bool ParseLocalTime(const std::string& text, engine::LocalTime& out) {
 
 namespace {
 
-// Numbers finite as well as in range: CLI11's range checks let NaN through.
+// Plain decimal numbers only, as the driver reads them: CLI11's own conversion also
+// takes 0x10, 0o17 and 0b11, and its range checks let NaN through.
 const CLI::Validator kFinite(
     [](std::string& text) {
       double value = 0.0;
-      return CLI::detail::lexical_cast(text, value) && std::isfinite(value) ? std::string() : "not finite: " + text;
+      const char* end = text.data() + text.size();
+      const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+      return ec == std::errc() && ptr == end && std::isfinite(value) ? std::string() : "not a finite number: " + text;
     },
     "FINITE");
+
+const CLI::Validator kWhole(
+    [](std::string& text) {
+      long long value = 0;
+      return ParseInt(text, value) ? std::string() : "not a whole number: " + text;
+    },
+    "WHOLE");
 
 // CLI11 saturates an integer that does not fit; such a seed is refused instead.
 const CLI::Validator kFitsInteger(
@@ -117,7 +127,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
       ->option_text("FILE");
   auto* screenOption = app.add_option("--screen", screen, "Screen size in pixels (default 1080x1920)")
                            ->delimiter('x')
-                           ->check(side)
+                           ->check(kWhole & side)
                            ->option_text("WxH");
   auto* safeAreaOption =
       app.add_option("--safe-area", safeArea, "Safe area in pixels, lower-left origin (default the whole screen)")
@@ -140,7 +150,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   auto* windowOption =
       app.add_option("--window", window, "First window size (default: 90% of the display's usable height)")
           ->delimiter('x')
-          ->check(side)
+          ->check(kWhole & side)
           ->option_text("WxH");
   const Expectation expectations[] = {
       {screenOption, "WxH with positive whole numbers", 'x'}, {safeAreaOption, "X,Y,W,H numbers", ','},

@@ -67,12 +67,14 @@ void Score1(const Hand& hand, const Rules& rules, const HandFacts& facts, const 
 }
 
 // Whether a winning score goes before the best so far: the most points, then a
-// real yakuman over a counted one that pays the same, then han, then fu.
+// real yakuman over a counted one that pays the same, then han, then fu, then the
+// larger sum before rounding (of 111s and 777s that both round to 30 fu, the
+// breakdown shown is the 8-fu terminal triplet's).
 bool Better(const Score& s, const Score& best) {
   const bool yakuman = s.limit == Limit::Yakuman;
   const bool bestYakuman = best.limit == Limit::Yakuman;
-  return std::tie(s.payments.total, yakuman, s.han, s.fu) >
-         std::tie(best.payments.total, bestYakuman, best.han, best.fu);
+  return std::tie(s.payments.total, yakuman, s.han, s.fu, s.fuTotal) >
+         std::tie(best.payments.total, bestYakuman, best.han, best.fu, best.fuTotal);
 }
 
 }  // namespace

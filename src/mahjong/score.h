@@ -63,7 +63,7 @@ Score ScoreReading(const Hand& hand, const Rules& rules, const Reading& reading)
 
 /// Validates the hand (throws HandError) and scores its best reading:
 /// the most points, then a yakuman over a counted yakuman, then the most
-/// han, then the most fu. A hand that is not complete or has no yaku comes
+/// han, then the most fu, then the larger fu sum before rounding. A hand that is not complete or has no yaku comes
 /// back with winning false and a reason.
 Score Calculate(const Hand& hand, const Rules& rules = {});
 

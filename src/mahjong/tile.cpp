@@ -27,15 +27,20 @@ constexpr char kSuitLetters[] = {'m', 'p', 's', 'z'};
 }  // namespace
 
 std::vector<Tile> ParseTiles(std::string_view text) {
-  if (text.empty()) throw ParseError("empty tile string");
   std::vector<Tile> tiles;
-  std::string digits;
+  ParseTilesInto(text, tiles);
+  return tiles;
+}
+
+void ParseTilesInto(std::string_view text, std::vector<Tile>& tiles) {
+  tiles.clear();
+  if (text.empty()) throw ParseError("empty tile string");
+  tiles.reserve(text.size());  // at most one tile a character: one allocation at most
+  std::size_t run = 0;         // where the digits before the next suit letter start
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c >= '0' && c <= '9') {
-      digits.push_back(c);
-      continue;
-    }
+    if (c >= '0' && c <= '9') continue;
+    const std::string_view digits = text.substr(run, i - run);
     const int suit = SuitIndex(c);
     if (suit < 0) {
       // Name a multi-byte UTF-8 character (a full-width digit, a kanji) whole.
@@ -58,13 +63,19 @@ std::vector<Tile> ParseTiles(std::string_view text) {
         tiles.push_back(Tile{suit * 9 + n - 1, false});
       }
     }
-    digits.clear();
+    run = i + 1;
   }
-  if (!digits.empty()) Fail(text, "digits '" + digits + "' without a suit letter");
-  return tiles;
+  if (run < text.size()) Fail(text, "digits '" + std::string(text.substr(run)) + "' without a suit letter");
 }
 
 Tile ParseTile(std::string_view text) {
+  // The common case, one digit and its letter, without the vector of ParseTiles.
+  if (text.size() == 2 && text[0] >= '0' && text[0] <= '9') {
+    const int suit = SuitIndex(text[1]);
+    const int n = text[0] - '0';
+    if (suit >= 0 && suit < 3) return n == 0 ? Tile{suit * 9 + 4, true} : Tile{suit * 9 + n - 1, false};
+    if (suit == 3 && n >= 1 && n <= 7) return Tile{26 + n, false};
+  }
   std::vector<Tile> tiles = ParseTiles(text);
   if (tiles.size() != 1) {
     std::string message = "bad tile '";

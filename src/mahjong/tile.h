@@ -76,6 +76,8 @@ constexpr int DoraFromIndicator(int kind) {
 /// Parses tiles such as `234m0p11z` (digits before their suit letter).
 /// Throws ParseError with a one-line message for anything else.
 std::vector<Tile> ParseTiles(std::string_view text);
+/// The same into `into` (replaced; its storage is reused).
+void ParseTilesInto(std::string_view text, std::vector<Tile>& into);
 /// Parses exactly one tile (`5p`, `0s`, `7z`).
 Tile ParseTile(std::string_view text);
 /// Writes tiles in the same notation, grouping runs of one suit (`123m45p`).

@@ -56,6 +56,12 @@ TEST(CommandLine, RefusedValuesAreNamedWithTheValueAsGiven) {
       {{"--seed", "-3"}, "--seed: expected a non-negative whole number, got '-3'"},
       {{"--seed", "99999999999999999999"}, "--seed: expected a non-negative whole number, got '99999999999999999999'"},
       {{"--ad-load-seconds", "inf"}, "--ad-load-seconds: expected a non-negative number, got 'inf'"},
+      // Numbers are plain decimals, as the driver's: no hexadecimal, octal or binary forms.
+      {{"--safe-area", "0x0,0,1,1"}, "--safe-area: expected X,Y,W,H numbers, got '0x0,0,1,1'"},
+      {{"--ad-load-seconds", "0x10"}, "--ad-load-seconds: expected a non-negative number, got '0x10'"},
+      {{"--screen", "0b11x10"}, "--screen: expected WxH with positive whole numbers, got '0b11x10'"},
+      {{"--window", "360x0o17"}, "--window: expected WxH with positive whole numbers, got '360x0o17'"},
+      {{"--seed", "0x10"}, "--seed: expected a non-negative whole number, got '0x10'"},
       {{"--now", "2026-13-01T00:00:00"}, "--now: expected a date YYYY-MM-DDTHH:MM:SS, got '2026-13-01T00:00:00'"},
   };
   for (const auto& [args, message] : cases) EXPECT_EQ(ErrorOf(args), message) << args[0] << " " << args[1];

@@ -104,4 +104,21 @@ TEST(Fu, SanankouReadingBeatsTheShanponReading) {
   EXPECT_EQ(s.reading.wait, mahjong::Wait::Ryanmen);
 }
 
+// Two readings that pay the same and round to the same fu: the breakdown shown is the
+// one with the larger sum before rounding, whichever the engine meets first.
+TEST(Fu, ATieInPointsAndFuShowsTheLargerUnroundedSum) {
+  const std::pair<const char*, const char*> cases[] = {
+      // 111s+234s+567s+77s (8 fu) against 11s+123s+456s+777s (4 fu), both 30.
+      {"234m11123456777s --win 4s --tsumo", "base 20, tsumo 2, ankou_terminal 111s 8"},
+      // The mirror: 333s (4 fu) against 999s (8 fu).
+      {"234m33345678999s --win 6s --tsumo", "base 20, tsumo 2, ankou_terminal 999s 8"},
+  };
+  for (const auto& [line, items] : cases) {
+    const mahjong::Score s = ScoreOf(line);
+    EXPECT_EQ(s.fu, 30) << line;
+    EXPECT_EQ(s.fuTotal, 30) << line;
+    EXPECT_EQ(mahjong_test::FuItems(s), items) << line;
+  }
+}
+
 }  // namespace

@@ -51,7 +51,7 @@ const BadHand kCases[] = {
     {"123m456p789s234s55p --chankan --tsumo", "impossible hand: chankan is a win by ron"},
     {"123m456p789s234s55p --chankan --houtei", "impossible hand: chankan and houtei together"},
     {"123m456p789s234s55p --tenhou --tsumo --seat S", "impossible hand: tenhou is the dealer's win"},
-    {"123m456p789s234s55p --tenhou", "impossible hand: tenhou is a win by tsumo"},
+    {"123m456p789s234s55p --tenhou --chankan", "impossible hand: chankan is a win by ron"},
     {"456p789s234s55p --ankan 1111m --tenhou --tsumo", "impossible hand: tenhou with a meld"},
     {"123m456p789s234s55p --tenhou --tsumo --riichi", "impossible hand: tenhou with riichi, haitei or rinshan"},
     {"123m456p789s234s55p --chiihou --tsumo", "impossible hand: chiihou is a non-dealer's win"},
@@ -80,6 +80,22 @@ TEST(Hand, PossibleSituationsAreAccepted) {
        }) {
     EXPECT_NO_THROW(mahjong_test::ScoreOf(line)) << line;
   }
+}
+
+// The command line makes tenhou and chiihou tsumo wins; a Hand built otherwise is refused.
+TEST(Hand, TenhouAndChiihouWonByRonAreRefused) {
+  mahjong::Hand hand = mahjong_test::Request("123m456p789s234s55p").hand;
+  hand.tenhou = true;
+  try {
+    mahjong::Validate(hand);
+    ADD_FAILURE() << "accepted";
+  } catch (const mahjong::HandError& e) {
+    EXPECT_STREQ(e.what(), "impossible hand: tenhou is a win by tsumo");
+  }
+  hand.tenhou = false;
+  hand.chiihou = true;
+  hand.seat = mahjong::Wind::South;
+  EXPECT_THROW(mahjong::Validate(hand), mahjong::HandError);
 }
 
 // A meld put together by hand rather than by MakeMeld is checked as it stands.

@@ -78,4 +78,33 @@ TEST(Tile, Classes) {
   EXPECT_EQ(mahjong::NumberOf(ParseTile("7z").kind), 7);
 }
 
+// Every two-character tile reads as the same tile, or fails with the same message, as
+// the tile string it is.
+TEST(Tile, OneTileReadsAsItsTileString) {
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    for (char letter : {'m', 'p', 's', 'z', 'x'}) {
+      const std::string text{digit, letter};
+      SCOPED_TRACE(text);
+      std::string viaString, viaTile;
+      std::vector<Tile> tiles;
+      try {
+        tiles = ParseTiles(text);
+      } catch (const ParseError& e) {
+        viaString = e.what();
+      }
+      Tile tile;
+      try {
+        tile = ParseTile(text);
+      } catch (const ParseError& e) {
+        viaTile = e.what();
+      }
+      EXPECT_EQ(viaTile, viaString);
+      if (viaString.empty()) {
+        ASSERT_EQ(tiles.size(), 1u);
+        EXPECT_EQ(tile, tiles[0]);
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -94,6 +94,26 @@ TEST(ScoreArguments, BadInputIsStatus2WithOneLineAndAnErrorObjectUnderJson) {
       {"123m456p789s234s55p --win 5p --win 2s", "--win is given 2 times ('5p' and '2s'); give it once", "bad_option"},
       {"123m456p789s234s55p --seat S --seat W", "--seat is given 2 times ('S' and 'W'); give it once", "bad_option"},
       {"123m456p789s234s55p --win 55p", "bad tile '55p': expected exactly one tile", "bad_tiles"},
+      {"123m456p789s234s55p --tsumo=yes", "--tsumo takes no value, not 'yes'", "bad_option"},
+      {"123m456p789s234s55p --honba 0x10", "--honba takes a whole number from 0 to 999, not '0x10'", "bad_option"},
+      {"123m456p789s234s55p --honba +1", "--honba takes a whole number from 0 to 999, not '+1'", "bad_option"},
+      {"123m456p789s234s55p --riichi-sticks 0x2", "--riichi-sticks takes a whole number from 0 to 999, not '0x2'",
+       "bad_option"},
+      {"123m456p789s234s55p --riichi-sticks -1", "--riichi-sticks takes a whole number from 0 to 999, not '-1'",
+       "bad_option"},
+      {"123m456p789s234s55p --riichi-sticks 2 --riichi-sticks 3",
+       "--riichi-sticks is given 2 times ('2' and '3'); give it once", "bad_option"},
+      // The winning tile given with --win but left out of the concealed tiles.
+      {"123m456p789s234s5p --win 5p",
+       "impossible hand: 13 concealed tiles, expected 14 with 0 meld(s): write the winning tile 5p among the "
+       "concealed tiles too",
+       "impossible_hand"},
+      {"123m456p789s5p --pon 777z --win 5p",
+       "impossible hand: 10 concealed tiles, expected 11 with 1 meld(s): write the winning tile 5p among the "
+       "concealed tiles too",
+       "impossible_hand"},
+      // Without --win the last tile is the winning tile: a short hand is only short.
+      {"123m456p789s234s5p", "impossible hand: 13 concealed tiles, expected 14 with 0 meld(s)", "impossible_hand"},
       {"123m456p789s234s55q", "bad tile string '123m456p789s234s55q': unexpected character 'q'", "bad_tiles"},
       {"123m456p789s234s55p --dora 9z", "bad tile string '9z': honours are 1z to 7z, not 9z", "bad_tiles"},
       {"456p789s234s55p --chi 135m", "bad meld: chi 135m is not three consecutive tiles of one suit",
@@ -141,15 +161,27 @@ TEST(ScoreArguments, MessagesEscapeControlCharactersAndBytesThatAreNotUtf8) {
 }
 
 TEST(ScoreArguments, HelpAndVersionWinOverEverythingElse) {
-  for (const char* line : {"--help", "-h", "12x --help", "123m456p789s234s55p --seat X --help"}) {
+  // -h anywhere, before or after bad words, also where a value was expected.
+  for (const char* line :
+       {"--help", "-h", "12x --help", "123m456p789s234s55p --seat X --help", "123m456p789s234s55p --kan 333m -h",
+        "-h --kan 333m", "--frobnicate -h", "--win -h", "--batch -h", "--honba 0x10 --help --json"}) {
     const ScoreRun r = RunLine(line);
     EXPECT_EQ(r.status, 0) << line;
-    EXPECT_NE(r.out.find("Usage: tallymora-score [OPTIONS] [CONCEALED...]"), std::string::npos) << line;
+    EXPECT_EQ(r.out.rfind("Scores a riichi-mahjong hand: its yaku, fu and points.\nUsage: tallymora-score", 0), 0u)
+        << line;
     EXPECT_EQ(r.err, "");
   }
-  const ScoreRun v = RunLine("--version");
-  EXPECT_EQ(v.status, 0);
-  EXPECT_EQ(v.out, "tallymora-score 0.1\n");
+  // The usage names every option the calculator takes.
+  const std::string usage = RunLine("-h").out;
+  for (const char* option : {"--win TILE", "--chi TILES", "--ankan TILES", "--chiihou", "--honba N",
+                             "--riichi-sticks N", "--double-wind-pair-fu FU", "--batch", "--version"}) {
+    EXPECT_NE(usage.find(std::string("  ") + option + " "), std::string::npos) << option;
+  }
+  for (const char* line : {"--version", "12x --version", "--kan 333m --version"}) {
+    const ScoreRun v = RunLine(line);
+    EXPECT_EQ(v.status, 0);
+    EXPECT_EQ(v.out, "tallymora-score 0.1\n");
+  }
 }
 
 json JsonOf(const std::string& line) {
@@ -261,9 +293,12 @@ TEST(ScoreText, OpenPinfuShapeIsTwentyFuScoredAsThirty) {
 
 TEST(ScoreText, TsumoLimitsYakumanAndHonba) {
   auto text = [](const std::string& line) { return RunLine(line).out; };
-  EXPECT_NE(
-      text("123m456p23478s99s6s --seat S --tsumo --honba 2").find("子のツモ：子600点・親900点（2本場込み）　計2,100点"),
-      std::string::npos);
+  // The dealer's share first, as the score table writes it; figures below ten full-width.
+  EXPECT_NE(text("123m456p23478s99s6s --seat S --tsumo --honba 2")
+                .find("子のツモ：親900点・子600点（２本場込み）　計2,100点"),
+            std::string::npos);
+  EXPECT_NE(text("123m456p789s234s55p --seat S --riichi --honba 12").find("子のロン：4,900点（12本場込み）\n"),
+            std::string::npos);
   EXPECT_NE(text("123m456p23478s99s6s --tsumo").find("親のツモ：700点オール　計2,100点"), std::string::npos);
   EXPECT_NE(text("123m456p789s234s55p --seat S --riichi --dora 4p --dora 4p").find("７翻40符　跳満　12,000点"),
             std::string::npos);
@@ -279,6 +314,72 @@ std::vector<json> JsonLines(const std::string& out) {
   std::istringstream in(out);
   for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
   return lines;
+}
+
+// "役がありません" says what the hand lacks: a closed hand without a yaku is a ron
+// without riichi, an open one needs a yaku of its own; dora are no yaku.
+TEST(ScoreText, NoYakuSaysWhatIsMissing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"123m456p789s234s55p --seat S", "役がありません\n門前の手は、立直をかければロンでもアガれます\n"},
+      {"123m456p789s55p --ankan 2222s --seat S", "役がありません\n門前の手は、立直をかければロンでもアガれます\n"},
+      {"123m456p789s55p --pon 222s --seat S", "役がありません\n鳴いた手には、役牌やタンヤオなどの役が要ります\n"},
+      {"123m456p789s234s55p --seat S --dora 3p",
+       "役がありません\n門前の手は、立直をかければロンでもアガれます（ドラは役になりません）\n"},
+      {"123m406p789s55p --chi 234s --seat S",
+       "役がありません\n鳴いた手には、役牌やタンヤオなどの役が要ります（ドラは役になりません）\n"},
+      // An indicator whose dora the hand does not hold says nothing of dora.
+      {"123m456p789s234s55p --seat S --dora 7z", "役がありません\n門前の手は、立直をかければロンでもアガれます\n"},
+  };
+  for (const auto& [line, text] : cases) {
+    const ScoreRun r = RunLine(line);
+    EXPECT_EQ(r.status, 1) << line;
+    EXPECT_EQ(r.out, text) << line;
+    // The JSON keeps its stable reason.
+    EXPECT_EQ(JsonOf(line)["reason"], "役がありません") << line;
+  }
+}
+
+// The first hand and the first draw are tsumo wins whether or not --tsumo is given.
+TEST(ScoreArguments, TenhouAndChiihouAreTsumoWins) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"123m456p789s234s55p --tenhou", R"({"tsumo": {"all": 16000}})"},
+      {"123m456p789s234s55p --tenhou --tsumo", R"({"tsumo": {"all": 16000}})"},
+      {"123m456p789s234s55p --chiihou --seat S", R"({"tsumo": {"dealer": 16000, "non_dealer": 8000}})"},
+  };
+  for (const auto& [line, payments] : cases) {
+    const json j = JsonOf(line);
+    EXPECT_EQ(j["yakuman"], 1) << line;
+    EXPECT_EQ(j["payments"], json::parse(payments)) << line;
+  }
+  // A ron-only situation beside them still contradicts the tsumo.
+  EXPECT_EQ(RunLine("123m456p789s234s55p --tenhou --houtei").err,
+            "tallymora-score: impossible hand: houtei is a win by ron\n");
+}
+
+// Riichi deposits go to the winner: a line of their own in the text, `deposits` in the
+// JSON, and the losers' payments as without them.
+TEST(ScoreText, RiichiSticksAreCollectedByTheWinner) {
+  const std::string tsumo = "234m567p23477s111z --win 7s --seat S --tsumo --riichi --dora 6s --honba 1";
+  EXPECT_NE(RunLine(tsumo + " --riichi-sticks 2").out.find("（１本場込み）　計8,300点\n供託：２本　2,000点\n"),
+            std::string::npos);
+  EXPECT_EQ(RunLine(tsumo).out.find("供託"), std::string::npos);
+  const json with = JsonOf(tsumo + " --riichi-sticks=3");
+  const json without = JsonOf(tsumo);
+  EXPECT_EQ(with["deposits"], 3000);
+  EXPECT_EQ(with["payments"], without["payments"]);
+  EXPECT_EQ(with["total"], without["total"]);
+  EXPECT_FALSE(without.contains("deposits"));
+  EXPECT_EQ(JsonOf(tsumo + " --riichi-sticks 0")["deposits"], 0);
+  EXPECT_NE(RunLine("123m456p789s234s55p --seat S --riichi --riichi-sticks 12").out.find("供託：12本　12,000点\n"),
+            std::string::npos);
+  // A hand that does not win collects nothing.
+  EXPECT_FALSE(JsonOf("123m456p789s234s55p --seat S --riichi-sticks 1").contains("deposits"));
+  // In a batch, the command line's deposits are on every line.
+  const ScoreRun batch =
+      RunLine("--batch --riichi-sticks 1", "123m456p789p79s11s8s --riichi\n123m456p789p79s11s8s --tsumo\n");
+  const std::vector<json> answers = JsonLines(batch.out);
+  ASSERT_EQ(answers.size(), 2u);
+  for (const json& a : answers) EXPECT_EQ(a["deposits"], 1000);
 }
 
 TEST(ScoreBatch, OneAnswerPerHandInOrderWithCommandLineOptionsOnEveryLine) {
@@ -311,6 +412,34 @@ TEST(ScoreBatch, OneAnswerPerHandInOrderWithCommandLineOptionsOnEveryLine) {
   // The fault is the --batch on the line, not its tiles, which every line has.
   EXPECT_EQ(answers[4]["error"], "--batch, --help and --version are for the command line, not for a batch line");
   EXPECT_EQ(answers[5]["payments"]["tsumo"]["all"], 1000);  // the dealer's riichi tsumo, 2 han 30 fu
+}
+
+// One parser serves every line: nothing of a line (its situation, rules, melds,
+// indicators, deposits) reaches the next. Each answer in a batch is the line's answer
+// alone.
+TEST(ScoreBatch, EachLineIsAnsweredAsIfAlone) {
+  const char* const lines[] = {
+      "234m567p23477s111z --win 7s --seat S --tsumo --riichi --dora 6s --honba 3 --riichi-sticks 2",
+      "123m456p789p79s11s8s --seat S",
+      "123m456p789s234s55p --riichi --ura 4p --ura 4p --double-wind-pair-fu 2 --no-kazoe",
+      "456p789s234s55p --chi 123m",
+      "55m --kan 2222m --kan 3333p --ankan 4444s --kan 6666s --kiriage --round S",
+      "12x",
+      "123m456p789p79s11s8s",
+      "1112345678999m5m --double-yakuman --tsumo",
+      "111122223333m44p",
+      "234m567p3488s5s --chi 678s --seat S --no-open-tanyao",
+      "234m567p3488s5s --chi 678s --seat S",
+  };
+  std::string input;
+  for (const char* line : lines) input += std::string(line) + "\n";
+  const std::vector<json> answers = JsonLines(RunLine("--batch", input).out);
+  ASSERT_EQ(answers.size(), std::size(lines));
+  for (std::size_t i = 0; i < std::size(lines); ++i) {
+    json alone = json::parse(RunLine(std::string(lines[i]) + " --json").out);
+    if (alone.contains("error")) alone["line"] = i + 1;
+    EXPECT_EQ(answers[i], alone) << lines[i];
+  }
 }
 
 TEST(ScoreBatch, RefusesTilesOnTheCommandLineAndSkipsOverlongLines) {
@@ -391,6 +520,40 @@ TEST(ScoreBatch, FlushesWhenNoFurtherInputIsWaitingAndNotOtherwise) {
     EXPECT_EQ(tools::RunScore({"--batch"}, in, out, err), 0);
     EXPECT_GE(buffer.flushes, 3);
   }
+}
+
+// Zeros without a newline, as /dev/zero gives, until something has been answered;
+// then the input ends. Gives up after a few MB so that a fault fails the test instead of
+// hanging it.
+class ZerosUntilAnswered : public std::streambuf {
+ public:
+  explicit ZerosUntilAnswered(const std::stringbuf& answers) : answers_(answers) {}
+  std::size_t served = 0;
+
+ protected:
+  int_type underflow() override {
+    if (!answers_.str().empty() || served >= (std::size_t{4} << 20)) return traits_type::eof();
+    served += chunk_.size();
+    setg(chunk_.data(), chunk_.data(), chunk_.data() + chunk_.size());
+    return 0;
+  }
+
+ private:
+  const std::stringbuf& answers_;
+  std::string chunk_ = std::string(1024, '\0');
+};
+
+TEST(ScoreBatch, ALineThatNeverEndsIsAnsweredAsItPassesTheLimit) {
+  std::stringbuf answers;
+  ZerosUntilAnswered source(answers);
+  std::istream in(&source);
+  std::ostream out(&answers);
+  std::ostringstream err;
+  EXPECT_EQ(tools::RunScore({"--batch"}, in, out, err), 0);
+  const std::vector<json> lines = JsonLines(answers.str());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0]["error"], "line 1 is longer than 4096 bytes");
+  EXPECT_LE(source.served, 2 * 4096u);
 }
 
 TEST(ScoreOutput, AFailedWriteIsStatus2WithOneLine) {

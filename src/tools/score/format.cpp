@@ -1,6 +1,10 @@
 #include "tools/score/format.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 
 #include "text/numbers.h"
 
@@ -91,8 +95,40 @@ std::string OneLine(std::string_view s) {
   return out;
 }
 
-std::string FormatText(const mahjong::Hand& hand, const mahjong::Score& score) {
-  if (!score.winning) return std::string(score.reason) + "\n";
+namespace {
+
+// The hint after "役がありません": what the hand lacks to win.
+std::string_view NoYakuHint(const mahjong::Hand& hand) {
+  // A closed hand won by tsumo always has 門前清自摸和, and riichi is a yaku: a closed
+  // hand without one is a ron without riichi.
+  if (hand.closed()) return "門前の手は、立直をかければロンでもアガれます";
+  return "鳴いた手には、役牌やタンヤオなどの役が要ります";
+}
+
+// Whether the hand holds a dora or a red five, which a player may take for a yaku.
+bool HoldsDora(const mahjong::Hand& hand) {
+  auto dora = [&](const mahjong::Tile& t) {
+    if (t.red) return true;
+    return std::any_of(hand.doraIndicators.begin(), hand.doraIndicators.end(),
+                       [&](const mahjong::Tile& i) { return mahjong::DoraFromIndicator(i.kind) == t.kind; });
+  };
+  if (std::any_of(hand.concealed.begin(), hand.concealed.end(), dora)) return true;
+  return std::any_of(hand.melds.begin(), hand.melds.end(),
+                     [&](const mahjong::Meld& m) { return std::any_of(m.tiles.begin(), m.tiles.end(), dora); });
+}
+
+}  // namespace
+
+std::string FormatText(const mahjong::Hand& hand, const mahjong::Score& score, std::optional<int> riichiSticks) {
+  if (!score.winning) {
+    std::string out = std::string(score.reason) + "\n";
+    if (score.why == mahjong::NotWinning::NoYaku) {
+      out += NoYakuHint(hand);
+      if (HoldsDora(hand)) out += "（ドラは役になりません）";
+      out += "\n";
+    }
+    return out;
+  }
   std::string out = "【役】\n";
   for (const mahjong::Yaku& y : score.yaku) {
     out += y.name;
@@ -129,70 +165,222 @@ std::string FormatText(const mahjong::Hand& hand, const mahjong::Score& score) {
   } else if (p.dealer) {
     out += "ツモ：" + Points(p.all) + "オール";
   } else {
-    out += "ツモ：子" + Points(p.fromNonDealer) + "・親" + Points(p.fromDealer);
+    // The dealer first, as the score table writes it.
+    out += "ツモ：親" + Points(p.fromDealer) + "・子" + Points(p.fromNonDealer);
   }
-  if (hand.honba > 0) out += "（" + std::to_string(hand.honba) + "本場込み）";
+  if (hand.honba > 0) out += "（" + text::SmallNumber(hand.honba) + "本場込み）";
   if (p.tsumo) out += "　計" + Points(p.total);
   out += "\n";
+  if (riichiSticks) out += "供託：" + text::SmallNumber(*riichiSticks) + "本　" + Points(*riichiSticks * 1000) + "\n";
   return out;
 }
 
-nlohmann::ordered_json ScoreJson(const mahjong::Score& score) {
-  using Json = nlohmann::ordered_json;
-  Json j;
-  j["schema"] = kSchema;
-  j["winning"] = score.winning;
-  if (!score.winning) {
-    j["reason"] = score.reason;
-    j["reason_id"] = mahjong::NotWinningKey(score.why);
-    return j;
+namespace {
+
+// The JSON is written through a pointer into room made beforehand (ScoreJsonBound):
+// the answers are short and many, and std::string's checks on every append would
+// cost as much as the writing.
+struct Writer {
+  char* p;
+
+  void Raw(std::string_view s) {
+    std::memcpy(p, s.data(), s.size());
+    p += s.size();
   }
-  j["han"] = score.han;
-  j["fu"] = score.fu;
-  Json yaku = Json::array();
-  for (const mahjong::Yaku& y : score.yaku) yaku.push_back(Json{{"id", y.key()}, {"name", y.name}, {"han", y.han}});
-  j["yaku"] = std::move(yaku);
-  Json items = Json::array();
-  for (const mahjong::FuItem& item : score.fuItems) {
-    Json tiles = nullptr;
-    if (item.block >= 0) tiles = mahjong::ToString(score.reading.blocks[static_cast<std::size_t>(item.block)]);
-    items.push_back(Json{{"id", item.key()}, {"fu", item.fu}, {"reason", item.reason}, {"tiles", tiles}});
+  void Char(char c) { *p++ = c; }
+  void Int(long n) { p = std::to_chars(p, p + 24, n).ptr; }
+
+  // A JSON string: `"`, `\` and control characters escaped, everything else as it is
+  // (the texts are valid UTF-8: the engine's tables, and messages through OneLine).
+  // At most six bytes a byte and the quotes.
+  void String(std::string_view s) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    static constexpr auto kEscaped = [] {
+      std::array<bool, 256> e{};
+      for (int c = 0; c < 0x20; ++c) e[static_cast<std::size_t>(c)] = true;
+      e['"'] = e['\\'] = true;
+      return e;
+    }();
+    Char('"');
+    for (std::size_t i = 0;;) {
+      // The run up to the next byte to escape, copied at once.
+      std::size_t j = i;
+      while (j < s.size() && !kEscaped[static_cast<unsigned char>(s[j])]) ++j;
+      Raw(s.substr(i, j - i));
+      if (j == s.size()) break;
+      const auto c = static_cast<unsigned char>(s[j]);
+      i = j + 1;
+      *p++ = '\\';
+      switch (c) {
+        case '"': *p++ = '"'; break;
+        case '\\': *p++ = '\\'; break;
+        case '\b': *p++ = 'b'; break;
+        case '\f': *p++ = 'f'; break;
+        case '\n': *p++ = 'n'; break;
+        case '\r': *p++ = 'r'; break;
+        case '\t': *p++ = 't'; break;
+        default:
+          Raw("u00");
+          *p++ = kHex[c >> 4];
+          *p++ = kHex[c & 15];
+      }
+    }
+    Char('"');
+  }
+
+  // A block in the tile notation, red fives as plain fives (`789s`, `55z`, `1111m`).
+  void Block(const mahjong::Block& b) {
+    const char d = static_cast<char>('0' + mahjong::NumberOf(b.kind));
+    switch (b.type) {
+      case mahjong::BlockType::Sequence:
+        *p++ = d;
+        *p++ = static_cast<char>(d + 1);
+        *p++ = static_cast<char>(d + 2);
+        break;
+      case mahjong::BlockType::Triplet: p = std::fill_n(p, 3, d); break;
+      case mahjong::BlockType::Quad: p = std::fill_n(p, 4, d); break;
+      case mahjong::BlockType::Pair: p = std::fill_n(p, 2, d); break;
+    }
+    static constexpr char kSuits[] = {'m', 'p', 's', 'z'};
+    *p++ = kSuits[static_cast<int>(mahjong::SuitOf(b.kind))];
+  }
+};
+
+// Room for one string written by Writer::String.
+constexpr std::size_t StringBound(std::string_view s) { return 6 * s.size() + 2; }
+
+}  // namespace
+
+std::size_t ScoreJsonBound(const mahjong::Score& score) {
+  // The keys, brackets and numbers of the object itself, and of each entry.
+  std::size_t n = 400;
+  if (!score.winning) return n + StringBound(score.reason) + StringBound(mahjong::NotWinningKey(score.why));
+  for (const mahjong::Yaku& y : score.yaku) n += 64 + StringBound(y.key()) + StringBound(y.name);
+  for (const mahjong::FuItem& f : score.fuItems) n += 80 + StringBound(f.key()) + StringBound(f.reason);
+  n += 80 + StringBound(mahjong::FuKey(mahjong::FuKind::OpenPinfu)) +
+       StringBound(mahjong::FuReason(mahjong::FuKind::OpenPinfu));
+  n += StringBound(mahjong::LimitName(score.limit)) + StringBound(LimitKey(score.limit));
+  return n;
+}
+
+char* WriteScoreJson(char* at, const mahjong::Score& score, std::optional<int> riichiSticks) {
+  Writer w{at};
+  w.Raw("{\"schema\":");
+  w.Int(kSchema);
+  if (!score.winning) {
+    w.Raw(",\"winning\":false,\"reason\":");
+    w.String(score.reason);
+    w.Raw(",\"reason_id\":");
+    w.String(mahjong::NotWinningKey(score.why));
+    w.Char('}');
+    return w.p;
+  }
+  w.Raw(",\"winning\":true,\"han\":");
+  w.Int(score.han);
+  w.Raw(",\"fu\":");
+  w.Int(score.fu);
+  w.Raw(",\"yaku\":[");
+  bool first = true;
+  for (const mahjong::Yaku& y : score.yaku) {
+    w.Raw(first ? "{\"id\":" : ",{\"id\":");
+    first = false;
+    w.String(y.key());
+    w.Raw(",\"name\":");
+    w.String(y.name);
+    w.Raw(",\"han\":");
+    w.Int(y.han);
+    w.Char('}');
+  }
+  w.Raw("],\"fu_items\":[");
+  first = true;
+  auto item = [&](std::string_view id, int fu, std::string_view reason, const mahjong::Block* block) {
+    w.Raw(first ? "{\"id\":" : ",{\"id\":");
+    first = false;
+    w.String(id);
+    w.Raw(",\"fu\":");
+    w.Int(fu);
+    w.Raw(",\"reason\":");
+    w.String(reason);
+    w.Raw(",\"tiles\":");
+    if (block == nullptr) {
+      w.Raw("null");
+    } else {
+      w.Char('"');
+      w.Block(*block);
+      w.Char('"');
+    }
+    w.Char('}');
+  };
+  for (const mahjong::FuItem& f : score.fuItems) {
+    item(f.key(), f.fu, f.reason, f.block >= 0 ? &score.reading.blocks[static_cast<std::size_t>(f.block)] : nullptr);
   }
   // 喰い平和形 is no item of the count (it lifts 20 fu to 30); the JSON lists it last
   // as 10 fu under its own id, so that the items add up to `fu`.
   if (score.openPinfu) {
     const mahjong::FuKind kind = mahjong::FuKind::OpenPinfu;
-    items.push_back(
-        Json{{"id", mahjong::FuKey(kind)}, {"fu", 10}, {"reason", mahjong::FuReason(kind)}, {"tiles", nullptr}});
+    item(mahjong::FuKey(kind), 10, mahjong::FuReason(kind), nullptr);
   }
-  j["fu_items"] = std::move(items);
+  w.Raw("],\"limit\":");
   if (score.limit == mahjong::Limit::None) {
-    j["limit"] = nullptr;
-    j["limit_id"] = nullptr;
+    w.Raw("null,\"limit_id\":null");
   } else {
-    j["limit"] = mahjong::LimitName(score.limit);
-    j["limit_id"] = LimitKey(score.limit);
+    w.String(mahjong::LimitName(score.limit));
+    w.Raw(",\"limit_id\":");
+    w.String(LimitKey(score.limit));
   }
-  j["yakuman"] = score.yakuman;
-  j["base_points"] = score.basePoints;
+  w.Raw(",\"yakuman\":");
+  w.Int(score.yakuman);
+  w.Raw(",\"base_points\":");
+  w.Int(score.basePoints);
   const mahjong::Payments& p = score.payments;
   if (!p.tsumo) {
-    j["payments"] = Json{{"ron", p.ron}};
+    w.Raw(",\"payments\":{\"ron\":");
+    w.Int(p.ron);
+    w.Char('}');
   } else if (p.dealer) {
-    j["payments"] = Json{{"tsumo", Json{{"all", p.all}}}};
+    w.Raw(",\"payments\":{\"tsumo\":{\"all\":");
+    w.Int(p.all);
+    w.Raw("}}");
   } else {
-    j["payments"] = Json{{"tsumo", Json{{"dealer", p.fromDealer}, {"non_dealer", p.fromNonDealer}}}};
+    w.Raw(",\"payments\":{\"tsumo\":{\"dealer\":");
+    w.Int(p.fromDealer);
+    w.Raw(",\"non_dealer\":");
+    w.Int(p.fromNonDealer);
+    w.Raw("}}");
   }
-  j["total"] = p.total;
-  return j;
+  w.Raw(",\"total\":");
+  w.Int(p.total);
+  if (riichiSticks) {
+    w.Raw(",\"deposits\":");
+    w.Int(*riichiSticks * 1000L);
+  }
+  w.Char('}');
+  return w.p;
 }
 
-nlohmann::ordered_json ErrorJson(std::string_view message, std::string_view error_id) {
-  nlohmann::ordered_json j;
-  j["schema"] = kSchema;
-  j["error"] = OneLine(message);
-  j["error_id"] = error_id;
-  return j;
+void AppendScoreJson(std::string& out, const mahjong::Score& score, std::optional<int> riichiSticks) {
+  const std::size_t old = out.size();
+  out.resize(old + ScoreJsonBound(score));
+  out.resize(static_cast<std::size_t>(WriteScoreJson(out.data() + old, score, riichiSticks) - out.data()));
+}
+
+void AppendErrorJson(std::string& out, std::string_view message, std::string_view error_id, long line) {
+  const std::string text = OneLine(message);
+  const std::size_t old = out.size();
+  out.resize(old + 100 + StringBound(text) + StringBound(error_id));
+  Writer w{out.data() + old};
+  w.Raw("{\"schema\":");
+  w.Int(kSchema);
+  w.Raw(",\"error\":");
+  w.String(text);
+  w.Raw(",\"error_id\":");
+  w.String(error_id);
+  if (line >= 0) {
+    w.Raw(",\"line\":");
+    w.Int(line);
+  }
+  w.Char('}');
+  out.resize(static_cast<std::size_t>(w.p - out.data()));
 }
 
 }  // namespace tools

@@ -1,6 +1,5 @@
 #include "tools/score/request.h"
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
 #include <utility>
@@ -9,197 +8,295 @@ namespace tools {
 
 namespace {
 
-mahjong::Wind ParseWind(const std::string& option, const std::string& value) {
+// The options that may be given once, by their slot in ScoreParser::once_.
+enum OnceSlot { kWin, kSeat, kRound, kHonba, kPairFu, kRiichiSticks, kOnceSlots };
+
+enum class Kind {
+  Flag,    // no value; `set` applies it
+  Once,    // one value, kept in a slot
+  Repeat,  // a dora or ura-dora indicator
+  Meld,    // a meld's tiles
+};
+
+struct OptionSpec {
+  std::string_view name;
+  Kind kind;
+  int slot;  // Once: the slot; Repeat: 0 dora, 1 ura; Meld: the MeldType
+  void (*set)(ScoreRequest&);
+  const char* value;  // the value's name in the usage; nullptr for a flag
+  const char* help;
+  const char* group;
+};
+
+constexpr const char* kMelds = "Melds (repeatable, in the order called; their tiles are not in CONCEALED)";
+constexpr const char* kSituation = "Situation";
+constexpr const char* kRules = "Rules";
+constexpr const char* kOutput = "Output";
+
+constexpr int Meld(mahjong::MeldType t) { return static_cast<int>(t); }
+
+// Every option, in the order of the usage. `-h`/`--help` and `--version` are found
+// before the others are read, so they have no entry here.
+const OptionSpec kOptions[] = {
+    {"--win", Kind::Once, kWin, nullptr, "TILE", "The winning tile (default: the last tile of CONCEALED)", nullptr},
+    {"--chi", Kind::Meld, Meld(mahjong::MeldType::Chi), nullptr, "TILES", "A called sequence, e.g. 345m", kMelds},
+    {"--pon", Kind::Meld, Meld(mahjong::MeldType::Pon), nullptr, "TILES", "A called triplet, e.g. 777z", kMelds},
+    {"--kan", Kind::Meld, Meld(mahjong::MeldType::OpenKan), nullptr, "TILES", "An open or added kan, e.g. 1111p",
+     kMelds},
+    {"--ankan", Kind::Meld, Meld(mahjong::MeldType::ClosedKan), nullptr, "TILES", "A closed kan, e.g. 9999s", kMelds},
+    {"--tsumo", Kind::Flag, 0, [](ScoreRequest& r) { r.hand.tsumo = true; }, nullptr, "Won by tsumo (default: ron)",
+     kSituation},
+    {"--riichi", Kind::Flag, 0, [](ScoreRequest& r) { r.hand.riichi = true; }, nullptr, "Riichi", kSituation},
+    {"--double-riichi", Kind::Flag, 0, [](ScoreRequest& r) { r.hand.doubleRiichi = true; }, nullptr, "Double riichi",
+     kSituation},
+    {"--ippatsu", Kind::Flag, 0, [](ScoreRequest& r) { r.hand.ippatsu = true; }, nullptr, "Ippatsu", kSituation},
+    {"--haitei", Kind::Flag, 0, [](ScoreRequest& r) { r.hand.haitei = true; }, nullptr, "Tsumo on the last tile",
+     kSituation},
+    {"--houtei", Kind::Flag, 0, [](ScoreRequest& r) { r.hand.houtei = true; }, nullptr, "Ron on the last discard",
+     kSituation},
+    {"--rinshan", Kind::Flag, 0, [](ScoreRequest& r) { r.hand.rinshan = true; }, nullptr,
+     "Tsumo on a kan's replacement tile", kSituation},
+    {"--chankan", Kind::Flag, 0, [](ScoreRequest& r) { r.hand.chankan = true; }, nullptr,
+     "Ron on a tile added to a kan", kSituation},
+    {"--tenhou", Kind::Flag, 0, [](ScoreRequest& r) { r.hand.tenhou = true; }, nullptr,
+     "The dealer's win on the dealt hand (a tsumo)", kSituation},
+    {"--chiihou", Kind::Flag, 0, [](ScoreRequest& r) { r.hand.chiihou = true; }, nullptr,
+     "A non-dealer's win on the first draw (a tsumo)", kSituation},
+    {"--seat", Kind::Once, kSeat, nullptr, "WIND", "Seat wind: E, S, W or N in capitals (default E, the dealer)",
+     kSituation},
+    {"--round", Kind::Once, kRound, nullptr, "WIND", "Round wind: E, S, W or N in capitals (default E)", kSituation},
+    {"--dora", Kind::Repeat, 0, nullptr, "TILE", "A dora indicator (repeatable); the dora is the next tile",
+     kSituation},
+    {"--ura", Kind::Repeat, 1, nullptr, "TILE", "An ura-dora indicator (repeatable)", kSituation},
+    {"--honba", Kind::Once, kHonba, nullptr, "N", "Counters on the table, 0 to 999 (default 0)", kSituation},
+    {"--riichi-sticks", Kind::Once, kRiichiSticks, nullptr, "N",
+     "Riichi deposits on the table, 0 to 999, 1,000 points each to the winner", kSituation},
+    {"--no-open-tanyao", Kind::Flag, 0, [](ScoreRequest& r) { r.rules.openTanyao = false; }, nullptr,
+     "Tanyao needs a closed hand", kRules},
+    {"--kiriage", Kind::Flag, 0, [](ScoreRequest& r) { r.rules.kiriage = true; }, nullptr,
+     "Round 4 han 30 fu and 3 han 60 fu up to mangan", kRules},
+    {"--no-kazoe", Kind::Flag, 0, [](ScoreRequest& r) { r.rules.kazoeYakuman = false; }, nullptr,
+     "13 han and more stop at sanbaiman", kRules},
+    {"--double-yakuman", Kind::Flag, 0, [](ScoreRequest& r) { r.rules.doubleYakuman = true; }, nullptr,
+     "The 13-sided kokushi, single-wait suuankou, nine-sided chuuren and daisuushii count twice", kRules},
+    {"--double-wind-pair-fu", Kind::Once, kPairFu, nullptr, "FU", "Fu of a double-wind pair, 2 or 4 (default 4)",
+     kRules},
+    {"--json", Kind::Flag, 0, [](ScoreRequest& r) { r.json = true; }, nullptr,
+     "One JSON object instead of the text form", kOutput},
+    {"--batch", Kind::Flag, 0, [](ScoreRequest& r) { r.batch = true; }, nullptr,
+     "Read hands from standard input, one a line written as these arguments; answer each with one JSON line", kOutput},
+};
+
+constexpr std::string_view kOnceNames[kOnceSlots] = {
+    "--win", "--seat", "--round", "--honba", "--double-wind-pair-fu", "--riichi-sticks"};
+
+const OptionSpec* FindOption(std::string_view name) {
+  for (const OptionSpec& o : kOptions) {
+    if (o.name == name) return &o;
+  }
+  return nullptr;
+}
+
+std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+
+mahjong::Wind ParseWind(std::string_view option, std::string_view value) {
   static constexpr char kWinds[] = {'E', 'S', 'W', 'N'};
   if (value.size() == 1) {
     for (int i = 0; i < 4; ++i) {
       if (value[0] == kWinds[i]) return static_cast<mahjong::Wind>(i);
     }
   }
-  throw UsageError(option + " takes E, S, W or N (capital letters), not '" + value + "'");
+  throw UsageError(std::string(option) + " takes E, S, W or N (capital letters), not " + Quoted(value));
 }
 
-int ParseInt(const std::string& option, const std::string& value, int lo, int hi) {
+// A plain decimal whole number: no sign, no hexadecimal or other prefix, no blanks.
+int ParseInt(std::string_view option, std::string_view value, int lo, int hi) {
   int n = 0;
   const char* end = value.data() + value.size();
   auto [p, ec] = std::from_chars(value.data(), end, n);
   if (value.empty() || ec != std::errc() || p != end || n < lo || n > hi) {
-    throw UsageError(option + " takes a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
-                     ", not '" + value + "'");
+    throw UsageError(std::string(option) + " takes a whole number from " + std::to_string(lo) + " to " +
+                     std::to_string(hi) + ", not " + Quoted(value));
   }
   return n;
 }
 
-// The one value of an option that may be given once, or "" when it was not given.
-const std::string* Once(const std::string& option, const std::vector<std::string>& values) {
-  if (values.size() > 1) {
-    throw UsageError(option + " is given " + std::to_string(values.size()) + " times ('" + values[0] + "' and '" +
-                     values[1] + "'); give it once");
-  }
-  return values.empty() ? nullptr : &values.front();
-}
-
 }  // namespace
 
-struct ScoreParser::Impl {
-  CLI::App app{"Scores a riichi-mahjong hand: its yaku, fu and points.", "tallymora-score"};
+void ScoreParser::Parse(std::span<const std::string_view> words, ScoreRequest& r) {
+  r.hand.concealed.clear();
+  r.hand.melds.clear();
+  r.hand.doraIndicators.clear();
+  r.hand.uraIndicators.clear();
+  {
+    // Everything else back to its default; the vectors keep their storage.
+    mahjong::Hand hand;
+    std::swap(hand.concealed, r.hand.concealed);
+    std::swap(hand.melds, r.hand.melds);
+    std::swap(hand.doraIndicators, r.hand.doraIndicators);
+    std::swap(hand.uraIndicators, r.hand.uraIndicators);
+    r.hand = std::move(hand);
+  }
+  r.rules = mahjong::Rules{};
+  r.riichiSticks.reset();
+  r.json = r.batch = r.help = r.version = false;
 
-  // What one parse collects; cleared before each.
-  std::vector<std::string> concealed;
-  std::vector<std::string> win, seat, round, honba, pair_fu;
-  std::vector<std::string> dora, ura;
-  std::vector<std::pair<mahjong::MeldType, std::string>> melds;  // in the order called
-  ScoreRequest flags;
-
-  Impl() {
-    app.set_help_flag("-h,--help", "Print this usage and exit");
-    app.add_flag("--version", flags.version, "Print the version and exit");
-    app.add_option("CONCEALED", concealed,
-                   "The concealed tiles with the winning tile, e.g. 234m567p23477s11z (0 = red five)")
-        ->type_name("TILES");
-    Value("--win", win, "The winning tile (default: the last tile of CONCEALED)", "TILE");
-
-    const char* melds_group = "Melds (repeatable, in the order called; their tiles are not in CONCEALED)";
-    auto meld = [&](const char* name, mahjong::MeldType type, const char* help) {
-      app.add_option_function<std::string>(
-             name, [this, type](const std::string& tiles) { melds.emplace_back(type, tiles); }, help)
-          ->type_name("TILES")
-          ->trigger_on_parse()
-          ->group(melds_group);
-    };
-    meld("--chi", mahjong::MeldType::Chi, "A called sequence, e.g. 345m");
-    meld("--pon", mahjong::MeldType::Pon, "A called triplet, e.g. 777z");
-    meld("--kan", mahjong::MeldType::OpenKan, "An open or added kan, e.g. 1111p");
-    meld("--ankan", mahjong::MeldType::ClosedKan, "A closed kan, e.g. 9999s");
-
-    const char* situation = "Situation";
-    mahjong::Hand& h = flags.hand;
-    app.add_flag("--tsumo", h.tsumo, "Won by tsumo (default: ron)")->group(situation);
-    app.add_flag("--riichi", h.riichi, "Riichi")->group(situation);
-    app.add_flag("--double-riichi", h.doubleRiichi, "Double riichi")->group(situation);
-    app.add_flag("--ippatsu", h.ippatsu, "Ippatsu")->group(situation);
-    app.add_flag("--haitei", h.haitei, "Tsumo on the last tile")->group(situation);
-    app.add_flag("--houtei", h.houtei, "Ron on the last discard")->group(situation);
-    app.add_flag("--rinshan", h.rinshan, "Tsumo on a kan's replacement tile")->group(situation);
-    app.add_flag("--chankan", h.chankan, "Ron on a tile added to a kan")->group(situation);
-    app.add_flag("--tenhou", h.tenhou, "The dealer's win on the dealt hand")->group(situation);
-    app.add_flag("--chiihou", h.chiihou, "A non-dealer's win on the first draw")->group(situation);
-    Value("--seat", seat, "Seat wind: E, S, W or N in capitals (default E, the dealer)", "WIND")->group(situation);
-    Value("--round", round, "Round wind: E, S, W or N in capitals (default E)", "WIND")->group(situation);
-    Value("--dora", dora, "A dora indicator (repeatable); the dora is the next tile", "TILE")->group(situation);
-    Value("--ura", ura, "An ura-dora indicator (repeatable)", "TILE")->group(situation);
-    Value("--honba", honba, "Counters on the table, 0 to 999 (default 0)", "N")->group(situation);
-
-    const char* rules = "Rules";
-    mahjong::Rules& r = flags.rules;
-    app.add_flag_callback(
-           "--no-open-tanyao", [&r] { r.openTanyao = false; }, "Tanyao needs a closed hand")
-        ->group(rules);
-    app.add_flag("--kiriage", r.kiriage, "Round 4 han 30 fu and 3 han 60 fu up to mangan")->group(rules);
-    app.add_flag_callback(
-           "--no-kazoe", [&r] { r.kazoeYakuman = false; }, "13 han and more stop at sanbaiman")
-        ->group(rules);
-    app.add_flag("--double-yakuman", r.doubleYakuman,
-                 "The 13-sided kokushi, single-wait suuankou, nine-sided chuuren and daisuushii count twice")
-        ->group(rules);
-    Value("--double-wind-pair-fu", pair_fu, "Fu of a double-wind pair, 2 or 4 (default 4)", "FU")->group(rules);
-
-    const char* output = "Output";
-    app.add_flag("--json", flags.json, "One JSON object instead of the text form")->group(output);
-    app.add_flag("--batch", flags.batch,
-                 "Read hands from standard input, one a line written as these arguments; answer each with one "
-                 "JSON line")
-        ->group(output);
-    app.footer(
-        "Tiles: digits before their suit letter, m characters, p circles, s bamboo, z honours (1z-7z: East South "
-        "West North White Green Red).\n"
-        "Exit status: 0 a winning hand, 1 a hand that does not win, 2 bad input or a failed read or write.");
+  // The usage and the version win over everything else on the line, bad words included.
+  if (std::find(words.begin(), words.end(), "-h") != words.end() ||
+      std::find(words.begin(), words.end(), "--help") != words.end()) {
+    r.help = true;
+    return;
+  }
+  if (std::find(words.begin(), words.end(), "--version") != words.end()) {
+    r.version = true;
+    return;
   }
 
-  // An option with a value, collected once per occurrence so that a repeat can be
-  // refused (or, for the indicators, kept) by the checks after parsing.
-  CLI::Option* Value(const char* name, std::vector<std::string>& into, const char* help, const char* type) {
-    return app
-        .add_option_function<std::string>(
-            name, [&into](const std::string& v) { into.push_back(v); }, help)
-        ->type_name(type)
-        ->trigger_on_parse();
-  }
-
-  void Clear() {
-    app.clear();
-    concealed.clear();
-    win.clear();
-    seat.clear();
-    round.clear();
-    honba.clear();
-    pair_fu.clear();
-    dora.clear();
-    ura.clear();
-    melds.clear();
-    flags = ScoreRequest{};
-  }
-};
-
-ScoreParser::ScoreParser() : impl_(std::make_unique<Impl>()) {}
-ScoreParser::~ScoreParser() = default;
-
-std::string ScoreParser::Usage() const { return impl_->app.help(); }
-
-ScoreRequest ScoreParser::Parse(const std::vector<std::string>& args) {
-  Impl& p = *impl_;
-  p.Clear();
-  // CLI11 takes the arguments last first.
-  std::vector<std::string> reversed(args.rbegin(), args.rend());
-  try {
-    p.app.parse(reversed);
-  } catch (const CLI::CallForHelp&) {
-    ScoreRequest help;
-    help.help = true;
-    return help;
-  } catch (const CLI::ParseError& e) {
-    std::string message = e.what();
-    if (const auto nl = message.find('\n'); nl != std::string::npos) message.resize(nl);
-    throw UsageError(message);
-  }
-
-  ScoreRequest r = p.flags;
-  if (r.version) return r;
-  if (r.batch) {
-    if (!p.concealed.empty()) {
-      throw UsageError("--batch reads the hands from standard input; unexpected tiles '" + p.concealed[0] + "'");
+  concealed_.clear();
+  once_.assign(kOnceSlots, Once{});
+  dora_.clear();
+  ura_.clear();
+  melds_.clear();
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string_view word = words[i];
+    if (word.size() < 2 || word[0] != '-') {
+      concealed_.push_back(word);
+      continue;
     }
-    if (!p.win.empty() || !p.melds.empty() || !p.dora.empty() || !p.ura.empty()) {
+    const std::size_t eq = word.find('=');
+    const std::string_view name = word.substr(0, eq);
+    const OptionSpec* o = FindOption(name);
+    if (o == nullptr) throw UsageError("The following argument was not expected: " + std::string(word));
+    if (o->kind == Kind::Flag) {
+      if (eq != std::string_view::npos) {
+        throw UsageError(std::string(name) + " takes no value, not " + Quoted(word.substr(eq + 1)));
+      }
+      o->set(r);
+      continue;
+    }
+    // A value after `=`, or the next word whatever it looks like.
+    std::string_view value;
+    if (eq != std::string_view::npos) {
+      value = word.substr(eq + 1);
+    } else if (i + 1 < words.size()) {
+      value = words[++i];
+    } else {
+      throw UsageError(std::string(name) + ": 1 required " + o->value + " missing");
+    }
+    switch (o->kind) {
+      case Kind::Once: {
+        Once& slot = once_[static_cast<std::size_t>(o->slot)];
+        if (slot.count == 0) slot.first = value;
+        if (slot.count == 1) slot.second = value;
+        ++slot.count;
+        break;
+      }
+      case Kind::Repeat: (o->slot == 0 ? dora_ : ura_).push_back(value); break;
+      case Kind::Meld: melds_.emplace_back(static_cast<mahjong::MeldType>(o->slot), value); break;
+      case Kind::Flag: break;
+    }
+  }
+
+  // The one value of an option that may be given once, or nullptr when it was not given.
+  auto once = [this](OnceSlot s) -> const std::string_view* {
+    const Once& slot = once_[s];
+    if (slot.count > 1) {
+      throw UsageError(std::string(kOnceNames[s]) + " is given " + std::to_string(slot.count) + " times (" +
+                       Quoted(slot.first) + " and " + Quoted(slot.second) + "); give it once");
+    }
+    return slot.count == 0 ? nullptr : &slot.first;
+  };
+
+  if (r.batch) {
+    if (!concealed_.empty()) {
+      throw UsageError("--batch reads the hands from standard input; unexpected tiles " + Quoted(concealed_[0]));
+    }
+    if (once_[kWin].count > 0 || !melds_.empty() || !dora_.empty() || !ura_.empty()) {
       throw UsageError("--batch takes the tiles of each hand from its line, not from the command line");
     }
-  } else if (p.concealed.empty()) {
+  } else if (concealed_.empty()) {
     throw UsageError("missing the concealed tiles (try --help)");
-  } else if (p.concealed.size() > 1) {
-    throw UsageError("unexpected argument '" + p.concealed[1] + "': the concealed tiles are already given");
+  } else if (concealed_.size() > 1) {
+    throw UsageError("unexpected argument " + Quoted(concealed_[1]) + ": the concealed tiles are already given");
   } else {
-    r.hand.concealed = mahjong::ParseTiles(p.concealed[0]);
+    mahjong::ParseTilesInto(concealed_[0], r.hand.concealed);
   }
-  for (const auto& [type, tiles] : p.melds) r.hand.melds.push_back(mahjong::MakeMeld(type, tiles));
-  if (const std::string* v = Once("--win", p.win)) {
-    r.hand.win = mahjong::ParseTile(*v);
+  for (const auto& [type, tiles] : melds_) r.hand.melds.push_back(mahjong::MakeMeld(type, tiles));
+  const std::string_view* win = once(kWin);
+  if (win != nullptr) {
+    r.hand.win = mahjong::ParseTile(*win);
   } else if (!r.hand.concealed.empty()) {
     r.hand.win = r.hand.concealed.back();
   }
-  if (const std::string* v = Once("--seat", p.seat)) r.hand.seat = ParseWind("--seat", *v);
-  if (const std::string* v = Once("--round", p.round)) r.hand.round = ParseWind("--round", *v);
-  if (const std::string* v = Once("--honba", p.honba)) r.hand.honba = ParseInt("--honba", *v, 0, 999);
-  if (const std::string* v = Once("--double-wind-pair-fu", p.pair_fu)) {
-    if (*v != "2" && *v != "4") throw UsageError("--double-wind-pair-fu takes 2 or 4, not '" + *v + "'");
+  if (const std::string_view* v = once(kSeat)) r.hand.seat = ParseWind("--seat", *v);
+  if (const std::string_view* v = once(kRound)) r.hand.round = ParseWind("--round", *v);
+  if (const std::string_view* v = once(kHonba)) r.hand.honba = ParseInt("--honba", *v, 0, 999);
+  if (const std::string_view* v = once(kPairFu)) {
+    if (*v != "2" && *v != "4") throw UsageError("--double-wind-pair-fu takes 2 or 4, not " + Quoted(*v));
     r.rules.doubleWindPairFu = (*v)[0] - '0';
   }
-  for (const std::string& t : p.dora) r.hand.doraIndicators.push_back(mahjong::ParseTile(t));
-  for (const std::string& t : p.ura) r.hand.uraIndicators.push_back(mahjong::ParseTile(t));
+  if (const std::string_view* v = once(kRiichiSticks)) r.riichiSticks = ParseInt("--riichi-sticks", *v, 0, 999);
+  for (const std::string_view t : dora_) r.hand.doraIndicators.push_back(mahjong::ParseTile(t));
+  for (const std::string_view t : ura_) r.hand.uraIndicators.push_back(mahjong::ParseTile(t));
+  // The first hand and the first draw are won by tsumo, so they need not say so.
+  if (r.hand.tenhou || r.hand.chiihou) r.hand.tsumo = true;
+
+  // A player who gives the winning tile with --win often leaves it out of the
+  // concealed tiles; the count is then one short.
+  const std::size_t want = 14 - 3 * r.hand.melds.size();
+  if (win != nullptr && r.hand.concealed.size() + 1 == want) {
+    throw mahjong::HandError("impossible hand: " + std::to_string(r.hand.concealed.size()) +
+                             " concealed tiles, expected " + std::to_string(want) + " with " +
+                             std::to_string(r.hand.melds.size()) + " meld(s): write the winning tile " +
+                             std::string(*win) + " among the concealed tiles too");
+  }
+}
+
+ScoreRequest ScoreParser::Parse(const std::vector<std::string>& args) {
+  std::vector<std::string_view> words(args.begin(), args.end());
+  ScoreRequest r;
+  Parse(words, r);
   return r;
 }
 
 ScoreRequest ParseScoreArguments(const std::vector<std::string>& args) {
   ScoreParser parser;
   return parser.Parse(args);
+}
+
+std::string ScoreUsage() {
+  std::string out =
+      "Scores a riichi-mahjong hand: its yaku, fu and points.\n"
+      "Usage: tallymora-score [OPTIONS] CONCEALED\n"
+      "       tallymora-score --batch [OPTIONS] < HANDS\n"
+      "\n"
+      "Positionals:\n"
+      "  CONCEALED TILES             The concealed tiles with the winning tile, e.g. 234m567p23477s11z (0 = red "
+      "five)\n"
+      "\n"
+      "Options:\n"
+      "  -h,--help                   Print this usage and exit\n"
+      "  --version                   Print the version and exit\n";
+  const char* group = nullptr;
+  for (const OptionSpec& o : kOptions) {
+    if (o.group != group) {
+      group = o.group;
+      out += "\n";
+      out += group;
+      out += ":\n";
+    }
+    std::string left = "  " + std::string(o.name);
+    if (o.value != nullptr) left += std::string(" ") + o.value;
+    left.resize(std::max<std::size_t>(left.size() + 1, 30), ' ');
+    out += left + o.help + "\n";
+  }
+  out +=
+      "\n"
+      "Tiles: digits before their suit letter, m characters, p circles, s bamboo, z honours (1z-7z: East South "
+      "West North White Green Red).\n"
+      "Options take their value as the next word or after '=' (--win=5p).\n"
+      "Exit status: 0 a winning hand, 1 a hand that does not win, 2 bad input or a failed read or write.\n";
+  return out;
 }
 
 }  // namespace tools

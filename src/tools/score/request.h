@@ -1,8 +1,10 @@
-// What the hand calculator's command line asks for, parsed with CLI11.
+// What the hand calculator's command line asks for.
 #pragma once
 
-#include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mahjong/hand.h"
@@ -22,6 +24,9 @@ struct ScoreRequest {
   mahjong::Hand hand;
   /// The rules to score it by.
   mahjong::Rules rules;
+  /// Riichi deposits on the table (`--riichi-sticks`), collected by the winner;
+  /// none when the option is not given.
+  std::optional<int> riichiSticks;
   /// Write JSON instead of the text form.
   bool json = false;
   /// Read hands from standard input, one a line.
@@ -32,29 +37,35 @@ struct ScoreRequest {
   bool version = false;
 };
 
-/// Parses command lines; one parser can be reused for many lines (the batch mode
-/// does), which saves building the option table each time.
+/// Parses command lines. One parser reused for many lines (the batch mode does so)
+/// keeps its working storage, so a line costs no more than its tiles and melds.
 class ScoreParser {
  public:
-  ScoreParser();
-  ~ScoreParser();
-  ScoreParser(const ScoreParser&) = delete;
-  ScoreParser& operator=(const ScoreParser&) = delete;
-
-  /// Parses the arguments after the program name. Throws UsageError for a bad
-  /// option, mahjong::ParseError for a bad tile string, mahjong::HandError for a
-  /// meld that is not one. The hand is not validated.
+  /// Parses the words after the program name into `into`, which is reset first.
+  /// `-h`/`--help` anywhere asks for the usage and `--version` for the version,
+  /// whatever else the words hold. Throws UsageError for a bad option,
+  /// mahjong::ParseError for a bad tile string, mahjong::HandError for a meld that
+  /// is not one or a winning tile given with `--win` but left out of the concealed
+  /// tiles. The hand is not otherwise validated.
+  void Parse(std::span<const std::string_view> words, ScoreRequest& into);
   ScoreRequest Parse(const std::vector<std::string>& args);
 
-  /// The usage text.
-  std::string Usage() const;
-
  private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  // Where an option that may be given once keeps what it was given.
+  struct Once {
+    int count = 0;
+    std::string_view first, second;
+  };
+  std::vector<std::string_view> concealed_;
+  std::vector<Once> once_;
+  std::vector<std::string_view> dora_, ura_;
+  std::vector<std::pair<mahjong::MeldType, std::string_view>> melds_;  // in the order called
 };
 
 /// One parse with a parser of its own.
 ScoreRequest ParseScoreArguments(const std::vector<std::string>& args);
+
+/// The usage text printed by `--help`.
+std::string ScoreUsage();
 
 }  // namespace tools
