@@ -92,6 +92,10 @@ std::variant<PageOptions, host::OptionsError> ParseQuery(std::string_view search
       continue;
     }
     if (value.empty()) return Refuse(name + ": needs a value, as in " + name + "=...");
+    // The command line's words end at a NUL, so "7%00junk" would be read as 7.
+    if (value.find('\0') != std::string::npos) {
+      return Refuse(name + ": a value cannot hold %00 (a NUL character), got '" + value + "'");
+    }
     if (name == "safe-area") page.safeAreaGiven = true;
     if (name == "screen") page.screenGiven = true;
     args.push_back("--" + name + "=" + value);  // one word, so "-1" is read as a value

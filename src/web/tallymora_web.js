@@ -15,6 +15,9 @@ mergeInto(LibraryManager.library, {
     // Scratch canvases for tinted images, reused.
     scratch: [],
     canvas: null,
+    sans: '"Tallymora Sans", "Noto Sans CJK JP", "Hiragino Sans", "Hiragino Kaku Gothic ProN", "Yu Gothic", ' +
+          '"Meiryo", "Droid Sans Japanese", sans-serif',
+    serif: '"Tallymora Serif", "Noto Serif CJK JP", "Hiragino Mincho ProN", "Yu Mincho", "MS Mincho", serif',
     stats: {frames: 0, rafRequests: 0, lastFrameMs: 0},
     framePending: false,
     audio: null,
@@ -323,10 +326,11 @@ mergeInto(LibraryManager.library, {
   },
 
   // --- Text ---
-  // face: 0 sans, 1 serif
+  // face: 0 sans, 1 serif. The shipped fonts hold every character the app writes; the
+  // system's Japanese fonts after them draw the text when a shipped font could not load.
   tm_set_font__deps: ['$TM'],
   tm_set_font: function(t, size, bold, face) {
-    TM.cur(t).font = (bold ? '700 ' : '400 ') + size + 'px ' + (face ? '"Tallymora Serif"' : '"Tallymora Sans"');
+    TM.cur(t).font = (bold ? '700 ' : '400 ') + size + 'px ' + (face ? TM.serif : TM.sans);
   },
   // out: advance, left, top, right, bottom, fontAscent, fontDescent
   tm_measure__deps: ['$TM'],
@@ -557,15 +561,23 @@ mergeInto(LibraryManager.library, {
   tm_expose_automation__deps: ['malloc', 'free'],
   tm_expose_automation: function() {
     window.tallymora = {
-      run: function(line) {
+      run: function(value) {
+        // The line as text: a value whose conversion throws (a toString that throws, an
+        // array nested too deep to join) is answered as the driver answers a bad line.
+        var line;
+        try {
+          line = String(value);
+        } catch (e) {
+          return JSON.stringify({error: 'run takes one line of text; this value cannot be turned into text'});
+        }
         // A lone surrogate has no UTF-8 form: it becomes U+FFFD, as bytes that are not
         // UTF-8 do in the driver (this emscripten would pair it with the next character).
-        line = String(line).replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g,
-                                    '\uFFFD');
+        line = line.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, '\uFFFD');
         var size = lengthBytesUTF8(line) + 1;
         // A line past the driver's limit is answered without being copied into the app.
         if (size - 1 > 1048576) return UTF8ToString(_tm_run(0, size - 1));
         var p = _malloc(size);
+        if (!p) return JSON.stringify({error: 'no memory for a line of ' + (size - 1) + ' bytes'});
         stringToUTF8(line, p, size);
         var answer = _tm_run(p, size - 1);
         _free(p);

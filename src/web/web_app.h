@@ -45,6 +45,8 @@ class WebApp {
   /// kind 0 down, 1 up, 2 the page lost the keyboard; `key` a scene::Key by value.
   void OnKey(int kind, int key);
   void OnResize();
+  /// The page added fonts: everything is drawn again with them.
+  void OnFontsChanged();
   void OnCopied();
   /// One driver command line of `length` bytes (automation only); null for a skipped
   /// line. A line longer than the driver's limit is not copied into the app: `line` is

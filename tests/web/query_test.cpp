@@ -85,6 +85,10 @@ TEST(PageQuery, RefusesBadAddressesWithOneLineNamingTheOption) {
       {"?seed=", "seed: needs a value"},
       {"?seed=1&seed=2", "seed: given twice"},
       {"?now=x%0Ay", "now: expected a date YYYY-MM-DDTHH:MM:SS, got 'x y'"},
+      // A NUL would end the value early for the option checks, which then see a good one.
+      {"?automation&seed=7%00junk", "seed: a value cannot hold %00 (a NUL character), got '7 junk'"},
+      {"?screen=540x960%00", "screen: a value cannot hold %00"},
+      {"?now=2026-01-01T09:00:00%00", "now: a value cannot hold %00"},
   };
   for (const Case& c : cases) {
     auto parsed = web::ParseQuery(c.query);
