@@ -90,8 +90,9 @@ mergeInto(LibraryManager.library, {
         }
         el.tmCentre = [item.x + item.w / 2, item.y + item.h / 2];
       }
-      el.style.left = (box.left + item.x * css) + 'px';
-      el.style.top = (box.top + item.y * css) + 'px';
+      // In the page's coordinates: the layer scrolls with the canvas when the page does.
+      el.style.left = (box.left + window.scrollX + item.x * css) + 'px';
+      el.style.top = (box.top + window.scrollY + item.y * css) + 'px';
       el.style.width = (item.w * css) + 'px';
       el.style.height = (item.h * css) + 'px';
       wanted.push(el);

@@ -15,6 +15,16 @@ mergeInto(LibraryManager.library, {
     // Scratch canvases for tinted images, reused.
     scratch: [],
     canvas: null,
+    // The scale of the scrolled column for a w × h viewport (CSS pixels), or 0 when the
+    // screen fits as it is: on a touch screen turned on its side, the design's buttons
+    // (124 pixels high at the least) at 0.36 are 44 CSS pixels, as touch guidelines ask.
+    // A window under a mouse keeps the whole screen in view.
+    tallScale: function(w, h) {
+      var least = 0.36;
+      var fits = Math.min(w / 1080, h / 1920);
+      var touch = !!(window.matchMedia && window.matchMedia('(pointer: coarse)').matches);
+      return touch && w > h && fits < least && w >= 1080 * least ? least : 0;
+    },
     sans: '"Tallymora Sans", "Noto Sans CJK JP", "Hiragino Sans", "Hiragino Kaku Gothic ProN", "Yu Gothic", ' +
           '"Meiryo", "Droid Sans Japanese", sans-serif',
     serif: '"Tallymora Serif", "Noto Serif CJK JP", "Hiragino Mincho ProN", "Yu Mincho", "MS Mincho", serif',
@@ -417,6 +427,14 @@ mergeInto(LibraryManager.library, {
     var canvas = TM.canvas;
     var w = window.innerWidth, h = window.innerHeight;
     var ratio = window.devicePixelRatio || 1;
+    // A phone on its side letterboxes the portrait screen into a column so small that
+    // its buttons are no longer a finger's size. The column is then drawn at the
+    // smallest scale that keeps them so, the page scrolls it, and one line suggests
+    // turning the phone.
+    var tall = TM.tallScale(w, h) > 0;
+    if (tall) h = Math.ceil(1920 * TM.tallScale(w, h));
+    document.documentElement.classList.toggle('tm-tall', tall);
+    canvas.style.touchAction = tall ? 'pan-y' : 'none';
     canvas.style.width = w + 'px';
     canvas.style.height = h + 'px';
     var bw = Math.max(1, Math.round(w * ratio)), bh = Math.max(1, Math.round(h * ratio));
@@ -492,6 +510,8 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('keydown', onKey(0));
     window.addEventListener('keyup', onKey(1));
     window.addEventListener('resize', function() { _tm_resize(); });
+    // The scrolled column (a phone on its side) moves the reading layer with it.
+    window.addEventListener('scroll', function() { _tm_resize(); }, {passive: true});
     // A zoom or a move to another display changes the pixel ratio, not always the size.
     var watchRatio = function() {
       if (!window.matchMedia) return;

@@ -239,7 +239,7 @@ describe('under its Content-Security-Policy', () => {
       });
       assert.deepEqual({ inLayer: focused.inLayer, text: focused.text, position: focused.position, color: focused.color,
                          outline: focused.outline },
-                       { inLayer: true, text: 'レッスン', position: 'fixed', color: 'rgba(0, 0, 0, 0)', outline: 'solid 6px' });
+                       { inLayer: true, text: 'レッスン', position: 'absolute', color: 'rgba(0, 0, 0, 0)', outline: 'solid 6px' });
       const letterboxTop = ((await page.locator('#screen').boundingBox()).height - 1920 * scale) / 2;
       assert.ok(Math.abs(focused.left - x * scale) < 1 && Math.abs(focused.top - (letterboxTop + y * scale)) < 1 &&
                 Math.abs(focused.width - w * scale) < 1, JSON.stringify({ focused, x, y, w, scale }));
@@ -249,6 +249,57 @@ describe('under its Content-Security-Policy', () => {
       assert.match(await page.title(), /プライバシーポリシー/);
       assert.equal(await page.evaluate(() => getComputedStyle(document.querySelector('section')).borderRadius), '14px');
       assert.deepEqual(await page.evaluate(() => window.violations), []);
+    } finally {
+      await context.close();
+      await server.close();
+    }
+  });
+});
+
+describe('a phone on its side', () => {
+  test('shows the portrait column with buttons a finger can use, scrolled by the page, and suggests turning', async () => {
+    const server = await startServer();
+    const context = await launch({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true,
+                                   hasTouch: true });
+    try {
+      const { page, state } = await openApp(context, address(server, 'automation&seed=7&now=2026-01-01T09:00:00'));
+      assert.equal(state.state, 'running', state.error ?? '');
+      await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
+      const canvas = await page.locator('#screen').boundingBox();
+      const scale = Math.min(canvas.width / 1080, canvas.height / 1920);
+      const buttons = await page.evaluate(() => [...document.querySelectorAll('#reading > button')]
+        .map((b) => [b.textContent, b.getBoundingClientRect().height]));
+      assert.ok(buttons.length >= 5);
+      for (const [name, height] of buttons) assert.ok(height >= 44, `${name}: ${height} CSS px`);
+      assert.equal(await page.locator('#turn').isVisible(), true);
+      assert.ok((await page.locator('#turn').boundingBox()).x + 1 < (canvas.width - 1080 * scale) / 2,
+                'the line lies beside the column');
+      // The lowest button is reached by scrolling, and a tap there presses it.
+      const [x, y, w, h] = JSON.parse(await page.evaluate(() => window.tallymora.run('dump TITLE/ABOUT_APP_MODE'))).objects[0].screenRect;
+      await page.evaluate((top) => window.scrollTo(0, top), (y + h / 2) * scale - 195);
+      await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
+      const box = await page.locator('#screen').boundingBox();
+      await page.touchscreen.tap(box.x + (canvas.width - 1080 * scale) / 2 + (x + w / 2) * scale, box.y + (y + h / 2) * scale);
+      await page.evaluate(() => window.tallymora.run('wait 1'));
+      assert.equal(JSON.parse(await page.evaluate(() => window.tallymora.run('state'))).activeCanvas, 'ABOUT_APP');
+      // Its reading layer moved with it.
+      const about = await page.evaluate(() => document.querySelector('#reading > *').getBoundingClientRect().top);
+      assert.ok(about > -400 && about < 390, String(about));
+      await page.screenshot({ path: join(process.env.TALLYMORA_SHOTS ?? '/tmp', 'tallymora-landscape.png') });
+    } finally {
+      await context.close();
+      await server.close();
+    }
+  });
+
+  test('a window of that shape under a mouse keeps the whole screen in view', async () => {
+    const server = await startServer();
+    const context = await launch({ viewport: { width: 844, height: 390 } });
+    try {
+      const { page, state } = await openApp(context, address(server));
+      assert.equal(state.state, 'running', state.error ?? '');
+      assert.equal((await page.locator('#screen').boundingBox()).height, 390);
+      assert.equal(await page.locator('#turn').isVisible(), false);
     } finally {
       await context.close();
       await server.close();

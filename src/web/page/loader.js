@@ -190,7 +190,7 @@
     // With automation every font comes first, so that what a script draws never depends
     // on when a font arrived.
     const first = automation ? FONTS.filter((f) => !f.range) : FONTS.filter((f) => f.first);
-    const later = FONTS.filter((f) => !first.includes(f));
+    const later = automation ? [] : FONTS.filter((f) => !f.first);
     const fontsOk = loadFonts(first);
     let module;
     try {
