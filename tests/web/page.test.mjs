@@ -194,10 +194,19 @@ describe('fonts', () => {
       assert.equal(asked, 2);
       const notice = page.locator('#notice');
       assert.equal(await notice.isVisible(), true);
-      assert.match(await notice.innerText(), /^文字の書体を読み込めなかったため、端末の日本語書体で表示しています。$/);
-      // One line, under the screen's width.
-      const box = await notice.boundingBox();
-      assert.ok(box.height < 40 && box.width <= 540, JSON.stringify(box));
+      assert.equal(await notice.innerText(), '書体を読み込めず、端末の日本語書体で表示しています');
+      // The family is given up whole, the bold faces that did load too (else the regular
+      // text would be set in bold); the serif of the tiles stays.
+      await page.waitForFunction(() => window.tallymoraPage.fontsMs !== null);
+      const faces = await page.evaluate(() => [...document.fonts].map((f) => f.family.replace(/"/g, '')));
+      assert.deepEqual(faces, ['Tallymora Serif']);
+      // One line, whole, on the narrowest phone too.
+      for (const width of [540, 320]) {
+        await page.setViewportSize({ width, height: 960 });
+        const fits = await notice.evaluate((el) => ({ height: el.getBoundingClientRect().height, width: el.getBoundingClientRect().width,
+                                                      whole: el.scrollWidth <= el.clientWidth }));
+        assert.ok(fits.height < 40 && fits.width <= width && fits.whole, `${width}: ${JSON.stringify(fits)}`);
+      }
     } finally {
       await context.close();
       await server.close();

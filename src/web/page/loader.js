@@ -24,6 +24,7 @@
     { family: 'Tallymora Serif', url: 'fonts/tallymora-serif-700.woff2', weight: '700', first: false },
   ];
   const automation = /(^|[?&])automation(=|&|$)/.test(location.search);
+  const FONT_NOTICE = '書体を読み込めず、端末の日本語書体で表示しています';
 
   // state: loading, running or failed; firstFrameMs: when the app had drawn its first
   // frame, in milliseconds from the start of the navigation; fontsMs: when every font
@@ -102,9 +103,16 @@
     return face;
   }
 
-  // Loads the fonts; a failure drops the offline copy and tries once more afresh. Fonts
-  // that still fail are left out: the canvas then sets the text in the system's font.
-  async function loadFonts(fonts) {
+  // Families given up: a family with a face that cannot load is left out whole, so that
+  // the system's Japanese font sets all of its text (a family with only some of its
+  // weights would set every weight in the ones it has).
+  const givenUp = new Set();
+
+  // Loads the fonts; a failure drops the offline copy and tries once more afresh. A
+  // font that still fails gives its family up: the canvas then sets the family's text
+  // in the system's font.
+  async function loadFonts(wanted) {
+    const fonts = wanted.filter((font) => !givenUp.has(font.family));
     let failed = [];
     const faces = await Promise.all(fonts.map((font) => loadFont(font, false).catch((e) => {
       failed.push({ font, reason: reasonOf(e) });
@@ -123,8 +131,12 @@
         }
       }
     }
-    for (const face of faces) if (face) document.fonts.add(face);
-    for (const { reason } of failed) console.error('Tallymora: font failed to load: ' + reason);
+    for (const { font, reason } of failed) {
+      givenUp.add(font.family);
+      console.error('Tallymora: font failed to load: ' + reason);
+    }
+    for (const face of [...document.fonts]) if (givenUp.has(face.family.replace(/^"|"$/g, ''))) document.fonts.delete(face);
+    for (const face of faces) if (face && !givenUp.has(face.family.replace(/^"|"$/g, ''))) document.fonts.add(face);
     return failed.length === 0;
   }
 
@@ -194,7 +206,7 @@
     const fontsOk = loadFonts(first);
     let module;
     try {
-      if (!await fontsOk) notice('文字の書体を読み込めなかったため、端末の日本語書体で表示しています。');
+      if (!await fontsOk) notice(FONT_NOTICE);
       try {
         module = await startModule(wasm, script);
       } catch (e) {
@@ -222,7 +234,7 @@
     element('status').hidden = true;
     if (later.length > 0) {
       // The rest of the fonts, then the screen drawn again with them.
-      if (!await loadFonts(later) && !page.notice) notice('文字の書体を読み込めなかったため、端末の日本語書体で表示しています。');
+      if (!await loadFonts(later) && !page.notice) notice(FONT_NOTICE);
       if (typeof module._tm_fonts_changed === 'function') module._tm_fonts_changed();
     }
     page.fontsMs = performance.now();
