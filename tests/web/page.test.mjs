@@ -257,6 +257,9 @@ describe('under its Content-Security-Policy', () => {
       await page.goto(new URL('privacy.html', server.url).href);
       assert.match(await page.title(), /プライバシーポリシー/);
       assert.equal(await page.evaluate(() => getComputedStyle(document.querySelector('section')).borderRadius), '14px');
+      // Its icon is the site's, and it says what share does on a phone.
+      assert.equal(await page.evaluate(async () => (await fetch(document.querySelector('link[rel=icon]').href)).status), 200);
+      assert.match(await page.locator('body').innerText(), /共有シート/);
       assert.deepEqual(await page.evaluate(() => window.violations), []);
     } finally {
       await context.close();
