@@ -149,7 +149,14 @@ describe('offline', () => {
 
   // A kept file gone bad (a disk fault, a cache damaged by the browser): the page drops
   // the copy, fetches afresh once and starts, and the worker keeps the good file again.
-  for (const file of ['fonts/tallymora-sans-400.woff2', 'tallymora.wasm']) {
+  // What is fetched afresh: the broken file, and with the script the module as well (the
+  // page cannot tell which of the two failed).
+  const broken = [
+    { file: 'fonts/tallymora-sans-400.woff2', healed: ['fonts/tallymora-sans-400.woff2'] },
+    { file: 'tallymora.wasm', healed: ['tallymora.wasm'] },
+    { file: 'tallymora.js', healed: ['tallymora.wasm', 'tallymora.js'] },
+  ];
+  for (const { file, healed } of broken) {
     test(`a broken kept ${file} heals on the next start, with no reload button`, async () => {
       const server = await startServer(site);
       context = await launch();
@@ -166,7 +173,7 @@ describe('offline', () => {
         }, [cacheName, file]);
         const again = await openApp(context, address(server, ''));
         assert.equal(again.state.state, 'running', again.state.error ?? '');
-        assert.deepEqual(again.state.healed, [file]);
+        assert.deepEqual(again.state.healed, healed);
         assert.equal(again.state.notice, null);
         // The worker keeps the good file again, under the build's name.
         const wanted = sha256(join(site, file));

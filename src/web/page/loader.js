@@ -212,13 +212,16 @@
       } catch (e) {
         if (!(e instanceof BrokenModule)) throw e;
         console.warn('Tallymora: ' + e.message + '; fetching the app afresh');
+        // The script is fetched again only when it is what failed: a page that has it
+        // asks for it no more, so the worker would not keep it again.
         const scriptBroken = typeof window.createTallymora !== 'function';
-        await dropOfflineCopy(scriptBroken ? ['tallymora.wasm', 'tallymora.js'] : ['tallymora.wasm']);
+        const files = scriptBroken ? ['tallymora.wasm', 'tallymora.js'] : ['tallymora.wasm'];
+        await dropOfflineCopy(files);
         wasm = fetchFile('tallymora.wasm', true);
         wasm.catch(() => {});
         if (scriptBroken) script = loadScript('tallymora.js?fresh');
         module = await startModule(wasm, script);
-        page.healed.push('tallymora.wasm');
+        page.healed.push(...files);
       }
     } catch (e) {
       // The module says why in one line: a bad option in the address, a failed start-up.
