@@ -1,11 +1,14 @@
 #include "host/cli.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -45,6 +48,38 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
+namespace {
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+// A finite decimal number: an optional minus, digits with an optional point and
+// fraction, an optional exponent. No hexadecimal, no "inf" or "nan", no spaces.
+bool ParseDecimal(const std::string& text, double& out) {
+  std::string_view rest = text;
+  if (!rest.empty() && rest.front() == '-') rest.remove_prefix(1);
+  const std::size_t e = rest.find_first_of("eE");
+  std::string_view mantissa = rest.substr(0, e);
+  const std::size_t dot = mantissa.find('.');
+  const std::string_view whole = mantissa.substr(0, dot);
+  const std::string_view fraction = dot == std::string_view::npos ? std::string_view{} : mantissa.substr(dot + 1);
+  // Digits before or after the point, or both: "2", "2.5", ".5", "2.".
+  if ((!whole.empty() && !AllDigits(whole)) || (!fraction.empty() && !AllDigits(fraction)) ||
+      (whole.empty() && fraction.empty())) {
+    return false;
+  }
+  if (e != std::string_view::npos) {
+    std::string_view exponent = rest.substr(e + 1);
+    if (!exponent.empty() && (exponent.front() == '+' || exponent.front() == '-')) exponent.remove_prefix(1);
+    if (!AllDigits(exponent)) return false;
+  }
+  out = std::strtod(text.c_str(), nullptr);
+  return std::isfinite(out);
+}
+
 bool ParseLocalTime(const std::string& text, engine::LocalTime& out) {
   using namespace std::chrono;
   int y = 0, mo = 0, d = 0, hh = 0, mm = 0, ss = 0;
@@ -67,9 +102,7 @@ namespace {
 const CLI::Validator kFinite(
     [](std::string& text) {
       double value = 0.0;
-      const char* end = text.data() + text.size();
-      const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-      return ec == std::errc() && ptr == end && std::isfinite(value) ? std::string() : "not a finite number: " + text;
+      return ParseDecimal(text, value) ? std::string() : "not a finite number: " + text;
     },
     "FINITE");
 

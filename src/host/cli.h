@@ -23,6 +23,9 @@ ParsedOptions ParseOptions(int argc, const char* const* argv);
 
 /// "1080x1920" → width and height, both positive.
 bool ParseSize(const std::string& text, int& width, int& height);
+/// A finite decimal number as a person writes it: "2", "-2.5", ".5", "1e3"; no
+/// hexadecimal, no "inf" or "nan", no sign but a leading minus, no spaces.
+bool ParseDecimal(const std::string& text, double& out);
 /// "YYYY-MM-DDTHH:MM:SS" → a local date and time; false for an invalid date.
 bool ParseLocalTime(const std::string& text, engine::LocalTime& out);
 

@@ -58,6 +58,11 @@ void Frame::DrawDirect(draw::Painter& output, engine::Scene& scene, const draw::
 
 void Frame::DropLayers() { parts_->layers.Clear(); }
 
+void Frame::DropDrawn() {
+  parts_->layers.Clear();
+  parts_->renderer.ReleasePictures();
+}
+
 bool Frame::Animating(double now) const {
   for (draw::Overlay* overlay : parts_->overlays()) {
     if (overlay->Animating(now)) return true;

@@ -32,6 +32,9 @@ class Frame {
   void DrawDirect(draw::Painter& output, engine::Scene& scene, const draw::FrameTarget& target, double now);
   /// Lets go of every layer.
   void DropLayers();
+  /// Lets go of every layer and every kept picture: the page's fonts changed, so text
+  /// drawn before may have been set in another font.
+  void DropDrawn();
   /// Whether an overlay changes by itself at `now` (the notice while it fades).
   bool Animating(double now) const;
   /// A press or release at a screen point; true when an overlay took it.

@@ -38,6 +38,10 @@ EMSCRIPTEN_KEEPALIVE void tm_resize() {
   if (app) app->OnResize();
 }
 
+EMSCRIPTEN_KEEPALIVE void tm_fonts_changed() {
+  if (app) app->OnFontsChanged();
+}
+
 EMSCRIPTEN_KEEPALIVE void tm_copied() {
   if (app) app->OnCopied();
 }

@@ -1,6 +1,13 @@
 #include "web/query.h"
 
+#include "host/cli.h"
+
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +45,30 @@ std::string Decode(std::string_view text) {
 const std::set<std::string, std::less<>> kFlags = {"automation", "ads-fail", "direct-draw"};
 const std::set<std::string, std::less<>> kValued = {"screen", "safe-area", "seed", "now", "ad-load-seconds"};
 
+std::vector<std::string> Split(const std::string& text, char sep) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t at = text.find(sep); at != std::string::npos; at = text.find(sep, start)) {
+    parts.push_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+bool Digits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A whole number written in decimal digits only (no sign, no 0x), up to `most`.
+bool Whole(const std::string& text, unsigned long long most, unsigned long long& out) {
+  if (!Digits(text) || text.size() > 20) return false;
+  errno = 0;
+  out = std::strtoull(text.c_str(), nullptr, 10);
+  return errno == 0 && out <= most;
+}
+
+
 // One line, whatever the address held.
 host::OptionsError Refuse(std::string message) {
   for (char& c : message) {
@@ -51,8 +82,9 @@ host::OptionsError Refuse(std::string message) {
 std::variant<PageOptions, host::OptionsError> ParseQuery(std::string_view search) {
   if (!search.empty() && search.front() == '?') search.remove_prefix(1);
   PageOptions page;
-  std::vector<std::string> args = {"tallymora"};
+  host::Options& options = page.options;
   std::set<std::string> seen;
+  std::optional<std::string> safeArea;
   // A script that drives the page must hear of a misspelt option; an ordinary visit
   // starts whatever else its address carries (shared links pick up tracking parameters).
   bool strict = false;
@@ -87,25 +119,58 @@ std::variant<PageOptions, host::OptionsError> ParseQuery(std::string_view search
       } else if (name == "direct-draw") {
         page.directDraw = true;
       } else {
-        args.push_back("--" + name);
+        options.adsFail = true;
       }
       continue;
     }
     if (value.empty()) return Refuse(name + ": needs a value, as in " + name + "=...");
-    if (name == "safe-area") page.safeAreaGiven = true;
-    if (name == "screen") page.screenGiven = true;
-    args.push_back("--" + name + "=" + value);  // one word, so "-1" is read as a value
+    // The command line's words end at a NUL, so "7%00junk" would be read as 7.
+    if (value.find('\0') != std::string::npos) {
+      return Refuse(name + ": a value cannot hold %00 (a NUL character), got '" + value + "'");
+    }
+    auto expected = [&](const char* what) { return Refuse(name + ": expected " + what + ", got '" + value + "'"); };
+    if (name == "screen") {
+      const auto parts = Split(value, 'x');
+      unsigned long long w = 0, h = 0;
+      if (parts.size() != 2 || !Whole(parts[0], 16384, w) || !Whole(parts[1], 16384, h) || w == 0 || h == 0) {
+        return expected("WxH with positive whole numbers");
+      }
+      options.screen.width = static_cast<int>(w);
+      options.screen.height = static_cast<int>(h);
+      page.screenGiven = true;
+    } else if (name == "safe-area") {
+      safeArea = value;  // checked against the screen, wherever screen stands
+    } else if (name == "seed") {
+      unsigned long long seed = 0;
+      if (!Whole(value, INT64_MAX, seed)) return expected("a non-negative whole number");
+      options.seed = seed;
+    } else if (name == "now") {
+      engine::LocalTime now;
+      if (!host::ParseLocalTime(value, now)) return expected("a date YYYY-MM-DDTHH:MM:SS");
+      options.now = now;
+    } else {
+      double seconds = 0.0;
+      if (!host::ParseDecimal(value, seconds) || seconds < 0.0) return expected("a non-negative number");
+      options.adLoadSeconds = seconds;
+    }
   }
-  std::vector<const char*> argv;
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  host::ParsedOptions parsed = host::ParseOptions(static_cast<int>(argv.size()), argv.data());
-  if (auto* error = std::get_if<host::OptionsError>(&parsed.result)) {
-    // The command line's messages name the option with its dashes; the address has none.
-    std::string message = error->message;
-    if (message.rfind("--", 0) == 0) message.erase(0, 2);
-    return Refuse(message);
+  const engine::Screen& screen = options.screen;
+  options.screen.safeArea =
+      engine::Rect{0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+  if (safeArea) {
+    const auto parts = Split(*safeArea, ',');
+    double v[4] = {};
+    bool numbers = parts.size() == 4;
+    for (std::size_t i = 0; numbers && i < 4; ++i) numbers = host::ParseDecimal(parts[i], v[i]);
+    if (!numbers) return Refuse("safe-area: expected X,Y,W,H numbers, got '" + *safeArea + "'");
+    if (v[0] < 0 || v[1] < 0 || v[2] <= 0 || v[3] <= 0 || v[0] + v[2] > screen.width || v[1] + v[3] > screen.height) {
+      return Refuse("safe-area: " + *safeArea + " lies outside the " + std::to_string(screen.width) + "x" +
+                    std::to_string(screen.height) + " screen");
+    }
+    options.screen.safeArea = engine::Rect{static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]),
+                                           static_cast<float>(v[3])};
+    page.safeAreaGiven = true;
   }
-  page.options = std::get<host::Options>(parsed.result);
   page.options.headless = page.automation;
   return page;
 }

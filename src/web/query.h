@@ -26,8 +26,11 @@ struct PageOptions {
 /// leading '?'): the headless driver's options without their leading dashes, as in
 /// `?automation&screen=1080x1920&seed=7&ads-fail`, decoded as a form is (`%XX`, `+`), and
 /// the page's own `direct-draw`.
-/// The values are checked as on the command line; a value given to a flag, a missing
-/// value or a name given twice is refused, and so is an unknown name with `automation`.
+/// The values are checked as the command line checks them, with the same messages, by
+/// the page's own reader (the web build carries no command-line parser): numbers in
+/// decimal only, whole where whole ones are wanted; a `%00` in a value, a value given to
+/// a flag, a missing value or a name given twice is refused, and so is an unknown name
+/// with `automation`.
 /// Without it an unknown name (`fbclid`, `utm_source`, ...) is passed over and listed in
 /// `ignored`. The message names the option
 /// as the address writes it.

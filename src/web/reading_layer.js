@@ -16,16 +16,8 @@ mergeInto(LibraryManager.library, {
     },
     ensure: function() {
       if (TMReading.layer) return;
-      var style = document.createElement('style');
-      style.textContent =
-        '#reading{position:fixed;left:0;top:0;width:0;height:0;pointer-events:none}' +
-        '#reading>*{position:fixed;box-sizing:border-box;margin:0;padding:0;border:0;background:transparent;' +
-        'color:transparent;font:16px/1.2 sans-serif;overflow:hidden;white-space:pre-wrap;text-align:left}' +
-        '#reading>*:focus{outline:none}' +
-        '#reading>button:focus-visible{outline:6px solid #ffd54a;outline-offset:3px;border-radius:16px}' +
-        '#reading-live{position:fixed;left:0;top:0;width:1px;height:1px;overflow:hidden;' +
-        'clip-path:inset(50%);white-space:nowrap}';
-      document.head.appendChild(style);
+      // The layer's look is in the page's style.css (a strict Content-Security-Policy
+      // allows no style written by a script).
       var layer = document.createElement('div');
       layer.id = 'reading';
       var canvas = document.getElementById('screen');
@@ -122,8 +114,9 @@ mergeInto(LibraryManager.library, {
         }
         el.tmCentre = [item.x + item.w / 2, item.y + item.h / 2];
       }
-      el.style.left = (box.left + item.x * css) + 'px';
-      el.style.top = (box.top + item.y * css) + 'px';
+      // In the page's coordinates: the layer scrolls with the canvas when the page does.
+      el.style.left = (box.left + window.scrollX + item.x * css) + 'px';
+      el.style.top = (box.top + window.scrollY + item.y * css) + 'px';
       el.style.width = (item.w * css) + 'px';
       el.style.height = (item.h * css) + 'px';
       wanted.push(el);

@@ -9,13 +9,17 @@
 
 namespace web {
 
-WebAudio::WebAudio() {
-  for (const auto& [name, clip] : host::SynthesizeClips()) {
-    tm_audio_clip(name.c_str(), clip.samples.data(), static_cast<int>(clip.samples.size()), host::kSampleRate);
+void WebAudio::Play(const engine::SoundPlayer& player) {
+  // Synthesised at the first sound, not before the first frame: a page can sound only
+  // after a tap anyway.
+  if (!synthesized_) {
+    synthesized_ = true;
+    for (const auto& [name, clip] : host::SynthesizeClips()) {
+      tm_audio_clip(name.c_str(), clip.samples.data(), static_cast<int>(clip.samples.size()), host::kSampleRate);
+    }
   }
+  tm_audio_play(player.clip.c_str());
 }
-
-void WebAudio::Play(const engine::SoundPlayer& player) { tm_audio_play(player.clip.c_str()); }
 
 void WebShare::Share(const std::string& text, const std::string& url, const std::optional<std::string>&) {
   if (tm_share(text.c_str(), url.c_str()) != 0) return;

@@ -13,8 +13,11 @@ namespace web {
 /// touch, a click or a key: until then (or without Web Audio) nothing plays.
 class WebAudio : public engine::AudioOut {
  public:
-  WebAudio();  ///< synthesises the clips and hands them to the page
+  /// Plays the clip; the first call synthesises every clip and hands them to the page.
   void Play(const engine::SoundPlayer& player) override;
+
+ private:
+  bool synthesized_ = false;
 };
 
 /// The browser's share sheet (navigator.share) where there is one; elsewhere the text

@@ -15,6 +15,19 @@ mergeInto(LibraryManager.library, {
     // Scratch canvases for tinted images, reused.
     scratch: [],
     canvas: null,
+    // The scale of the scrolled column for a w × h viewport (CSS pixels), or 0 when the
+    // screen fits as it is: on a touch screen turned on its side, the design's buttons
+    // (124 pixels high at the least) at 0.36 are 44 CSS pixels, as touch guidelines ask.
+    // A window under a mouse keeps the whole screen in view.
+    tallScale: function(w, h) {
+      var least = 0.36;
+      var fits = Math.min(w / 1080, h / 1920);
+      var touch = !!(window.matchMedia && window.matchMedia('(pointer: coarse)').matches);
+      return touch && w > h && fits < least && w >= 1080 * least ? least : 0;
+    },
+    sans: '"Tallymora Sans", "Noto Sans CJK JP", "Hiragino Sans", "Hiragino Kaku Gothic ProN", "Yu Gothic", ' +
+          '"Meiryo", "Droid Sans Japanese", sans-serif',
+    serif: '"Tallymora Serif", "Noto Serif CJK JP", "Hiragino Mincho ProN", "Yu Mincho", "MS Mincho", serif',
     stats: {frames: 0, rafRequests: 0, lastFrameMs: 0},
     framePending: false,
     audio: null,
@@ -323,10 +336,11 @@ mergeInto(LibraryManager.library, {
   },
 
   // --- Text ---
-  // face: 0 sans, 1 serif
+  // face: 0 sans, 1 serif. The shipped fonts hold every character the app writes; the
+  // system's Japanese fonts after them draw the text when a shipped font could not load.
   tm_set_font__deps: ['$TM'],
   tm_set_font: function(t, size, bold, face) {
-    TM.cur(t).font = (bold ? '700 ' : '400 ') + size + 'px ' + (face ? '"Tallymora Serif"' : '"Tallymora Sans"');
+    TM.cur(t).font = (bold ? '700 ' : '400 ') + size + 'px ' + (face ? TM.serif : TM.sans);
   },
   // out: advance, left, top, right, bottom, fontAscent, fontDescent
   tm_measure__deps: ['$TM'],
@@ -454,6 +468,14 @@ mergeInto(LibraryManager.library, {
     var canvas = TM.canvas;
     var w = window.innerWidth, h = window.innerHeight;
     var ratio = window.devicePixelRatio || 1;
+    // A phone on its side letterboxes the portrait screen into a column so small that
+    // its buttons are no longer a finger's size. The column is then drawn at the
+    // smallest scale that keeps them so, the page scrolls it, and one line suggests
+    // turning the phone.
+    var tall = TM.tallScale(w, h) > 0;
+    if (tall) h = Math.ceil(1920 * TM.tallScale(w, h));
+    document.documentElement.classList.toggle('tm-tall', tall);
+    canvas.style.touchAction = tall ? 'pan-y' : 'none';
     canvas.style.width = w + 'px';
     canvas.style.height = h + 'px';
     var bw = Math.max(1, Math.round(w * ratio)), bh = Math.max(1, Math.round(h * ratio));
@@ -529,6 +551,8 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('keydown', onKey(0));
     window.addEventListener('keyup', onKey(1));
     window.addEventListener('resize', function() { _tm_resize(); });
+    // The scrolled column (a phone on its side) moves the reading layer with it.
+    window.addEventListener('scroll', function() { _tm_resize(); }, {passive: true});
     // A zoom or a move to another display changes the pixel ratio, not always the size.
     var watchRatio = function() {
       if (!window.matchMedia) return;
@@ -607,11 +631,18 @@ mergeInto(LibraryManager.library, {
   tm_expose_automation__deps: ['malloc', 'free'],
   tm_expose_automation: function() {
     window.tallymora = {
-      run: function(line) {
+      run: function(value) {
+        // The line as text: a value whose conversion throws (a toString that throws, an
+        // array nested too deep to join) is answered as the driver answers a bad line.
+        var line;
+        try {
+          line = String(value);
+        } catch (e) {
+          return JSON.stringify({error: 'run takes one line of text; this value cannot be turned into text'});
+        }
         // A lone surrogate has no UTF-8 form: it becomes U+FFFD, as bytes that are not
         // UTF-8 do in the driver (this emscripten would pair it with the next character).
-        line = String(line).replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g,
-                                    '\uFFFD');
+        line = line.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g, '\uFFFD');
         var size = lengthBytesUTF8(line) + 1;
         // A line past the driver's limit is answered without being copied into the app,
         // unless it is blank or a comment, which get no answer as short ones do.
@@ -620,6 +651,7 @@ mergeInto(LibraryManager.library, {
           return UTF8ToString(_tm_run(0, size - 1));
         }
         var p = _malloc(size);
+        if (!p) return JSON.stringify({error: 'no memory for a line of ' + (size - 1) + ' bytes'});
         stringToUTF8(line, p, size);
         var answer = _tm_run(p, size - 1);
         _free(p);

@@ -37,6 +37,12 @@ foreach(file address cli clips pointer letterbox shortest line_reader headless)
   list(APPEND web_sources ${CMAKE_SOURCE_DIR}/src/host/${file}.cpp)
 endforeach()
 
+# The pictures' descriptions are code that runs once, at start-up, and a third of the
+# module: built for size rather than speed, they download faster and cost nothing
+# measurable to run.
+file(GLOB web_picture_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/art/*.cpp)
+set_source_files_properties(${web_picture_sources} PROPERTIES COMPILE_OPTIONS "-Oz")
+
 add_executable(tallymora ${web_sources})
 target_include_directories(tallymora PRIVATE ${CMAKE_SOURCE_DIR}/src ${TALLYMORA_WEB_INCLUDE})
 set(web_library ${CMAKE_SOURCE_DIR}/src/web/tallymora_web.js)

@@ -197,6 +197,11 @@ void WebApp::OnResize() {
   RequestFrame();
 }
 
+void WebApp::OnFontsChanged() {
+  frame_->DropDrawn();
+  RequestFrame();
+}
+
 void WebApp::OnCopied() {
   frame_->ShowNotice(Seconds());
   RequestFrame();

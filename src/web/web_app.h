@@ -45,6 +45,8 @@ class WebApp {
   /// kind 0 down, 1 up, 2 the page lost the keyboard; `key` a scene::Key by value.
   void OnKey(int kind, int key);
   void OnResize();
+  /// The page added fonts: everything is drawn again with them.
+  void OnFontsChanged();
   void OnCopied();
   /// The browser's Back: closes a shown interstitial, or presses the shown screen's back
   /// button as Escape does; on the title, which has none, it leaves the app.

@@ -63,6 +63,29 @@ describe('the app in Chromium', () => {
     assert.deepEqual(answers, ['{"error":"line longer than 1048576 bytes; skipped"}', null, null, null, null]);
   });
 
+  test('run answers an error for a value that cannot become text, and the driver goes on', async () => {
+    const { page } = await openApp(context, address(server));
+    const answers = await page.evaluate(() => {
+      const deep = [];
+      let inner = deep;
+      for (let i = 0; i < 1000000; i++) inner = inner[0] = [];
+      const values = [{ toString() { throw new Error('no'); } }, deep,
+                      { toString() { throw { toString() { throw new Error('nor this'); } }; } },
+                      Object.create(null)];
+      return values.map((v) => {
+        try {
+          return window.tallymora.run(v);
+        } catch (e) {
+          return 'escaped: ' + String(e);
+        }
+      }).concat([window.tallymora.run('state')]);
+    });
+    for (const answer of answers.slice(0, -1)) {
+      assert.match(JSON.parse(answer).error, /run takes one line of text/, answer);
+    }
+    assert.equal(JSON.parse(answers.at(-1)).activeCanvas, 'TITLE');
+  });
+
   for (const input of ['mouse', 'touch']) {
     test(`real ${input} taps on the canvas reach the buttons`, async () => {
       const ctx = input === 'touch' ? await launch({ hasTouch: true, isMobile: true }) : context;

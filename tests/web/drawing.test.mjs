@@ -28,9 +28,9 @@ async function blocksUnlike(page, png) {
       return g.getImageData(0, 0, w, h).data;
     };
     const screen = document.getElementById('screen');
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + b64;
-    await image.decode();
+    // Decoded from its bytes: the page's Content-Security-Policy allows no data: image.
+    const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
     if (image.width !== screen.width || image.height !== screen.height) {
       return { error: `canvas ${screen.width}x${screen.height}, desktop ${image.width}x${image.height}` };
     }

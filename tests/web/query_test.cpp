@@ -49,6 +49,17 @@ TEST(PageQuery, ReadsTheDriversOptionsWithoutTheirDashes) {
   }
   // Without the leading '?'.
   EXPECT_EQ(Good("seed=12").options.seed, 12u);
+  // Decimal numbers in their usual forms; leading zeros are decimal too.
+  EXPECT_EQ(Good("?seed=010").options.seed, 10u);
+  EXPECT_EQ(Good("?seed=9223372036854775807").options.seed, 9223372036854775807u);
+  EXPECT_DOUBLE_EQ(Good("?ad-load-seconds=1.25e1").options.adLoadSeconds, 12.5);
+  EXPECT_DOUBLE_EQ(Good("?ad-load-seconds=0").options.adLoadSeconds, 0.0);
+  EXPECT_DOUBLE_EQ(Good("?ad-load-seconds=.5").options.adLoadSeconds, 0.5);
+  EXPECT_DOUBLE_EQ(Good("?ad-load-seconds=2.").options.adLoadSeconds, 2.0);
+  const web::PageOptions area = Good("?safe-area=0.5,40,539.5,900&screen=540x960");
+  EXPECT_FLOAT_EQ(area.options.screen.safeArea.x, 0.5f);
+  EXPECT_FLOAT_EQ(area.options.screen.safeArea.width, 539.5f);
+  EXPECT_EQ(area.options.screen.width, 540);
 }
 
 TEST(PageQuery, AnOrdinaryVisitPassesOverNamesThatAreNotTheApps) {
@@ -85,6 +96,30 @@ TEST(PageQuery, RefusesBadAddressesWithOneLineNamingTheOption) {
       {"?seed=", "seed: needs a value"},
       {"?seed=1&seed=2", "seed: given twice"},
       {"?now=x%0Ay", "now: expected a date YYYY-MM-DDTHH:MM:SS, got 'x y'"},
+      // A NUL would end the value early for the option checks, which then see a good one.
+      {"?automation&seed=7%00junk", "seed: a value cannot hold %00 (a NUL character), got '7 junk'"},
+      {"?screen=540x960%00", "screen: a value cannot hold %00"},
+      // Numbers are decimal, and whole where whole ones are wanted, as on the command line.
+      {"?seed=0x10", "seed: expected a non-negative whole number, got '0x10'"},
+      {"?seed=1.5", "seed: expected a non-negative whole number"},
+      {"?seed=9223372036854775808", "seed: expected a non-negative whole number"},
+      {"?seed=99999999999999999999999", "seed: expected a non-negative whole number"},
+      {"?screen=0x10x5", "screen: expected WxH with positive whole numbers, got '0x10x5'"},
+      {"?screen=540x16385", "screen: expected WxH"},
+      {"?screen=540x-960", "screen: expected WxH"},
+      {"?ad-load-seconds=0x10", "ad-load-seconds: expected a non-negative number, got '0x10'"},
+      {"?ad-load-seconds=-1", "ad-load-seconds: expected a non-negative number"},
+      {"?ad-load-seconds=nan", "ad-load-seconds: expected a non-negative number"},
+      {"?ad-load-seconds=1e999", "ad-load-seconds: expected a non-negative number"},
+      {"?ad-load-seconds=.", "ad-load-seconds: expected a non-negative number"},
+      {"?ad-load-seconds=1e", "ad-load-seconds: expected a non-negative number"},
+      {"?ad-load-seconds=1.5.2", "ad-load-seconds: expected a non-negative number"},
+      {"?safe-area=0,0,1,1,1", "safe-area: expected X,Y,W,H numbers, got '0,0,1,1,1'"},
+      {"?safe-area=0x0,0,1,1", "safe-area: expected X,Y,W,H numbers"},
+      {"?safe-area=-1,0,10,10", "safe-area: -1,0,10,10 lies outside the 1080x1920 screen"},
+      // The safe area is checked against the screen wherever the screen stands.
+      {"?safe-area=0,0,720,1280&screen=540x960", "safe-area: 0,0,720,1280 lies outside the 540x960 screen"},
+      {"?now=2026-01-01T09:00:00%00", "now: a value cannot hold %00"},
   };
   for (const Case& c : cases) {
     auto parsed = web::ParseQuery(c.query);

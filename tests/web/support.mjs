@@ -1,6 +1,6 @@
 // What the browser tests share: a static server on 127.0.0.1 for the built site, Debian's
 // Chromium driven by playwright-core, and the native headless driver to compare with.
-import { spawnSync } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync, existsSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
@@ -76,6 +76,43 @@ export async function startServer(root = SITE, { gzip = false } = {}) {
       await new Promise((ok) => server.close(ok));
     },
   };
+}
+
+/// The site served by scripts/web-serve, as `scripts/web` serves it: the build's Brotli
+/// and gzip copies with their Content-Encoding, and the site's headers.
+export async function startSiteServer(root = SITE) {
+  const child = spawn('/usr/bin/python3', [join(ROOT, 'scripts', 'web-serve'), '--dir', root, '--port', '0'],
+                      { stdio: ['ignore', 'pipe', 'inherit'], env: { ...process.env, TALLYMORA_SERVE_QUIET: '1' } });
+  const url = await new Promise((ok, fail) => {
+    let out = '';
+    child.stdout.on('data', (chunk) => {
+      out += chunk;
+      const found = out.match(/(http:\/\/127\.0\.0\.1:\d+\/)/);
+      if (found) ok(found[1]);
+    });
+    child.on('exit', (code) => fail(new Error(`scripts/web-serve ended with status ${code}`)));
+  });
+  return {
+    url,
+    async close() {
+      if (child.exitCode !== null) return;
+      const gone = new Promise((ok) => child.on('exit', ok));
+      child.kill('SIGTERM');
+      await gone;
+    },
+  };
+}
+
+/// Lighthouse's mobile profile for a page: 1.6 Mbps down, 750 kbps up, 150 ms round
+/// trips, the CPU slowed four times (Chromium DevTools' throttling).
+export async function throttle(context, page) {
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', {
+    offline: false, latency: 150, downloadThroughput: 1.6 * 1024 * 1024 / 8, uploadThroughput: 750 * 1024 / 8,
+  });
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  return cdp;
 }
 
 /// Debian's Chromium, headless, with a fresh profile that is removed on close.
