@@ -68,7 +68,6 @@ bool Whole(const std::string& text, unsigned long long most, unsigned long long&
   return errno == 0 && out <= most;
 }
 
-
 // One line, whatever the address held.
 host::OptionsError Refuse(std::string message) {
   for (char& c : message) {
