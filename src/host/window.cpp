@@ -29,6 +29,7 @@
 #include "host/export.h"
 #include "host/icon_theme.h"
 #include "host/keyboard.h"
+#include "host/layer_compositor.h"
 #include "host/letterbox.h"
 #include "host/pointer.h"
 #include "host/screenshot.h"
@@ -255,6 +256,8 @@ class Output {
   virtual void Present() = 0;
   /// The renderer lost what it held (a device reset).
   virtual void Lost() {}
+  /// The window changed size: what the output kept of the last frame is gone.
+  virtual void Resized() {}
   /// What puts the frames on the display, for the frame log.
   virtual std::string Name() const = 0;
 };
@@ -333,20 +336,29 @@ class SurfaceOutput final : public Output {
     const bool locked = SDL_MUSTLOCK(surface);
     if (locked && SDL_LockSurface(surface) != 0) return Shown::Retry;
     bool ok = true;
+    // The pixels hold the last frame unless SDL made the surface anew.
+    if (surface != surface_ || surface->pixels != pixels_ || surface->w != width_ || surface->h != height_ ||
+        surface->pitch != pitch_) {
+      compositor_.Forget();
+      surface_ = surface;
+      pixels_ = surface->pixels;
+      width_ = surface->w;
+      height_ = surface->h;
+      pitch_ = surface->pitch;
+    }
     if (SurfacePtr direct = Wrap(surface)) {
       // 32-bit xRGB in native order, as Cairo keeps RGB24: composite in place.
-      CompositeInto(direct.get(), layers);
-      cairo_surface_flush(direct.get());
+      compositor_.Composite(direct.get(), layers);
     } else {
       // Another pixel format: composite aside and convert.
       if (!own_ || cairo_image_surface_get_width(own_.get()) != surface->w ||
           cairo_image_surface_get_height(own_.get()) != surface->h) {
         own_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, surface->w, surface->h));
+        compositor_.Forget();
       }
       ok = cairo_surface_status(own_.get()) == CAIRO_STATUS_SUCCESS;
       if (ok) {
-        CompositeInto(own_.get(), layers);
-        cairo_surface_flush(own_.get());
+        compositor_.Composite(own_.get(), layers);
         ok = SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGB888, cairo_image_surface_get_data(own_.get()),
                                cairo_image_surface_get_stride(own_.get()), surface->format->format, surface->pixels,
                                surface->pitch) == 0;
@@ -365,6 +377,9 @@ class SurfaceOutput final : public Output {
   }
 
   std::string Name() const override { return "the window's surface"; }
+
+  // SDL makes the surface anew after a resize, possibly at the same address.
+  void Resized() override { compositor_.Forget(); }
 
   void Present() override {
     if (SDL_UpdateWindowSurface(window_) != 0 && !reported_) {
@@ -399,6 +414,13 @@ class SurfaceOutput final : public Output {
 
   SDL_Window* window_;
   SurfacePtr own_;
+  LayerCompositor compositor_;  // keeps the frame in the pixels, compositing what changed
+  // The surface the compositor's last frame is in.
+  SDL_Surface* surface_ = nullptr;
+  void* pixels_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  int pitch_ = 0;
   bool reported_ = false;
 };
 
@@ -615,6 +637,7 @@ class Window {
           router_.Cancel();
           keys_.Cancel();
         }
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) output_.Resized();
         break;
       case SDL_RENDER_DEVICE_RESET:
       case SDL_RENDER_TARGETS_RESET:
