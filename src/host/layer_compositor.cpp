@@ -103,8 +103,10 @@ void LayerCompositor::Composite(cairo_surface_t* out, const draw::FrameLayers& l
     if (all) break;
     const auto kept = std::find_if(last_.begin(), last_.end(), [&](const auto& l) { return l.id == v.id; });
     if (kept == last_.end()) {
-      if (v.stretched) all = true;
-      else if (v.image != nullptr) AddCoverage(region.get(), v);
+      if (v.stretched)
+        all = true;
+      else if (v.image != nullptr)
+        AddCoverage(region.get(), v);
       continue;
     }
     const auto at = static_cast<std::size_t>(kept - last_.begin());

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -14,6 +15,8 @@
 #include <iomanip>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -51,6 +54,18 @@ void OnHangup(int) { hangup = 1; }
 
 // Pixels a side of the window's icon; desktops scale it to their own sizes.
 constexpr int kWindowIconSize = 128;
+
+void SetIcon(SDL_Window* window) {
+  // The app's own icon, drawn by the shared painter.
+  if (const std::unique_ptr<CairoImage> icon = RenderAppIcon(kWindowIconSize)) {
+    std::vector<std::uint32_t> pixels = StraightArgb(*icon);
+    if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWindowIconSize, kWindowIconSize, 32,
+                                                                  kWindowIconSize * 4, SDL_PIXELFORMAT_ARGB8888)) {
+      SDL_SetWindowIcon(window, surface);
+      SDL_FreeSurface(surface);
+    }
+  }
+}
 
 double Seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -520,6 +535,12 @@ class Window {
         // written, and the window closes.
         const bool shoot = !shotFile_.empty() && !busy;
         if (!Draw(shoot)) return 1;
+        if (!started_) {
+          // What the first frame does not need waits until it is shown.
+          started_ = true;
+          SetIcon(window_);
+          audio_.Start();
+        }
         redraw = false;
         moving = busy;
         if (shoot) return 0;
@@ -715,6 +736,13 @@ class Window {
       frameLog_ << std::fixed << std::setprecision(4) << (start - startedAt_) << ' ' << (updated - start) * 1e3 << ' '
                 << (shown - updated) * 1e3 << ' ' << (presented - shown) * 1e3 << ' ' << layers_.redraws() - redraws
                 << ' ' << ActiveScreenName() << '\n';
+      if (!started_) {
+        timespec cpu{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        frameLog_ << std::setprecision(1) << "# first frame shown: " << cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6
+                  << " ms of CPU\n"
+                  << std::flush;
+      }
     }
     return true;
   }
@@ -739,8 +767,9 @@ class Window {
   std::unique_ptr<CairoImage> scratchImage_ = CairoImage::Create(1, 1);
   std::unique_ptr<CairoPainter> scratch_ = CairoPainter::For(*scratchImage_);  // makes the layers' images
   draw::FrameLayers layers_{renderer_};
-  bool retry_ = false;   // the last frame could not be shown: draw another
-  int outputWidth_ = 0;  // the drawable size of the last frame
+  bool retry_ = false;    // the last frame could not be shown: draw another
+  bool started_ = false;  // the first frame was shown
+  int outputWidth_ = 0;   // the drawable size of the last frame
   int outputHeight_ = 0;
   bool finger_ = false;
   SDL_FingerID fingerId_ = 0;
@@ -813,7 +842,22 @@ int RunWindow(const Options& options, std::string* noDisplayReason) {
     if (noDisplayReason != nullptr) *noDisplayReason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return kNoDisplay;
   }
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  bool initialised = false;
+  {
+    // The app takes no typed text, so Xlib's input method, which SDL opens with the
+    // display, has nothing to compose: it is given an empty compose table rather than
+    // reading the locale's large one. Programs started later get the variable as it was.
+    const char* compose = std::getenv("XCOMPOSEFILE");
+    const std::optional<std::string> saved = compose == nullptr ? std::nullopt : std::optional<std::string>(compose);
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
+    initialised = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (saved) {
+      setenv("XCOMPOSEFILE", saved->c_str(), 1);
+    } else {
+      unsetenv("XCOMPOSEFILE");
+    }
+  }
+  if (!initialised) {
     if (noDisplayReason != nullptr) *noDisplayReason = SDL_GetError();
     return kNoDisplay;
   }
@@ -837,15 +881,6 @@ int RunWindow(const Options& options, std::string* noDisplayReason) {
     return 1;
   }
   SDL_SetWindowMinimumSize(window, 180, 320);
-  // The window's icon: the app's own, drawn by the shared painter.
-  if (const std::unique_ptr<CairoImage> icon = RenderAppIcon(kWindowIconSize)) {
-    std::vector<std::uint32_t> pixels = StraightArgb(*icon);
-    if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWindowIconSize, kWindowIconSize, 32,
-                                                                  kWindowIconSize * 4, SDL_PIXELFORMAT_ARGB8888)) {
-      SDL_SetWindowIcon(window, surface);
-      SDL_FreeSurface(surface);
-    }
-  }
   // The app takes no typed text: without this an input method (a Japanese one, say)
   // would take the digit and Enter keys for its own composing.
   SDL_StopTextInput();
