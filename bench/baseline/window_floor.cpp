@@ -2,7 +2,8 @@
 // WIDTH HEIGHT) showing one line of Japanese set by Pango in Noto Sans CJK JP on a flat
 // background, drawn with Cairo straight into the window's pixels, as the app's window
 // does without a GPU. It prints the CPU time of the process (every thread) from its start
-// to its first frame shown, the figure the app writes in its frame log, and exits.
+// to its first frame shown and the clock's time then, as the app writes them in its
+// frame log, and exits.
 #include <SDL.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -45,9 +46,11 @@ int main(int argc, char** argv) {
   cairo_surface_destroy(surface);
   SDL_UnlockSurface(pixels);
   SDL_UpdateWindowSurface(window);
-  timespec cpu{};
+  timespec cpu{}, wall{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-  std::printf("# first frame shown: %.1f ms of CPU\n", cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6);
+  clock_gettime(CLOCK_REALTIME, &wall);
+  std::printf("# first frame shown: %.1f ms of CPU, at %.3f ms\n", cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6,
+              wall.tv_sec * 1e3 + wall.tv_nsec / 1e6);
   SDL_DestroyWindow(window);
   SDL_Quit();
   return 0;

@@ -540,6 +540,7 @@ class Window {
           started_ = true;
           SetIcon(window_);
           audio_.Start();
+          WantFirstLessonPage();
         }
         redraw = false;
         moving = busy;
@@ -555,6 +556,25 @@ class Window {
     const double now = Seconds();
     if (NeedsFrames(app_.scene())) return true;
     return std::any_of(overlays_.begin(), overlays_.end(), [now](const draw::Overlay* o) { return o->Animating(now); });
+  }
+
+  // The lessons' first pages are drawn ahead while the window is idle: they are the
+  // likeliest to be opened first, and the first page drawn in the process also loads the
+  // tiles' font and sets the pages' text sizes for the first time, which no frame then
+  // waits for.
+  void WantFirstLessonPage() {
+    const engine::GameObject* page = app_.scene().FindPath("LESSON_CONTENT/lessonImage");
+    if (page == nullptr) return;
+    int dw = 0, dh = 0;
+    output_.Size(dw, dh);
+    if (dw <= 0 || dh <= 0) return;
+    const Letterbox box = ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
+    scratch_->Save();
+    scratch_->Scale(box.scale, box.scale);
+    for (const engine::ImageAsset* picture : app_.FirstLessonPictures()) {
+      renderer_.WantAhead(*scratch_, app_.scene(), *page, *picture);
+    }
+    scratch_->Restore();
   }
 
   std::string ActiveScreenName() {
@@ -737,10 +757,13 @@ class Window {
                 << (shown - updated) * 1e3 << ' ' << (presented - shown) * 1e3 << ' ' << layers_.redraws() - redraws
                 << ' ' << ActiveScreenName() << '\n';
       if (!started_) {
-        timespec cpu{};
+        // What the process spent to get here, every thread, and when (the clock's time,
+        // to compare with when it was started).
+        timespec cpu{}, wall{};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        clock_gettime(CLOCK_REALTIME, &wall);
         frameLog_ << std::setprecision(1) << "# first frame shown: " << cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6
-                  << " ms of CPU\n"
+                  << " ms of CPU, at " << std::setprecision(3) << wall.tv_sec * 1e3 + wall.tv_nsec / 1e6 << " ms\n"
                   << std::flush;
       }
     }
