@@ -540,7 +540,7 @@ class Window {
           started_ = true;
           SetIcon(window_);
           audio_.Start();
-          WantFirstLessonPage();
+          WantFirstLessonPages();
         }
         redraw = false;
         moving = busy;
@@ -562,7 +562,7 @@ class Window {
   // likeliest to be opened first, and the first page drawn in the process also loads the
   // tiles' font and sets the pages' text sizes for the first time, which no frame then
   // waits for.
-  void WantFirstLessonPage() {
+  void WantFirstLessonPages() {
     const engine::GameObject* page = app_.scene().FindPath("LESSON_CONTENT/lessonImage");
     if (page == nullptr) return;
     int dw = 0, dh = 0;
