@@ -1,5 +1,5 @@
-// One frame while a panel fades: the frame clock steps the tween, and the whole scene is
-// drawn with the fading panel through a group at its opacity.
+// Frames while a panel fades and at rest: drawn whole, and composited from the frame's
+// cached layers as the window does, beside the least a software fade can cost.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
@@ -8,6 +8,7 @@
 #include "draw/layers.h"
 #include "draw/renderer.h"
 #include "host/cairo_painter.h"
+#include "host/layer_compositor.h"
 #include "scene/app.h"
 
 namespace {
@@ -22,11 +23,12 @@ void FadeFrame(benchmark::State& state) {
   draw::Renderer renderer(app.assets());
   engine::GameObject* title = scene.FindPanel("TITLE");
   auto* panel = title->GetComponent<engine::ScreenPanel>();
-  panel->opacity = 0.99f;
-  // A fade long enough to last the whole run: every frame draws through the group.
-  scene.tweens().To(&panel->opacity, 0.0f, 1e9);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  float opacity = 0.99f;
   for (auto _ : state) {
+    // Every frame draws through the group, at the opacity of a fade's steps.
+    panel->opacity = opacity;
+    opacity = opacity > 0.02f ? opacity - 0.01f : 0.99f;
     scene.Frame(1.0 / 60.0);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, width / 1080.0, height / 1920.0);
@@ -41,7 +43,7 @@ void FadeFrame(benchmark::State& state) {
 }
 BENCHMARK(FadeFrame)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 
-// The same frame with nothing fading, for comparison.
+// The same frame with nothing fading, drawn whole, for comparison.
 void RestingFrame(benchmark::State& state) {
   scene::App app(engine::Screen{});
   app.Boot();
@@ -61,9 +63,11 @@ void RestingFrame(benchmark::State& state) {
 }
 BENCHMARK(RestingFrame)->Unit(benchmark::kMillisecond);
 
-// The same fade through the frame's layers, as the window draws it: the background and
-// the panel are cached images, and each frame only composites them on the CPU (the
-// window without a GPU compositor; the web's canvas does the same).
+// The same fade through the frame's layers, as the window without a GPU draws it: the
+// background and the panel are cached images (drawn once for the whole run), and each
+// frame composites on the CPU, into the window's pixels kept from the frame before, only
+// what the fading panel draws. The panel's opacity steps as in a fade, from 0.99 down to
+// 0.02 and again.
 void CompositedFadeFrame(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
   const int height = static_cast<int>(state.range(1));
@@ -73,20 +77,89 @@ void CompositedFadeFrame(benchmark::State& state) {
   draw::Renderer renderer(app.assets());
   draw::FrameLayers layers(renderer);
   auto* panel = scene.FindPanel("TITLE")->GetComponent<engine::ScreenPanel>();
-  panel->opacity = 0.99f;
-  scene.tweens().To(&panel->opacity, 0.0f, 1e9);
   std::unique_ptr<host::CairoImage> output = host::CairoImage::Create(width, height);
   std::unique_ptr<host::CairoPainter> host = host::CairoPainter::For(*output);
+  host::LayerCompositor compositor;
   const draw::FrameTarget target{width, height, 0.0, 0.0, width / 1080.0};
+  float opacity = 0.99f;
+  std::size_t pixels = 0;
   for (auto _ : state) {
+    panel->opacity = opacity;
+    opacity = opacity > 0.02f ? opacity - 0.01f : 0.99f;
+    scene.Frame(1.0 / 60.0);
+    layers.Update(*host, scene, target, {}, 0.0);
+    compositor.Composite(output->surface(), layers);
+    for (const auto& r : compositor.written()) pixels += static_cast<std::size_t>(r.width) * r.height;
+  }
+  state.counters["redraws"] = static_cast<double>(layers.redraws());
+  state.counters["written"] =
+      static_cast<double>(pixels) / static_cast<double>(state.iterations()) / (static_cast<double>(width) * height);
+}
+BENCHMARK(CompositedFadeFrame)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+
+// The same fade composited whole every frame (FrameLayers::Composite, the background's
+// column stretched by Cairo), as the window did before it kept its frame.
+void WholeCompositedFadeFrame(benchmark::State& state) {
+  scene::App app(engine::Screen{});
+  app.Boot();
+  engine::Scene& scene = app.scene();
+  draw::Renderer renderer(app.assets());
+  draw::FrameLayers layers(renderer);
+  auto* panel = scene.FindPanel("TITLE")->GetComponent<engine::ScreenPanel>();
+  std::unique_ptr<host::CairoImage> output = host::CairoImage::Create(1080, 1920);
+  std::unique_ptr<host::CairoPainter> host = host::CairoPainter::For(*output);
+  const draw::FrameTarget target{1080, 1920, 0.0, 0.0, 1.0};
+  float opacity = 0.99f;
+  for (auto _ : state) {
+    panel->opacity = opacity;
+    opacity = opacity > 0.02f ? opacity - 0.01f : 0.99f;
     scene.Frame(1.0 / 60.0);
     layers.Update(*host, scene, target, {}, 0.0);
     layers.Composite(*host);
     cairo_surface_flush(output->surface());
   }
-  state.counters["redraws"] = static_cast<double>(layers.redraws());
 }
-BENCHMARK(CompositedFadeFrame)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeCompositedFadeFrame)->Unit(benchmark::kMillisecond);
+
+// A frame with nothing changed, as the window draws it while a timed sequence runs with
+// nothing moving on screen: the layers' signatures checked, nothing composited again.
+void CompositedRestingFrame(benchmark::State& state) {
+  scene::App app(engine::Screen{});
+  app.Boot();
+  engine::Scene& scene = app.scene();
+  draw::Renderer renderer(app.assets());
+  draw::FrameLayers layers(renderer);
+  std::unique_ptr<host::CairoImage> output = host::CairoImage::Create(1080, 1920);
+  std::unique_ptr<host::CairoPainter> host = host::CairoPainter::For(*output);
+  host::LayerCompositor compositor;
+  const draw::FrameTarget target{1080, 1920, 0.0, 0.0, 1.0};
+  for (auto _ : state) {
+    scene.Frame(1.0 / 60.0);
+    layers.Update(*host, scene, target, {}, 0.0);
+    compositor.Composite(output->surface(), layers);
+  }
+}
+BENCHMARK(CompositedRestingFrame)->Unit(benchmark::kMillisecond);
+
+// The whole frame composited from the layers, the background's rows written directly:
+// what any frame that drew a layer again costs beyond the drawing.
+void WholeFrameComposite(benchmark::State& state) {
+  scene::App app(engine::Screen{});
+  app.Boot();
+  engine::Scene& scene = app.scene();
+  draw::Renderer renderer(app.assets());
+  draw::FrameLayers layers(renderer);
+  std::unique_ptr<host::CairoImage> output = host::CairoImage::Create(1080, 1920);
+  std::unique_ptr<host::CairoPainter> host = host::CairoPainter::For(*output);
+  host::LayerCompositor compositor;
+  const draw::FrameTarget target{1080, 1920, 0.0, 0.0, 1.0};
+  layers.Update(*host, scene, target, {}, 0.0);
+  for (auto _ : state) {
+    compositor.Forget();
+    compositor.Composite(output->surface(), layers);
+  }
+}
+BENCHMARK(WholeFrameComposite)->Unit(benchmark::kMillisecond);
 
 // What the window with a GPU compositor spends on the CPU for a fade frame: the tween and
 // the layers brought up to date (nothing to draw again); the textures are composited by

@@ -11,7 +11,7 @@ FRAME_MS = 1000.0 / 60.0
 for name in sys.argv[1:]:
     with open(name) as f:
         header = f.readline().strip()
-        rows = [line.split() for line in f if len(line.split()) >= 6]
+        rows = [line.split() for line in f if len(line.split()) >= 6 and not line.startswith("#")]
     cost = lambda r: float(r[1]) + float(r[2]) + float(r[3])
     costs = sorted(cost(r) for r in rows[1:])
     n = len(costs)

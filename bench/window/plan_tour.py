@@ -2,15 +2,17 @@
 """plan_tour.py BINARY [OPTIONS...]: plans a tour of every screen with the headless driver
 and prints the tap points (x y wait, screen pixels and seconds), one a line, that
 replay_tour.sh replays in a 1080 x 1920 window."""
-import json, subprocess, sys
+import json, os, subprocess, sys
 binary = sys.argv[1]
 args = sys.argv[2:]
 p = subprocess.Popen([binary, "--headless", "--seed", "7", "--now", "2026-01-01T09:00:00"] + args,
                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+# SCRIPT=FILE keeps the driver's commands: the headless tour, replayed with --script.
+script = open(os.environ["SCRIPT"], "w") if os.environ.get("SCRIPT") else None
 def run(line):
+    if script: script.write(line + "\n")
     p.stdin.write(line + "\n"); p.stdin.flush()
     return json.loads(p.stdout.readline())
-import os
 DEBUG = os.environ.get("DEBUG")
 taps = []
 CLOSE = (860, 130)  # the close button at 1080 x 1920 with the whole screen safe

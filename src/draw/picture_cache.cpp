@@ -1,5 +1,7 @@
 #include "draw/picture_cache.h"
 
+#include <algorithm>
+
 #include "draw/picture_layout.h"
 #include "scene/assets.h"
 
@@ -71,6 +73,18 @@ void PictureCache::WantNeighbours(const engine::ImageAsset& asset, int width, in
     return it != entries_.end() &&
            (!it->second.error.empty() || (it->second.width == w.width && it->second.height == w.height));
   });
+}
+
+void PictureCache::Want(const engine::ImageAsset& asset, int width, int height) {
+  auto it = entries_.find(&asset);
+  if (it != entries_.end() &&
+      (!it->second.error.empty() || (it->second.width == width && it->second.height == height))) {
+    return;
+  }
+  const bool noted = std::any_of(wanted_.begin(), wanted_.end(), [&](const Wanted& w) {
+    return w.asset == &asset && w.width == width && w.height == height;
+  });
+  if (!noted) wanted_.push_back({&asset, width, height});
 }
 
 bool PictureCache::Prefetch(Painter& host) {

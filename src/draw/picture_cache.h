@@ -40,6 +40,9 @@ class PictureCache {
   /// Notes the pictures next to `asset` in its list (lesson/26 and lesson/28 for
   /// lesson/27) to be drawn ahead at width × height; they replace the ones noted before.
   void WantNeighbours(const engine::ImageAsset& asset, int width, int height);
+  /// Notes one more picture to be drawn ahead at width × height, unless it is kept at
+  /// that size already (or failed) or noted.
+  void Want(const engine::ImageAsset& asset, int width, int height);
   /// Draws one noted picture that is not kept yet; false when none is left.
   bool Prefetch(Painter& host);
   /// Whether a noted picture is still to be drawn.

@@ -170,6 +170,16 @@ Box FitBox(const Box& box, double aw, double ah) {
   return Box{box.x + (box.w - w) / 2.0, box.y + (box.h - h) / 2.0, w, h};
 }
 
+// The pixel size a picture of `asset` is rasterised at in `box` on the painter's
+// transform: the output's, so that the picture is sharp at any window size.
+void PixelSize(Painter& p, const Box& box, const engine::ImageAsset& asset, int& width, int& height) {
+  const Box fit = FitBox(box, asset.width, asset.height);
+  double pw = fit.w, ph = fit.h;
+  p.UserToDeviceDistance(pw, ph);
+  width = std::max(1, static_cast<int>(std::lround(std::fabs(pw))));
+  height = std::max(1, static_cast<int>(std::lround(std::fabs(ph))));
+}
+
 bool IsMarking(const engine::GameObject& button) {
   for (const char* mark : {"CorrectMark", "WrongMark"}) {
     if (const engine::GameObject* child = button.Find(mark); child != nullptr && child->activeSelf()) return true;
@@ -276,11 +286,8 @@ void Renderer::DrawPicture(Painter& p, engine::Scene& scene, const engine::GameO
     return;
   }
   const Box fit = FitBox(box, picture.asset->width, picture.asset->height);
-  // Rasterise at the output's pixel size, so the picture is sharp at any window size.
-  double pw = fit.w, ph = fit.h;
-  p.UserToDeviceDistance(pw, ph);
-  const int width = std::max(1, static_cast<int>(std::lround(std::fabs(pw))));
-  const int height = std::max(1, static_cast<int>(std::lround(std::fabs(ph))));
+  int width = 0, height = 0;
+  PixelSize(p, box, *picture.asset, width, height);
   std::string error;
   const Image* image = pictures_.Get(p, *picture.asset, width, height, error);
   if (!error.empty()) scene.log().Error("picture " + error);
@@ -418,6 +425,16 @@ void Renderer::DrawNotice(Painter& p, const engine::Screen& screen, const std::s
   p.SetColor(Color{1.0, 1.0, 1.0, alpha});
   DrawText(p, layout, x + padX, y + padY);
   p.Restore();
+}
+
+void Renderer::WantAhead(Painter& painter, engine::Scene& scene, const engine::GameObject& object,
+                         const engine::ImageAsset& asset) {
+  if (object.GetComponent<engine::Picture>() == nullptr) return;
+  const Box box = ScreenBox(scene, scene.PlacementOf(object).rect);
+  if (box.w <= 0.0 || box.h <= 0.0) return;
+  int width = 0, height = 0;
+  PixelSize(painter, box, asset, width, height);
+  pictures_.Want(asset, width, height);
 }
 
 }  // namespace draw

@@ -58,6 +58,12 @@ class Renderer {
   static ScreenRect NoticeBox(Painter& painter, const engine::Screen& screen, const std::string& text);
   static void DrawNotice(Painter& painter, const engine::Screen& screen, const std::string& text, double alpha);
 
+  /// Notes the picture of `asset` to be drawn ahead by Prefetch at the size `object` (an
+  /// object with a Picture) shows it at on `painter`'s transform: a page likely to be
+  /// opened next though nothing shown leads to it yet.
+  void WantAhead(Painter& painter, engine::Scene& scene, const engine::GameObject& object,
+                 const engine::ImageAsset& asset);
+
   /// Draws ahead one picture next to the last one shown (the previous or next page), for
   /// a host with time to spare; false when there is none left to draw.
   bool Prefetch(Painter& host) { return pictures_.Prefetch(host); }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/scene.h"
 #include "engine/ui.h"
@@ -26,8 +27,6 @@ constexpr double kFrame = 1.0 / 60.0;
 /// A float as its shortest decimal form, so 0.25098041f reads 0.2509804 and not
 /// 0.250980406999588.
 double Short(float value) { return ShortestDecimal(value); }
-
-Json ColorJson(const engine::Color& c) { return Json::array({Short(c.r), Short(c.g), Short(c.b), Short(c.a)}); }
 
 /// One line of JSON; bytes that are not UTF-8 (echoed from a bad command line) become
 /// U+FFFD, so every answer is valid UTF-8.
@@ -155,45 +154,203 @@ HeadlessDriver::~HeadlessDriver() = default;
 
 namespace {
 
-Json DumpObject(engine::Scene& scene, const engine::GameObject& object) {
-  Json e;
-  e["path"] = object.Path();
-  e["shown"] = object.activeSelf();
-  e["visible"] = object.IsVisible();
-  if (auto* panel = object.GetComponent<engine::ScreenPanel>()) e["opacity"] = Short(panel->opacity);
-  if (auto* label = object.GetComponent<engine::TextLabel>()) {
-    e["text"] = label->text;
-    e["alpha"] = Short(label->color.a);
-    e["drawn"] = label->drawn;
+// The dump's JSON written straight into its line, byte for byte what nlohmann's dump
+// writes for the same tree (the numbers by its own formatting), without building the
+// tree: a dump of every screen holds thousands of objects.
+class JsonWriter {
+ public:
+  explicit JsonWriter(std::string& out) : out_(out) {}
+
+  void BeginObject() { Open('{'); }
+  void EndObject() { Close('}'); }
+  void BeginArray() { Open('['); }
+  void EndArray() { Close(']'); }
+
+  void Key(std::string_view key) {
+    Separate();
+    Text(key);
+    out_ += ':';
+    afterKey_ = true;
   }
-  if (auto* picture = object.GetComponent<engine::Picture>()) {
-    e["picture"] = picture->asset == nullptr ? Json(nullptr) : Json(picture->asset->name);
-    e["tint"] = ColorJson(picture->tint);
-    e["drawn"] = picture->drawn;
+
+  void String(std::string_view text) {
+    Separate();
+    Text(text);
+  }
+  void Number(double value) {
+    Separate();
+    if (!std::isfinite(value)) {
+      out_ += "null";
+      return;
+    }
+    char text[64];
+    out_.append(text, nlohmann::detail::to_chars(text, text + sizeof text, value));
+  }
+  void Bool(bool value) {
+    Separate();
+    out_ += value ? "true" : "false";
+  }
+  void Null() {
+    Separate();
+    out_ += "null";
+  }
+
+ private:
+  void Text(std::string_view text) {
+    if (Plain(text)) {
+      out_ += '"';
+      out_ += text;
+      out_ += '"';
+    } else {
+      out_ += Dump(Json(std::string(text)));  // escapes, and U+FFFD for bytes that are not UTF-8
+    }
+  }
+  void Open(char c) {
+    Separate();
+    out_ += c;
+    first_ = true;
+  }
+  void Close(char c) {
+    out_ += c;
+    first_ = false;
+  }
+  // A comma before every value but the first of its object or array, and none after a key.
+  void Separate() {
+    if (afterKey_) {
+      afterKey_ = false;
+    } else if (!first_) {
+      out_ += ',';
+    }
+    first_ = false;
+  }
+  // Whether the text is written as it is: valid UTF-8 with nothing to escape.
+  static bool Plain(std::string_view text) {
+    const auto* c = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = c + text.size();
+    while (c < end) {
+      const unsigned char b = *c;
+      if (b < 0x80) {
+        if (b < 0x20 || b == '"' || b == '\\') return false;
+        ++c;
+        continue;
+      }
+      int length = 0;
+      unsigned char low = 0x80, high = 0xBF;  // the second byte's range
+      if (b >= 0xC2 && b <= 0xDF) {
+        length = 2;
+      } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3;
+        if (b == 0xE0) low = 0xA0;
+        if (b == 0xED) high = 0x9F;
+      } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4;
+        if (b == 0xF0) low = 0x90;
+        if (b == 0xF4) high = 0x8F;
+      } else {
+        return false;
+      }
+      if (end - c < length || c[1] < low || c[1] > high) return false;
+      for (int i = 2; i < length; ++i) {
+        if (c[i] < 0x80 || c[i] > 0xBF) return false;
+      }
+      c += length;
+    }
+    return true;
+  }
+
+  std::string& out_;
+  bool first_ = true;
+  bool afterKey_ = false;
+};
+
+void WriteColor(JsonWriter& w, const engine::Color& c) {
+  w.BeginArray();
+  for (const float v : {c.r, c.g, c.b, c.a}) w.Number(Short(v));
+  w.EndArray();
+}
+
+void WritePair(JsonWriter& w, float a, float b) {
+  w.BeginArray();
+  w.Number(Short(a));
+  w.Number(Short(b));
+  w.EndArray();
+}
+
+void DumpObject(engine::Scene& scene, const engine::GameObject& object, JsonWriter& w) {
+  w.BeginObject();
+  w.Key("path");
+  w.String(object.Path());
+  w.Key("shown");
+  w.Bool(object.activeSelf());
+  w.Key("visible");
+  w.Bool(object.IsVisible());
+  if (auto* panel = object.GetComponent<engine::ScreenPanel>()) {
+    w.Key("opacity");
+    w.Number(Short(panel->opacity));
+  }
+  // A later field of the same name replaces an earlier one in its place, as in a tree.
+  const auto* label = object.GetComponent<engine::TextLabel>();
+  const auto* picture = object.GetComponent<engine::Picture>();
+  if (label != nullptr) {
+    w.Key("text");
+    w.String(label->text);
+    w.Key("alpha");
+    w.Number(Short(label->color.a));
+    w.Key("drawn");
+    w.Bool(picture != nullptr ? picture->drawn : label->drawn);
+  }
+  if (picture != nullptr) {
+    w.Key("picture");
+    if (picture->asset == nullptr) {
+      w.Null();
+    } else {
+      w.String(picture->asset->name);
+    }
+    w.Key("tint");
+    WriteColor(w, picture->tint);
+    if (label == nullptr) {
+      w.Key("drawn");
+      w.Bool(picture->drawn);
+    }
   }
   if (auto* trigger = object.GetComponent<engine::PointerTrigger>()) {
-    e["trigger"] = trigger->enabled ? "enabled" : "disabled";
+    w.Key("trigger");
+    w.String(trigger->enabled ? "enabled" : "disabled");
   }
   if (auto* layout = object.GetComponent<engine::LayoutRect>()) {
     const engine::Rect r = scene.PlacementOf(object).rect;
     const float top = static_cast<float>(scene.screen().height) - (r.y + r.height);
-    e["screenRect"] = Json::array({Short(r.x), Short(top), Short(r.width), Short(r.height)});
+    w.Key("screenRect");
+    w.BeginArray();
+    for (const float v : {r.x, top, r.width, r.height}) w.Number(Short(v));
+    w.EndArray();
     if (object.name() == "SafeArea") {
-      e["rect"] = Json{{"offsetMin", Json::array({Short(layout->offsetMin.x), Short(layout->offsetMin.y)})},
-                       {"offsetMax", Json::array({Short(layout->offsetMax.x), Short(layout->offsetMax.y)})}};
+      w.Key("rect");
+      w.BeginObject();
+      w.Key("offsetMin");
+      WritePair(w, layout->offsetMin.x, layout->offsetMin.y);
+      w.Key("offsetMax");
+      WritePair(w, layout->offsetMax.x, layout->offsetMax.y);
+      w.EndObject();
     }
   }
   if (auto* gradient = object.GetComponent<engine::GradientEffect>()) {
-    e["gradient"] = Json{{"color1", ColorJson(gradient->color1)},
-                         {"color2", ColorJson(gradient->color2)},
-                         {"offset", Short(gradient->offset)}};
+    w.Key("gradient");
+    w.BeginObject();
+    w.Key("color1");
+    WriteColor(w, gradient->color1);
+    w.Key("color2");
+    WriteColor(w, gradient->color2);
+    w.Key("offset");
+    w.Number(Short(gradient->offset));
+    w.EndObject();
   }
-  return e;
+  w.EndObject();
 }
 
-void DumpTree(engine::Scene& scene, const engine::GameObject& object, Json& out) {
-  out.push_back(DumpObject(scene, object));
-  for (const auto& child : object.children()) DumpTree(scene, *child, out);
+void DumpTree(engine::Scene& scene, const engine::GameObject& object, JsonWriter& w) {
+  DumpObject(scene, object, w);
+  for (const auto& child : object.children()) DumpTree(scene, *child, w);
 }
 
 }  // namespace
@@ -277,19 +434,28 @@ std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string&
       answer.json = advance(FrameCount(command, words[1], maxFrames));
     } else if (command == "dump") {
       Arity(words, 0, 1, "dump [PATH]");
-      Json objects = Json::array();
-      if (words.size() == 2) {
-        DumpTree(scene, objectAt(words[1]), objects);
+      const engine::GameObject* only = words.size() == 2 ? &objectAt(words[1]) : nullptr;
+      const engine::GameObject* active = wiring.framework.activeCanvasManager->GetActiveCanvas();
+      std::string& out = answer.json;
+      JsonWriter w(out);
+      w.BeginObject();
+      w.Key("active");
+      if (active == nullptr) {
+        w.Null();
+      } else {
+        w.String(active->name());
+      }
+      w.Key("objects");
+      w.BeginArray();
+      if (only != nullptr) {
+        DumpTree(scene, *only, w);
       } else {
         for (const auto& root : scene.roots()) {
-          if (root->GetComponent<engine::ScreenPanel>() != nullptr) DumpTree(scene, *root, objects);
+          if (root->GetComponent<engine::ScreenPanel>() != nullptr) DumpTree(scene, *root, w);
         }
       }
-      const engine::GameObject* active = wiring.framework.activeCanvasManager->GetActiveCanvas();
-      Json j;
-      j["active"] = active == nullptr ? Json(nullptr) : Json(active->name());
-      j["objects"] = std::move(objects);
-      answer.json = Dump(j);
+      w.EndArray();
+      w.EndObject();
     } else if (command == "state" || command == "config") {
       Arity(words, 0, 0, command.c_str());
       Json j = Json::object();

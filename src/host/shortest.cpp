@@ -1,10 +1,12 @@
 #include "host/shortest.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <version>
 
 namespace host {
 
@@ -18,7 +20,7 @@ long long Power10(int n) {
 
 }  // namespace
 
-double ShortestDecimal(float value) {
+double ShortestDecimalBySearch(float value) {
   if (!std::isfinite(value) || value == 0.0f) return static_cast<double>(value);
   for (int digits = 1; digits <= 9; ++digits) {
     // The nearest decimal of this many digits, as mantissa and exponent...
@@ -52,6 +54,19 @@ double ShortestDecimal(float value) {
     }
   }
   return static_cast<double>(value);
+}
+
+double ShortestDecimal(float value) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+  if (!std::isfinite(value)) return static_cast<double>(value);
+  char text[32];
+  const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+  double out = 0.0;
+  std::from_chars(text, end, out);
+  return out;
+#else
+  return ShortestDecimalBySearch(value);
+#endif
 }
 
 }  // namespace host

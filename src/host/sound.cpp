@@ -57,7 +57,16 @@ void Mixer::Mix(float* out, int frames) {
   std::erase_if(voices_, [](const Voice& v) { return v.position >= v.clip->samples.size(); });
 }
 
-SdlAudio::SdlAudio() : clips_(SynthesizeClips()) {
+void SdlAudio::Start() {
+  if (!starter_.joinable()) starter_ = std::thread([this] { Open(); });
+}
+
+void SdlAudio::WaitUntilStarted() {
+  if (starter_.joinable()) starter_.join();
+}
+
+void SdlAudio::Open() {
+  // The drivers write their complaints to standard error when no device answers.
   QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no audio: stay silent
   subsystem_ = true;
@@ -70,22 +79,25 @@ SdlAudio::SdlAudio() : clips_(SynthesizeClips()) {
   want.userdata = this;
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (device_ != 0) {
+    clips_ = SynthesizeClips();
     SDL_PauseAudioDevice(device_, 0);
+    ready_.store(true, std::memory_order_release);
     return;
   }
-  // No device: the subsystem goes, and with it the driver's thread that looks for new
-  // devices many times a second (ALSA's probes every card's control file).
+  // No device: nothing of the subsystem may keep running (its device watcher would
+  // wake the idle app).
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   subsystem_ = false;
 }
 
 SdlAudio::~SdlAudio() {
+  WaitUntilStarted();
   if (device_ != 0) SDL_CloseAudioDevice(device_);
   if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudio::Play(const engine::SoundPlayer& player) {
-  if (device_ == 0) return;
+  if (!open()) return;
   auto it = clips_.find(player.clip);
   if (it == clips_.end()) return;
   SDL_LockAudioDevice(device_);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <SDL.h>
@@ -34,29 +36,39 @@ class Mixer {
   std::vector<Voice> voices_;
 };
 
-/// Sound output through the default SDL audio device. Without an audio device (or
-/// without an audio driver) it stays silent, reports nothing and shuts the audio
-/// subsystem down again, so that nothing of it runs while the app is idle.
+/// Sound output through the default SDL audio device, opened by Start on a thread of its
+/// own, so that neither the device nor the clips' synthesis holds up the window's first
+/// frame. Without an audio device (or without an audio driver) it stays silent, reports
+/// nothing and shuts the audio subsystem down again, so that nothing of it runs while the
+/// app is idle; SDL's wait for its device watcher then passes on that thread too.
 class SdlAudio : public engine::AudioOut {
  public:
-  SdlAudio();
+  SdlAudio() = default;
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
+  /// Opens the device and synthesises the clips, on a thread; once only.
+  void Start();
+  /// Waits until what Start began is done.
+  void WaitUntilStarted();
+
   /// Plays the player's clip from its start, over whatever is playing; an unknown clip
-  /// name plays nothing.
+  /// name plays nothing, and so does every clip until the device is open.
   void Play(const engine::SoundPlayer& player) override;
   /// Whether a device is open.
-  bool open() const { return device_ != 0; }
+  bool open() const { return ready_.load(std::memory_order_acquire); }
 
  private:
+  void Open();
   static void Callback(void* self, Uint8* stream, int bytes);
 
-  std::map<std::string, Clip> clips_;
+  std::thread starter_;
+  std::map<std::string, Clip> clips_;  // written by the starter before ready_
   Mixer mixer_;
   bool subsystem_ = false;
   SDL_AudioDeviceID device_ = 0;
+  std::atomic<bool> ready_{false};
 };
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -13,6 +14,8 @@
 #include <iomanip>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -28,6 +31,7 @@
 #include "host/export.h"
 #include "host/icon_theme.h"
 #include "host/keyboard.h"
+#include "host/layer_compositor.h"
 #include "host/letterbox.h"
 #include "host/pointer.h"
 #include "host/quit_signals.h"
@@ -46,6 +50,18 @@ namespace {
 
 // Pixels a side of the window's icon; desktops scale it to their own sizes.
 constexpr int kWindowIconSize = 128;
+
+void SetIcon(SDL_Window* window) {
+  // The app's own icon, drawn by the shared painter.
+  if (const std::unique_ptr<CairoImage> icon = RenderAppIcon(kWindowIconSize)) {
+    std::vector<std::uint32_t> pixels = StraightArgb(*icon);
+    if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWindowIconSize, kWindowIconSize, 32,
+                                                                  kWindowIconSize * 4, SDL_PIXELFORMAT_ARGB8888)) {
+      SDL_SetWindowIcon(window, surface);
+      SDL_FreeSurface(surface);
+    }
+  }
+}
 
 double Seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -251,6 +267,8 @@ class Output {
   virtual void Present() = 0;
   /// The renderer lost what it held (a device reset).
   virtual void Lost() {}
+  /// The window changed size: what the output kept of the last frame is gone.
+  virtual void Resized() {}
   /// What puts the frames on the display, for the frame log.
   virtual std::string Name() const = 0;
 };
@@ -329,20 +347,29 @@ class SurfaceOutput final : public Output {
     const bool locked = SDL_MUSTLOCK(surface);
     if (locked && SDL_LockSurface(surface) != 0) return Shown::Retry;
     bool ok = true;
+    // The pixels hold the last frame unless SDL made the surface anew.
+    if (surface != surface_ || surface->pixels != pixels_ || surface->w != width_ || surface->h != height_ ||
+        surface->pitch != pitch_) {
+      compositor_.Forget();
+      surface_ = surface;
+      pixels_ = surface->pixels;
+      width_ = surface->w;
+      height_ = surface->h;
+      pitch_ = surface->pitch;
+    }
     if (SurfacePtr direct = Wrap(surface)) {
       // 32-bit xRGB in native order, as Cairo keeps RGB24: composite in place.
-      CompositeInto(direct.get(), layers);
-      cairo_surface_flush(direct.get());
+      compositor_.Composite(direct.get(), layers);
     } else {
       // Another pixel format: composite aside and convert.
       if (!own_ || cairo_image_surface_get_width(own_.get()) != surface->w ||
           cairo_image_surface_get_height(own_.get()) != surface->h) {
         own_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, surface->w, surface->h));
+        compositor_.Forget();
       }
       ok = cairo_surface_status(own_.get()) == CAIRO_STATUS_SUCCESS;
       if (ok) {
-        CompositeInto(own_.get(), layers);
-        cairo_surface_flush(own_.get());
+        compositor_.Composite(own_.get(), layers);
         ok = SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGB888, cairo_image_surface_get_data(own_.get()),
                                cairo_image_surface_get_stride(own_.get()), surface->format->format, surface->pixels,
                                surface->pitch) == 0;
@@ -361,6 +388,9 @@ class SurfaceOutput final : public Output {
   }
 
   std::string Name() const override { return "the window's surface"; }
+
+  // SDL makes the surface anew after a resize, possibly at the same address.
+  void Resized() override { compositor_.Forget(); }
 
   void Present() override {
     if (SDL_UpdateWindowSurface(window_) != 0 && !reported_) {
@@ -395,6 +425,13 @@ class SurfaceOutput final : public Output {
 
   SDL_Window* window_;
   SurfacePtr own_;
+  LayerCompositor compositor_;  // keeps the frame in the pixels, compositing what changed
+  // The surface the compositor's last frame is in.
+  SDL_Surface* surface_ = nullptr;
+  void* pixels_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  int pitch_ = 0;
   bool reported_ = false;
 };
 
@@ -493,6 +530,13 @@ class Window {
         // written, and the window closes.
         const bool shoot = !shotFile_.empty() && !busy;
         if (!Draw(shoot)) return 1;
+        if (!started_) {
+          // What the first frame does not need waits until it is shown.
+          started_ = true;
+          SetIcon(window_);
+          audio_.Start();
+          WantFirstLessonPages();
+        }
         redraw = false;
         moving = busy;
         if (shoot) return 0;
@@ -507,6 +551,25 @@ class Window {
     const double now = Seconds();
     if (NeedsFrames(app_.scene())) return true;
     return std::any_of(overlays_.begin(), overlays_.end(), [now](const draw::Overlay* o) { return o->Animating(now); });
+  }
+
+  // The lessons' first pages are drawn ahead while the window is idle: they are the
+  // likeliest to be opened first, and the first page drawn in the process also loads the
+  // tiles' font and sets the pages' text sizes for the first time, which no frame then
+  // waits for.
+  void WantFirstLessonPages() {
+    const engine::GameObject* page = app_.scene().FindPath("LESSON_CONTENT/lessonImage");
+    if (page == nullptr) return;
+    int dw = 0, dh = 0;
+    output_.Size(dw, dh);
+    if (dw <= 0 || dh <= 0) return;
+    const Letterbox box = ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
+    scratch_->Save();
+    scratch_->Scale(box.scale, box.scale);
+    for (const engine::ImageAsset* picture : app_.FirstLessonPictures()) {
+      renderer_.WantAhead(*scratch_, app_.scene(), *page, *picture);
+    }
+    scratch_->Restore();
   }
 
   std::string ActiveScreenName() {
@@ -610,6 +673,7 @@ class Window {
           router_.Cancel();
           keys_.Cancel();
         }
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) output_.Resized();
         break;
       case SDL_RENDER_DEVICE_RESET:
       case SDL_RENDER_TARGETS_RESET:
@@ -687,6 +751,16 @@ class Window {
       frameLog_ << std::fixed << std::setprecision(4) << (start - startedAt_) << ' ' << (updated - start) * 1e3 << ' '
                 << (shown - updated) * 1e3 << ' ' << (presented - shown) * 1e3 << ' ' << layers_.redraws() - redraws
                 << ' ' << ActiveScreenName() << '\n';
+      if (!started_) {
+        // What the process spent to get here, every thread, and when (the clock's time,
+        // to compare with when it was started).
+        timespec cpu{}, wall{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        clock_gettime(CLOCK_REALTIME, &wall);
+        frameLog_ << std::setprecision(1) << "# first frame shown: " << cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6
+                  << " ms of CPU, at " << std::setprecision(3) << wall.tv_sec * 1e3 + wall.tv_nsec / 1e6 << " ms\n"
+                  << std::flush;
+      }
     }
     return true;
   }
@@ -711,8 +785,9 @@ class Window {
   std::unique_ptr<CairoImage> scratchImage_ = CairoImage::Create(1, 1);
   std::unique_ptr<CairoPainter> scratch_ = CairoPainter::For(*scratchImage_);  // makes the layers' images
   draw::FrameLayers layers_{renderer_};
-  bool retry_ = false;   // the last frame could not be shown: draw another
-  int outputWidth_ = 0;  // the drawable size of the last frame
+  bool retry_ = false;    // the last frame could not be shown: draw another
+  bool started_ = false;  // the first frame was shown
+  int outputWidth_ = 0;   // the drawable size of the last frame
   int outputHeight_ = 0;
   bool finger_ = false;
   SDL_FingerID fingerId_ = 0;
@@ -782,7 +857,22 @@ int RunWindow(const Options& options, std::string* noDisplayReason) {
   // They are blocked from here on, before SDL starts threads of its own.
   QuitSignals signals;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  bool initialised = false;
+  {
+    // The app takes no typed text, so Xlib's input method, which SDL opens with the
+    // display, has nothing to compose: it is given an empty compose table rather than
+    // reading the locale's large one. Programs started later get the variable as it was.
+    const char* compose = std::getenv("XCOMPOSEFILE");
+    const std::optional<std::string> saved = compose == nullptr ? std::nullopt : std::optional<std::string>(compose);
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
+    initialised = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (saved) {
+      setenv("XCOMPOSEFILE", saved->c_str(), 1);
+    } else {
+      unsetenv("XCOMPOSEFILE");
+    }
+  }
+  if (!initialised) {
     if (noDisplayReason != nullptr) *noDisplayReason = SDL_GetError();
     return kNoDisplay;
   }
@@ -810,15 +900,6 @@ int RunWindow(const Options& options, std::string* noDisplayReason) {
     return 1;
   }
   SDL_SetWindowMinimumSize(window, 180, 320);
-  // The window's icon: the app's own, drawn by the shared painter.
-  if (const std::unique_ptr<CairoImage> icon = RenderAppIcon(kWindowIconSize)) {
-    std::vector<std::uint32_t> pixels = StraightArgb(*icon);
-    if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWindowIconSize, kWindowIconSize, 32,
-                                                                  kWindowIconSize * 4, SDL_PIXELFORMAT_ARGB8888)) {
-      SDL_SetWindowIcon(window, surface);
-      SDL_FreeSurface(surface);
-    }
-  }
   // The app takes no typed text: without this an input method (a Japanese one, say)
   // would take the digit and Enter keys for its own composing.
   SDL_StopTextInput();

@@ -2,8 +2,11 @@
 
 #include "scene/wiring.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "menus/lesson_position.h"
 
 namespace scene {
 
@@ -76,6 +79,18 @@ ValueList Wiring::Config() const {
   ValueList out;
   framework.Config(out);
   adsLinks.Config(out);
+  return out;
+}
+
+std::vector<const engine::ImageAsset*> App::FirstLessonPictures() const {
+  // Lesson picture k belongs to lesson page k.
+  const engine::ImageAssetList& pictures = assets_->List("lesson");
+  std::vector<const engine::ImageAsset*> out;
+  for (const std::int32_t paragraph : {0, 1}) {
+    const auto page = Util::ParagraphFirstLesson(Util::GameEnum::LessonChapter::CHAPTER1, paragraph);
+    const auto index = page ? static_cast<std::size_t>(*page) : pictures.size();
+    if (index < pictures.size()) out.push_back(pictures[index]);
+  }
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/platform.h"
 #include "engine/scene.h"
@@ -52,6 +53,10 @@ class App {
   /// Checks that every reference a component needs is wired, then wakes and starts
   /// every component. Throws BootError, before anything woke, when one is missing.
   void Boot();
+
+  /// The pictures of the lesson pages likeliest to be opened first (the first chapter's
+  /// overview and its first paragraph), for a host to draw ahead while idle.
+  std::vector<const engine::ImageAsset*> FirstLessonPictures() const;
 
  private:
   std::unique_ptr<Assets> assets_;

@@ -8,10 +8,13 @@
 
 #include "draw/picture_cache.h"
 #include "draw/picture_layout.h"
+#include "draw/renderer.h"
 #include "draw/tiles.h"
 #include "host/cairo_painter.h"
 #include "host/export.h"
+#include "scene/app.h"
 #include "scene/assets.h"
+#include "support/frame.h"
 
 namespace {
 
@@ -331,6 +334,49 @@ TEST(PictureCache, DrawsTheNeighboursAheadAndKeepsThePageShown) {
   EXPECT_EQ(cache.size(), 0u);
   EXPECT_EQ(cache.bytes(), 0u);
   EXPECT_TRUE(error.empty()) << error;
+}
+
+}  // namespace
+
+namespace {
+
+// The pages a host draws ahead as the lessons' first are the ones the lessons open with:
+// opening the first chapter's first paragraph then draws no picture, at the window's
+// scale too.
+TEST(Renderer, TheFirstLessonPagesDrawnAheadAreTheOnesTheLessonsOpen) {
+  scene::App app;
+  app.Boot();
+  engine::Scene& scene = app.scene();
+  draw::Renderer renderer(app.assets());
+  std::unique_ptr<host::CairoImage> scratch = host::CairoImage::Create(1, 1);
+  std::unique_ptr<host::CairoPainter> host = host::CairoPainter::For(*scratch);
+  host->Scale(0.5, 0.5);  // the default window, 540 × 960
+  const std::vector<const engine::ImageAsset*> first = app.FirstLessonPictures();
+  ASSERT_EQ(first.size(), 2u);
+  for (const engine::ImageAsset* picture : first) {
+    renderer.WantAhead(*host, scene, *scene.FindPath("LESSON_CONTENT/lessonImage"), *picture);
+  }
+  while (renderer.Prefetch(*host)) {
+  }
+  EXPECT_EQ(renderer.pictures().renders(), 2u);
+
+  auto click = [&](const char* path) {
+    auto* trigger = scene.FindPath(path)->GetComponent<engine::PointerTrigger>();
+    ASSERT_TRUE(trigger->PointerDown()) << path;
+    trigger->PointerUp(true);
+    for (int i = 0; i < 90; ++i) scene.Frame(1.0 / 60.0);
+  };
+  click("TITLE/LESSON_MODE");
+  click("SELECT_LESSON_CHAPTER/SELECT_CHAPTER1");
+  click("SELECT_CHAPTER1_PARAGRAPH/SELECT_PARAGRAPH1");
+  const engine::ImageAsset* shown =
+      scene.FindPath("LESSON_CONTENT/lessonImage")->GetComponent<engine::Picture>()->asset;
+  EXPECT_NE(std::find(first.begin(), first.end(), shown), first.end());
+  test_support::Frame frame(540, 960, [&](draw::Painter& p) {
+    p.Scale(0.5, 0.5);
+    renderer.Draw(p, scene);
+  });
+  EXPECT_EQ(renderer.pictures().renders(), 2u) << "the page opened was ready";
 }
 
 }  // namespace

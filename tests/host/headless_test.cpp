@@ -15,6 +15,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "host/atomic_file.h"
 #include "host/line_reader.h"
 #include "support/driver.h"
@@ -159,6 +161,36 @@ TEST(HeadlessDriver, DumpReportsEachKindOfObject) {
   EXPECT_EQ(hidden["visible"], false);
   const auto below = d.Run("dump SCORE_VIEW")["objects"];
   for (const auto& o : below) EXPECT_EQ(o["visible"], false) << o["path"];
+}
+
+// The dump is written without a JSON tree; its texts must come out byte for byte as the
+// JSON library writes them, escapes and replaced bytes included.
+TEST(HeadlessDriver, DumpWritesTextsAsTheJsonLibraryDoes) {
+  Driver d;
+  auto* label = d.app().scene().FindPath("TITLE/LESSON_MODE/Text")->GetComponent<engine::TextLabel>();
+  ASSERT_NE(label, nullptr);
+  const std::vector<std::string> texts = {
+      "",
+      "レッスン\u3000一",  // CJK and a full-width space, written as they are
+      "quote \" backslash \\ slash /",
+      "lines\nand\ttabs\r\b\f",
+      std::string("nul \0 and \x01 \x1f \x7f", 15),
+      "\xf0\x9f\x80\x84 a tile",  // four bytes
+      "\xc3",                     // cut short
+      "\xc0\xaf \xe0\x80\xaf",    // overlong
+      "\xed\xa0\x80",             // a UTF-16 surrogate
+      "\xf4\x90\x80\x80",         // past U+10FFFF
+      "\xe3\x81 \xe3\x81\x82",    // a cut sequence before a whole one
+      "\xff\xfe",
+  };
+  for (const std::string& text : texts) {
+    label->text = text;
+    const auto answer = d.raw().Execute("dump TITLE/LESSON_MODE/Text");
+    ASSERT_TRUE(answer && answer->ok);
+    const std::string expected =
+        "\"text\":" + nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ",";
+    EXPECT_NE(answer->json.find(expected), std::string::npos) << answer->json;
+  }
 }
 
 // Every answer is one line of valid UTF-8 JSON whatever bytes came in, and the run goes on.

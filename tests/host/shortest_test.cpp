@@ -20,8 +20,8 @@ double ToChars(float value) {
   return std::stod(std::string(buffer, end));
 }
 
-// The browser build has no floating-point std::to_chars; the driver's numbers must still
-// be the ones it gives.
+// The browser build has no floating-point std::to_chars and searches instead; the
+// driver's numbers must be the ones to_chars gives either way.
 TEST(ShortestDecimal, GivesWhatToCharsGives) {
   std::vector<float> values = {0.25098041f,     1.0f,     0.5f,        0.1f,    1.0f / 3.0f,
                                1e-10f,          3.4e38f,  -2.5f,       1080.0f, 0.06f,
@@ -39,9 +39,11 @@ TEST(ShortestDecimal, GivesWhatToCharsGives) {
     if (std::isfinite(f)) values.push_back(f);
   }
   for (const float v : values) {
-    const double ours = host::ShortestDecimal(v), reference = ToChars(v);
-    ASSERT_EQ(std::bit_cast<std::uint64_t>(ours), std::bit_cast<std::uint64_t>(reference))
-        << "float bits " << std::bit_cast<std::uint32_t>(v) << ": " << ours << " vs " << reference;
+    const double reference = ToChars(v);
+    for (const double ours : {host::ShortestDecimal(v), host::ShortestDecimalBySearch(v)}) {
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(ours), std::bit_cast<std::uint64_t>(reference))
+          << "float bits " << std::bit_cast<std::uint32_t>(v) << ": " << ours << " vs " << reference;
+    }
   }
 }
 

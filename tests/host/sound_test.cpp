@@ -70,9 +70,12 @@ TEST(Sound, NoDeviceLeavesNoAudioSubsystemRunning) {
   ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   {
     host::SdlAudio audio;
+    audio.Start();
+    engine::SoundPlayer player("click");
+    audio.Play(player);  // while it opens: silent, and no crash
+    audio.WaitUntilStarted();
     EXPECT_FALSE(audio.open());
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
-    engine::SoundPlayer player("click");
     audio.Play(player);  // silent, and no crash
   }
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);

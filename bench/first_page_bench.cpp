@@ -1,0 +1,113 @@
+// Opening a lesson's paragraph from its menu for the first time in the process, in a
+// 1080 × 1920 window without a GPU: the frames from the tap on the paragraph until the
+// lesson's page is shown, each brought up to date through the frame's layers (the first
+// page's picture drawn in one of them) and composited into the kept frame. The time is the
+// worst of those frames. The title, the chapter menu and the paragraph menu are drawn
+// first, as the window draws them, so the fonts they use are loaded; the figure means
+// something only as the first benchmark the process runs (--benchmark_filter picks one).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "draw/layers.h"
+#include "draw/renderer.h"
+#include "host/cairo_painter.h"
+#include "host/layer_compositor.h"
+#include "scene/app.h"
+
+namespace {
+
+void FirstParagraphOpening(benchmark::State& state) {
+  for (auto _ : state) {
+    scene::App app(engine::Screen{});
+    app.Boot();
+    engine::Scene& scene = app.scene();
+    draw::Renderer renderer(app.assets());
+    draw::FrameLayers layers(renderer);
+    std::unique_ptr<host::CairoImage> output = host::CairoImage::Create(1080, 1920);
+    std::unique_ptr<host::CairoPainter> host = host::CairoPainter::For(*output);
+    host::LayerCompositor compositor;
+    const draw::FrameTarget target{1080, 1920, 0.0, 0.0, 1.0};
+    double worst = 0.0;
+    auto frame = [&] {
+      const auto start = std::chrono::steady_clock::now();
+      layers.Update(*host, scene, target, {}, 0.0);
+      compositor.Composite(output->surface(), layers);
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    auto tap = [&](const char* path, bool measured) {
+      auto* trigger = scene.FindPath(path)->GetComponent<engine::PointerTrigger>();
+      trigger->PointerDown();
+      trigger->PointerUp(true);
+      for (int i = 0; i < 60; ++i) {
+        scene.Frame(1.0 / 60.0);
+        const double seconds = frame();
+        if (measured) worst = std::max(worst, seconds);
+      }
+    };
+    frame();
+    if (state.range(0) != 0) {
+      // As the window does once its first frame is shown: the lessons' first pages drawn
+      // ahead while idle.
+      for (const engine::ImageAsset* picture : app.FirstLessonPictures()) {
+        renderer.WantAhead(*host, scene, *scene.FindPath("LESSON_CONTENT/lessonImage"), *picture);
+      }
+      while (renderer.Prefetch(*host)) {
+      }
+    }
+    tap("TITLE/LESSON_MODE", false);
+    tap("SELECT_LESSON_CHAPTER/SELECT_CHAPTER1", false);
+    tap("SELECT_CHAPTER1_PARAGRAPH/SELECT_PARAGRAPH1", true);
+    state.SetIterationTime(worst);
+  }
+}
+// 0: nothing drawn ahead; 1: the lessons' first pages drawn ahead, as the window does.
+BENCHMARK(FirstParagraphOpening)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Opening another paragraph (chapter 2's first) for the first time, after the lessons'
+// first pages were drawn ahead: what the fonts loaded by those pages leave to a page
+// that was not drawn ahead.
+void FirstOtherParagraphOpening(benchmark::State& state) {
+  for (auto _ : state) {
+    scene::App app(engine::Screen{});
+    app.Boot();
+    engine::Scene& scene = app.scene();
+    draw::Renderer renderer(app.assets());
+    draw::FrameLayers layers(renderer);
+    std::unique_ptr<host::CairoImage> output = host::CairoImage::Create(1080, 1920);
+    std::unique_ptr<host::CairoPainter> host = host::CairoPainter::For(*output);
+    host::LayerCompositor compositor;
+    const draw::FrameTarget target{1080, 1920, 0.0, 0.0, 1.0};
+    double worst = 0.0;
+    auto tap = [&](const char* path, bool measured) {
+      auto* trigger = scene.FindPath(path)->GetComponent<engine::PointerTrigger>();
+      trigger->PointerDown();
+      trigger->PointerUp(true);
+      for (int i = 0; i < 60; ++i) {
+        scene.Frame(1.0 / 60.0);
+        const auto start = std::chrono::steady_clock::now();
+        layers.Update(*host, scene, target, {}, 0.0);
+        compositor.Composite(output->surface(), layers);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (measured) worst = std::max(worst, seconds);
+      }
+    };
+    layers.Update(*host, scene, target, {}, 0.0);
+    compositor.Composite(output->surface(), layers);
+    for (const engine::ImageAsset* picture : app.FirstLessonPictures()) {
+      renderer.WantAhead(*host, scene, *scene.FindPath("LESSON_CONTENT/lessonImage"), *picture);
+    }
+    while (renderer.Prefetch(*host)) {
+    }
+    tap("TITLE/LESSON_MODE", false);
+    tap("SELECT_LESSON_CHAPTER/SELECT_CHAPTER2", false);
+    tap("SELECT_CHAPTER2_PARAGRAPH/SELECT_PARAGRAPH1", true);
+    state.SetIterationTime(worst);
+  }
+}
+BENCHMARK(FirstOtherParagraphOpening)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
