@@ -35,6 +35,9 @@ App::App(engine::Screen screen, const ShippedFiles& shipped)
   w.about.Wire(w);
   // The app as shipped leads to its own privacy policy, not to the default address.
   if (!shipped.privacyPolicyUrl.empty()) w.adsLinks.privacyPolicyEvent->privacyPolicyUrl = shipped.privacyPolicyUrl;
+  keyFocus_ = std::make_unique<KeyFocus>(*scene_, *assets_, *w.framework.activeCanvasManager);
+  magnifier_ = std::make_unique<Magnifier>(*scene_, *w.framework.activeCanvasManager);
+  houseAds_ = std::make_unique<HouseAds>(*this);
 }
 
 App::~App() = default;

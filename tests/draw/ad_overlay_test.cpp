@@ -137,7 +137,7 @@ TEST(AdOverlay, TheAppsBannerAndInterstitialInTheFrame) {
   app.SetPlatform(platform);
   app.Boot();
   draw::Renderer renderer(app.assets());
-  draw::BannerOverlay banner(ads);
+  draw::BannerOverlay banner(ads, app.houseAds(), scene.screen());
   draw::InterstitialOverlay interstitial(ads, kNotched);
   const std::vector<draw::Overlay*> overlays = {&banner, &interstitial};
 

@@ -123,7 +123,7 @@ TEST(FrameLayers, CompositeShowsWhatTheSceneDraws) {
   draw::Renderer direct(app.assets());
   draw::Renderer cached(app.assets());
   draw::FrameLayers layers(cached);
-  draw::BannerOverlay banner(ads);
+  draw::BannerOverlay banner(ads, app.houseAds(), scene.screen());
   draw::InterstitialOverlay interstitial(ads, scene.screen());
   draw::Notice notice;
   const std::vector<draw::Overlay*> overlays = {&banner, &notice, &interstitial};
