@@ -93,6 +93,27 @@ InterstitialLayout LayOutInterstitial(const engine::Screen& screen) {
   return out;
 }
 
+BannerTipLayout LayOutBannerTip(Painter& p, const engine::Screen& screen, engine::AdSize size, std::string_view tip) {
+  const AdBox box = BannerBox(screen, size);
+  const double unit = DesignUnit(screen);
+  const double gap = 20.0 * unit;
+  const double more = LayOutText(p, "＞", TextStyle{kTipSize * unit, true}).width;
+  BannerTipLayout out;
+  out.x = box.x + gap + BadgeLayout(p, unit).width + 24.0 * unit + gap;
+  out.room = std::max(0.0, box.x + box.width - gap - more - gap - out.x);
+  out.size = kTipSize;
+  out.text = LayOutText(p, tip, TextStyle{kTipSize * unit});
+  // Text does not quite scale with its size (hinting, kerning), so a size that should fit
+  // is checked and stepped down until it does.
+  double textSize = kTipSize;
+  while (out.text.width > out.room && out.text.width > 0.0 && textSize > kTipMinSize) {
+    textSize = std::max(kTipMinSize, std::min(textSize - 0.5, textSize * out.room / out.text.width));
+    out.text = LayOutText(p, tip, TextStyle{textSize * unit});
+  }
+  out.size = textSize;
+  return out;
+}
+
 std::string BannerOverlay::Signature(double) const {
   const engine::LocalAds::BannerRecord* banner = ads_.banner();
   if (banner == nullptr || !banner->loaded) return {};
@@ -134,18 +155,12 @@ void BannerOverlay::Draw(Painter& p, const engine::Screen& screen, double) {
   // The badge at the left, the tip after it, and the sign that it leads on at the right.
   const double gap = 20.0 * unit;
   const double badgeH = std::min(box.height - 16.0 * unit, 56.0 * unit);
-  const double badgeW = DrawBadge(p, box.x + gap, box.y + (box.height - badgeH) / 2.0, badgeH, unit);
+  DrawBadge(p, box.x + gap, box.y + (box.height - badgeH) / 2.0, badgeH, unit);
   const TextLayout more = LayOutText(p, "＞", TextStyle{kTipSize * unit, true});
-  const double textLeft = box.x + gap + badgeW + gap;
-  const double room = std::max(0.0, box.x + box.width - gap - more.width - gap - textLeft);
-  const std::string_view tip = house_.BannerTip().text;
-  TextLayout layout = LayOutText(p, tip, TextStyle{kTipSize * unit});
-  if (layout.width > room && layout.width > 0.0) {
-    const double size = std::max(kTipMinSize, kTipSize * room / layout.width);
-    layout = LayOutText(p, tip, TextStyle{size * unit});
-  }
+  const BannerTipLayout tip = LayOutBannerTip(p, screen, banner->size, house_.BannerTip().text);
+  const TextLayout& layout = tip.text;
   p.SetColor({0.13, 0.20, 0.16});
-  DrawText(p, layout, textLeft, box.y + (box.height - layout.height) / 2.0);
+  DrawText(p, layout, tip.x, box.y + (box.height - layout.height) / 2.0);
   p.SetColor({0.35, 0.45, 0.38});
   DrawText(p, more, box.x + box.width - gap - more.width, box.y + (box.height - more.height) / 2.0);
   p.Restore();

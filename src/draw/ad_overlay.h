@@ -1,6 +1,7 @@
 #pragma once
 
 #include "draw/overlay.h"
+#include "draw/text.h"
 #include "engine/ads.h"
 #include "engine/services.h"
 #include "scene/house_ads.h"
@@ -24,6 +25,17 @@ double AdDp(const engine::Screen& screen);
 /// 468 × 60 dp. At 2 design units per dp both fit the width of the design and the
 /// 170-unit band the scene keeps free at the top.
 AdBox BannerBox(const engine::Screen& screen, engine::AdSize size);
+
+/// The banner's tip as it is drawn in the band of a banner of this size: after the badge,
+/// before the sign at the right edge, as large as fits up to 40 design units and never
+/// below the smallest text (36).
+struct BannerTipLayout {
+  double size = 0.0;  ///< the text size in design units
+  double x = 0.0;     ///< where the text starts, in screen pixels
+  double room = 0.0;  ///< the width it may take, in screen pixels
+  TextLayout text;
+};
+BannerTipLayout LayOutBannerTip(Painter& p, const engine::Screen& screen, engine::AdSize size, std::string_view tip);
 
 /// The parts of a shown interstitial: the card over the safe area and its close button
 /// in the card's top-right corner.
