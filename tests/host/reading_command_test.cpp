@@ -28,15 +28,14 @@ TEST(ReadingCommand, AnswersTheShownScreenAsAScreenReaderGetsIt) {
   const nlohmann::json table = d.Run("reading");
   EXPECT_EQ(table["lang"], "ja");
   ASSERT_FALSE(table["items"].empty());
-  EXPECT_EQ(table["items"][0], (nlohmann::json{{"role", "heading"}, {"text", "点数早見表"},
-                                               {"path", "SCORE_VIEW/SafeArea/Heading"}}));
+  EXPECT_EQ(table["items"][0],
+            (nlohmann::json{{"role", "heading"}, {"text", "点数早見表"}, {"path", "SCORE_VIEW/SafeArea/Heading"}}));
   EXPECT_EQ(ItemAt(table, "/fanText"),
             (nlohmann::json{{"role", "text"}, {"text", "１翻"}, {"path", "SCORE_VIEW/SafeArea/fanText"}}));
   EXPECT_EQ(ItemAt(table, "/FAN_DOWN"), nullptr) << "the blank han step at 1翻";
-  EXPECT_EQ(ItemAt(table, "/FAN_UP"), (nlohmann::json{{"role", "button"},
-                                                     {"text", "＋"},
-                                                     {"path", "SCORE_VIEW/SafeArea/FAN_UP"},
-                                                     {"enabled", true}}));
+  EXPECT_EQ(
+      ItemAt(table, "/FAN_UP"),
+      (nlohmann::json{{"role", "button"}, {"text", "＋"}, {"path", "SCORE_VIEW/SafeArea/FAN_UP"}, {"enabled", true}}));
   EXPECT_EQ(d.Object("SCORE_VIEW/FAN_DOWN")["trigger"], "disabled") << "the driver still lists it";
 
   // Mid-fade the buttons are offered but do not act; no text item carries `enabled`.

@@ -95,8 +95,8 @@ TEST(HouseAds, OpeningATipShowsItsPageAsThePageMenuWould) {
   const std::vector<Case> cases = {
       {"from the title", {}},
       {"from the score table", {"TITLE/SCORE_VIEW_MODE"}},
-      {"from another lesson page", {"TITLE/LESSON_MODE", "SELECT_LESSON_CHAPTER/SELECT_CHAPTER1",
-                                    "SELECT_CHAPTER1_PARAGRAPH/START_LESSON"}},
+      {"from another lesson page",
+       {"TITLE/LESSON_MODE", "SELECT_LESSON_CHAPTER/SELECT_CHAPTER1", "SELECT_CHAPTER1_PARAGRAPH/START_LESSON"}},
   };
   const scene::Tip& tip = scene::Tips()[7];  // 副底: chapter 4
   for (const Case& c : cases) {

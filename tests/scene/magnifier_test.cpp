@@ -149,8 +149,7 @@ TEST(Magnifier, TheOverlayDrawsOnlyWhileAPictureIsEnlarged) {
   const std::string open = overlay.Signature(0.0);
   EXPECT_NE(open, "");
   const engine::Screen& screen = app.scene().screen();
-  const test_support::Frame frame(screen.width, screen.height,
-                                  [&](draw::Painter& p) { overlay.Draw(p, screen, 0.0); });
+  const test_support::Frame frame(screen.width, screen.height, [&](draw::Painter& p) { overlay.Draw(p, screen, 0.0); });
   frame.Keep("magnifier_quiz");
   // Below the picture's own card the screen is darkened, not left clear.
   const auto below = frame.At(540, screen.height - 300);
