@@ -16,15 +16,24 @@ TEST(Keyboard, SdlKeysMapToTheAppsKeys) {
     std::optional<Key> want;
   };
   const std::vector<Case> cases = {
-      {SDLK_ESCAPE, 0, Key::Escape},      {SDLK_BACKSPACE, 0, Key::Backspace},
-      {SDLK_LEFT, 0, Key::Left},          {SDLK_RIGHT, 0, Key::Right},
-      {SDLK_UP, 0, Key::Up},              {SDLK_DOWN, 0, Key::Down},
-      {SDLK_RETURN, 0, Key::Return},      {SDLK_KP_ENTER, 0, Key::Return},
-      {SDLK_SPACE, 0, Key::Space},        {SDLK_SPACE, KMOD_LSHIFT, Key::Space},
-      {SDLK_1, 0, Key::Digit1},           {SDLK_KP_4, 0, Key::Digit4},
-      {SDLK_TAB, 0, Key::Tab},            {SDLK_TAB, KMOD_LSHIFT, Key::ShiftTab},
-      {SDLK_TAB, KMOD_RSHIFT, Key::ShiftTab}, {SDLK_TAB, KMOD_LCTRL, Key::Tab},
-      {SDLK_a, 0, std::nullopt},          {SDLK_5, 0, std::nullopt},
+      {SDLK_ESCAPE, 0, Key::Escape},
+      {SDLK_BACKSPACE, 0, Key::Backspace},
+      {SDLK_LEFT, 0, Key::Left},
+      {SDLK_RIGHT, 0, Key::Right},
+      {SDLK_UP, 0, Key::Up},
+      {SDLK_DOWN, 0, Key::Down},
+      {SDLK_RETURN, 0, Key::Return},
+      {SDLK_KP_ENTER, 0, Key::Return},
+      {SDLK_SPACE, 0, Key::Space},
+      {SDLK_SPACE, KMOD_LSHIFT, Key::Space},
+      {SDLK_1, 0, Key::Digit1},
+      {SDLK_KP_4, 0, Key::Digit4},
+      {SDLK_TAB, 0, Key::Tab},
+      {SDLK_TAB, KMOD_LSHIFT, Key::ShiftTab},
+      {SDLK_TAB, KMOD_RSHIFT, Key::ShiftTab},
+      {SDLK_TAB, KMOD_LCTRL, Key::Tab},
+      {SDLK_a, 0, std::nullopt},
+      {SDLK_5, 0, std::nullopt},
       {SDLK_PAGEDOWN, 0, std::nullopt},
   };
   for (const Case& c : cases) {
