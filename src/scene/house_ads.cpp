@@ -82,7 +82,7 @@ const Tip& HouseAds::CardTip(int shows) {
 }
 
 bool HouseAds::Open(const Tip& tip) {
-  Wiring& w = const_cast<Wiring&>(app_.wiring());
+  const Wiring& w = app_.wiring();  // the components it reaches are its pointers
   engine::GameObject* active = w.framework.activeCanvasManager->GetActiveCanvas();
   if (active == nullptr) return false;
   const auto canvas = Util::FromName<Util::GameEnum::Canvas>(active->name());
