@@ -23,14 +23,15 @@ AdBox SafeBox(const engine::Screen& screen) {
   return AdBox{s.x, screen.height - (s.y + s.height), s.width, s.height};
 }
 
-// The badge that marks an ad.
-constexpr char kAdBadge[] = "広告";
-constexpr char kTestAd[] = "テスト広告";
+// The badge that marks our own tip, the card's heading, the way to its lesson, the close.
+constexpr char kAdBadge[] = "コツ";
+constexpr char kCardHeading[] = "点数計算のコツ";
 constexpr char kClose[] = "× 閉じる";
+// The banner's tip as large as fits its line, never below the smallest text.
+constexpr double kTipSize = 40.0;
+constexpr double kTipMinSize = 36.0;
 
 TextLayout BadgeLayout(Painter& p, double unit) { return LayOutText(p, kAdBadge, TextStyle{36.0 * unit, true}); }
-
-double BadgeWidth(Painter& p, double unit) { return BadgeLayout(p, unit).width + 24.0 * unit; }
 
 // The ad badge, a label in a rounded amber box, with its top-left corner at (x, y);
 // returns its width.
@@ -92,18 +93,41 @@ InterstitialLayout LayOutInterstitial(const engine::Screen& screen) {
   return out;
 }
 
+BannerTipLayout LayOutBannerTip(Painter& p, const engine::Screen& screen, engine::AdSize size, std::string_view tip) {
+  const AdBox box = BannerBox(screen, size);
+  const double unit = DesignUnit(screen);
+  const double gap = 20.0 * unit;
+  const double more = LayOutText(p, "＞", TextStyle{kTipSize * unit, true}).width;
+  BannerTipLayout out;
+  out.x = box.x + gap + BadgeLayout(p, unit).width + 24.0 * unit + gap;
+  out.room = std::max(0.0, box.x + box.width - gap - more - gap - out.x);
+  out.size = kTipSize;
+  out.text = LayOutText(p, tip, TextStyle{kTipSize * unit});
+  // Text does not quite scale with its size (hinting, kerning), so a size that should fit
+  // is checked and stepped down until it does.
+  double textSize = kTipSize;
+  while (out.text.width > out.room && out.text.width > 0.0 && textSize > kTipMinSize) {
+    textSize = std::max(kTipMinSize, std::min(textSize - 0.5, textSize * out.room / out.text.width));
+    out.text = LayOutText(p, tip, TextStyle{textSize * unit});
+  }
+  out.size = textSize;
+  return out;
+}
+
 std::string BannerOverlay::Signature(double) const {
   const engine::LocalAds::BannerRecord* banner = ads_.banner();
   if (banner == nullptr || !banner->loaded) return {};
-  std::string signature = "banner ";
+  std::string signature = pressed_ ? "banner pressed " : "banner ";
   signature += engine::ToName(banner->size);
+  signature += ' ';
+  signature += house_.BannerTip().text;
   return signature;
 }
 
 std::string InterstitialOverlay::Signature(double) const {
   const engine::LocalAds::InterstitialRecord* shown = ShownInterstitial(ads_);
   if (shown == nullptr) return {};
-  return std::string(pressed_ ? "interstitial pressed " : "interstitial ") + shown->unit;
+  return std::string(pressed_ ? "interstitial pressed " : "interstitial ") + std::to_string(ads_.shows());
 }
 
 ScreenRect BannerOverlay::Bounds(Painter&, const engine::Screen& screen, double) const {
@@ -118,31 +142,42 @@ void BannerOverlay::Draw(Painter& p, const engine::Screen& screen, double) {
   const AdBox box = BannerBox(screen, banner->size);
   if (box.width <= 0.0 || box.height <= 0.0) return;
   const double unit = DesignUnit(screen);
-  const double dp = AdDp(screen);
   p.Save();
   RectPath(p, box.x, box.y, box.width, box.height);
   ClipPath(p);
   RectPath(p, box.x, box.y, box.width, box.height);
-  p.SetColor({0.95, 0.95, 0.93});
+  p.SetColor(pressed_ ? Color{0.86, 0.90, 0.87} : Color{0.95, 0.95, 0.93});
   p.Fill();
   p.SetColor({0.72, 0.72, 0.70});
   p.SetLineWidth(std::max(1.0, 2.0 * unit));
   StrokePath(p);
 
-  // The badge and the label, centred together.
-  const bool smart = banner->size == engine::AdSize::SmartBanner;
-  const long widthDp = smart ? std::lround(box.width / dp) : static_cast<long>(kIabWidthDp);
-  const long heightDp = static_cast<long>(smart ? kSmartBannerHeightDp : kIabHeightDp);
-  const std::string text = std::string(kTestAd) + "　" + std::to_string(widthDp) + " × " + std::to_string(heightDp);
-  const TextLayout layout = LayOutText(p, text, TextStyle{40.0 * unit});
-  const double w = layout.width, h = layout.height;
-  const double badgeH = std::min(box.height - 16.0 * unit, 56.0 * unit);
+  // The badge at the left, the tip after it, and the sign that it leads on at the right.
   const double gap = 20.0 * unit;
-  const double left = box.x + std::max(gap, (box.width - (BadgeWidth(p, unit) + gap + w)) / 2.0);
-  const double badgeW = DrawBadge(p, left, box.y + (box.height - badgeH) / 2.0, badgeH, unit);
-  p.SetColor({0.25, 0.25, 0.25});
-  DrawText(p, layout, left + badgeW + gap, box.y + (box.height - h) / 2.0);
+  const double badgeH = std::min(box.height - 16.0 * unit, 56.0 * unit);
+  DrawBadge(p, box.x + gap, box.y + (box.height - badgeH) / 2.0, badgeH, unit);
+  const TextLayout more = LayOutText(p, "＞", TextStyle{kTipSize * unit, true});
+  const BannerTipLayout tip = LayOutBannerTip(p, screen, banner->size, house_.BannerTip().text);
+  const TextLayout& layout = tip.text;
+  p.SetColor({0.13, 0.20, 0.16});
+  DrawText(p, layout, tip.x, box.y + (box.height - layout.height) / 2.0);
+  p.SetColor({0.35, 0.45, 0.38});
+  DrawText(p, more, box.x + box.width - gap - more.width, box.y + (box.height - more.height) / 2.0);
   p.Restore();
+}
+
+bool BannerOverlay::Pointer(bool down, double x, double yFromTop) {
+  const engine::LocalAds::BannerRecord* banner = ads_.banner();
+  const bool on = banner != nullptr && banner->loaded && BannerBox(screen_, banner->size).Contains(x, yFromTop);
+  if (down) {
+    pressed_ = on;
+    return on;
+  }
+  const bool pressed = pressed_;
+  pressed_ = false;
+  if (!pressed) return false;
+  if (on) house_.Open(house_.BannerTip());
+  return true;
 }
 
 void InterstitialOverlay::Draw(Painter& p, const engine::Screen& screen, double) {
@@ -175,17 +210,23 @@ void InterstitialOverlay::Draw(Painter& p, const engine::Screen& screen, double)
   p.SetColor({1.0, 1.0, 1.0});
   DrawText(p, closeText, close.x + (close.width - w) / 2.0, close.y + (close.height - h) / 2.0);
 
-  const double textWidth = std::max(0.0, card.width - 80.0 * unit);
-  const TextLayout title = LayOutText(p, kTestAd, TextStyle{88.0 * unit, true, Align::Center, textWidth});
-  const TextLayout unitId = LayOutText(p, shown->unit, TextStyle{36.0 * unit, false, Align::Center, textWidth});
-  const double th = title.height, uh = unitId.height;
-  const double gap = 32.0 * unit;
-  const double top = card.y + (card.height - (th + gap + uh)) / 2.0;
-  const double left = card.x + 40.0 * unit;
+  // The card: its heading, the tip, and the lesson page that teaches it.
+  const scene::Tip& tip = scene::HouseAds::CardTip(ads_.shows());
+  const double textWidth = std::max(0.0, card.width - 120.0 * unit);
+  const TextLayout heading = LayOutText(p, kCardHeading, TextStyle{64.0 * unit, true, Align::Center, textWidth});
+  const TextLayout body = LayOutText(p, tip.text, TextStyle{80.0 * unit, true, Align::Center, textWidth});
+  const std::string lesson = std::string("くわしくはレッスン「") + std::string(scene::TipPageTitle(tip)) + "」で";
+  const TextLayout source = LayOutText(p, lesson, TextStyle{40.0 * unit, false, Align::Center, textWidth});
+  const double gap = 56.0 * unit;
+  const double total = heading.height + gap + body.height + gap + source.height;
+  const double top = card.y + (card.height - total) / 2.0;
+  const double left = card.x + 60.0 * unit;
+  p.SetColor({0.15, 0.42, 0.31});
+  DrawText(p, heading, left, top);
   p.SetColor({0.13, 0.13, 0.13});
-  DrawText(p, title, left, top);
-  p.SetColor({0.45, 0.45, 0.45});
-  DrawText(p, unitId, left, top + th + gap);
+  DrawText(p, body, left, top + heading.height + gap);
+  p.SetColor({0.40, 0.40, 0.40});
+  DrawText(p, source, left, top + heading.height + gap + body.height + gap);
   p.Restore();
 }
 

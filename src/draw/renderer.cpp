@@ -187,6 +187,16 @@ bool IsMarking(const engine::GameObject& button) {
   return false;
 }
 
+// A button with nothing to say (the answers and show-answer once a quiz is answered, the
+// han step below 1翻, the last page's following): its plate would be an empty shape that
+// offers nothing, so it is not drawn. It keeps its place and its trigger.
+bool IsBlank(const engine::GameObject& object) {
+  if (object.GetComponent<engine::PointerTrigger>() == nullptr) return false;
+  const engine::GameObject* text = object.Find("Text");
+  const auto* caption = text == nullptr ? nullptr : text->GetComponent<engine::TextLabel>();
+  return caption != nullptr && caption->text.empty() && !IsMarking(object);
+}
+
 }  // namespace
 
 Renderer::Renderer(const scene::Assets& assets) : pictures_(assets) {}
@@ -231,7 +241,7 @@ void Renderer::DrawRoot(Painter& p, engine::Scene& scene, const engine::GameObje
 
 void Renderer::DrawObject(Painter& p, engine::Scene& scene, const engine::GameObject& object, bool dimmed,
                           bool ownOpacity) {
-  if (!object.activeSelf()) return;
+  if (!object.activeSelf() || IsBlank(object)) return;
   const auto* panel = ownOpacity ? object.GetComponent<engine::ScreenPanel>() : nullptr;
   double opacity = panel == nullptr ? 1.0 : std::clamp(static_cast<double>(panel->opacity), 0.0, 1.0);
   // A button that cannot act is drawn faint and without its glow.
@@ -340,6 +350,10 @@ void Renderer::SignObject(engine::Scene& scene, const engine::GameObject& object
   out << object.name();
   if (!object.activeSelf()) {
     out << '-';
+    return;
+  }
+  if (IsBlank(object)) {
+    out << 'B';
     return;
   }
   const auto* panel = ownOpacity ? object.GetComponent<engine::ScreenPanel>() : nullptr;

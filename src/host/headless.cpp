@@ -14,6 +14,7 @@
 #include "host/shipped.h"
 #include "host/shortest.h"
 #include "scene/keys.h"
+#include "scene/reading.h"
 #include "scene/wiring.h"
 
 namespace host {
@@ -399,6 +400,8 @@ std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string&
       engine::PointerTrigger& trigger = triggerAt(words[1]);
       bool delivered = false;
       if (!InputBlocked()) {
+        // A click addresses its trigger itself; an enlarged picture only closes.
+        if (command == "click" || command == "release") app_->magnifier().Close();
         if (command == "click") {
           delivered = trigger.PointerDown();
           delivered = trigger.PointerUp(true) || delivered;
@@ -414,7 +417,17 @@ std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string&
       // Far beyond any screen is still off it, and stays inside float's range.
       const double x = std::min(NonNegativeNumber(command, words[1]), 1e9);
       const double y = std::min(NonNegativeNumber(command, words[2]), 1e9);
-      engine::GameObject* hit = InputBlocked() ? nullptr : scene.HitTest(static_cast<float>(x), static_cast<float>(y));
+      engine::GameObject* hit = nullptr;
+      if (!InputBlocked()) {
+        // A tap on a hand's picture enlarges it, and the next tap closes it, as in the window.
+        scene::Magnifier& magnifier = app_->magnifier();
+        const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+        if (magnifier.Pointer(true, fx, fy)) {
+          magnifier.Pointer(false, fx, fy);
+        } else {
+          hit = scene.HitTest(fx, fy);
+        }
+      }
       bool delivered = false;
       if (hit != nullptr) {
         auto* trigger = hit->GetComponent<engine::PointerTrigger>();
@@ -504,21 +517,38 @@ std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string&
     } else if (command == "key") {
       Arity(words, 1, 1, "key NAME");
       const std::optional<scene::Key> key = scene::KeyFromName(words[1]);
-      if (!key) {
-        throw CommandError("key: unknown key: " + words[1] +
-                           "; keys: escape, backspace, left, right, return, space, 1, 2, 3, 4");
-      }
+      if (!key) throw CommandError("key: unknown key: " + words[1] + "; keys: " + scene::KeyNames());
       scene::KeyPresser::Result result;
       if (InputBlocked()) {
         // The interstitial covers the screen and takes the keys; Escape closes it, as
         // its close button does.
         if (*key == scene::Key::Escape) ads_->CloseShown();
+      } else if (app_->magnifier().Shown() != nullptr) {
+        // Any key closes the enlarged picture, as a tap does, and does nothing else.
+        app_->magnifier().Close();
       } else {
-        result = scene::KeyPresser(*wiring.framework.activeCanvasManager).Tap(*key);
+        result = scene::KeyPresser(*wiring.framework.activeCanvasManager, &app_->keyFocus()).Tap(*key);
       }
       answer.json = Dump(Json{{"ok", true},
                               {"delivered", result.delivered},
                               {"target", result.target == nullptr ? Json(nullptr) : Json(result.target->Path())}});
+    } else if (command == "reading") {
+      Arity(words, 0, 0, "reading");
+      Json items = Json::array();
+      for (const scene::ReadingItem& item : scene::ReadScreen(scene, app_->assets())) {
+        Json e;
+        switch (item.role) {
+          case scene::ReadingItem::Role::Heading: e["role"] = "heading"; break;
+          case scene::ReadingItem::Role::Text: e["role"] = "text"; break;
+          case scene::ReadingItem::Role::Button: e["role"] = "button"; break;
+          case scene::ReadingItem::Role::Picture: e["role"] = "picture"; break;
+        }
+        e["text"] = item.name;
+        e["path"] = item.path.empty() ? Json(nullptr) : Json(item.path);
+        if (item.role == scene::ReadingItem::Role::Button) e["enabled"] = item.enabled;
+        items.push_back(std::move(e));
+      }
+      answer.json = Dump(Json{{"lang", "ja"}, {"items", std::move(items)}});
     } else if (command == "quit") {
       Arity(words, 0, 0, "quit");
       answer.json = Dump(Json{{"ok", true}});

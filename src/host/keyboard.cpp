@@ -2,13 +2,16 @@
 
 namespace host {
 
-std::optional<scene::Key> KeyOfSdl(SDL_Keycode code) {
+std::optional<scene::Key> KeyOfSdl(SDL_Keycode code, Uint16 modifiers) {
   using scene::Key;
   switch (code) {
     case SDLK_ESCAPE: return Key::Escape;
     case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_LEFT: return Key::Left;
     case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_TAB: return (modifiers & KMOD_SHIFT) != 0 ? Key::ShiftTab : Key::Tab;
     case SDLK_RETURN:
     case SDLK_RETURN2:
     case SDLK_KP_ENTER: return Key::Return;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "draw/ad_overlay.h"
+#include "draw/hand_overlays.h"
 #include "host/cairo_painter.h"
 #include "host/png.h"
 
@@ -30,17 +31,21 @@ HeadlessDriver::Screenshot CairoScreenshot(HeadlessDriver& driver) {
   struct Drawing {
     draw::Renderer renderer;
     draw::BannerOverlay banner;
+    draw::FocusOverlay focus;
+    draw::MagnifierOverlay magnifier;
     draw::InterstitialOverlay interstitial;
   };
   auto drawing = std::make_shared<std::unique_ptr<Drawing>>();
   return [&driver, drawing](engine::Scene& scene, const std::string& file, std::string& error) {
     if (!*drawing) {
-      *drawing =
-          std::make_unique<Drawing>(Drawing{draw::Renderer(driver.app().assets()), draw::BannerOverlay(driver.ads()),
-                                            draw::InterstitialOverlay(driver.ads(), scene.screen())});
+      scene::App& app = driver.app();
+      *drawing = std::make_unique<Drawing>(Drawing{
+          draw::Renderer(app.assets()), draw::BannerOverlay(driver.ads(), app.houseAds(), scene.screen()),
+          draw::FocusOverlay(app.keyFocus(), scene), draw::MagnifierOverlay(app.magnifier(), scene, app.assets()),
+          draw::InterstitialOverlay(driver.ads(), scene.screen())});
     }
     Drawing& d = **drawing;
-    return WriteScreenshot(d.renderer, scene, {&d.banner, &d.interstitial}, file, error);
+    return WriteScreenshot(d.renderer, scene, {&d.banner, &d.focus, &d.magnifier, &d.interstitial}, file, error);
   };
 }
 

@@ -24,6 +24,7 @@
 #include <cairo.h>
 
 #include "draw/ad_overlay.h"
+#include "draw/hand_overlays.h"
 #include "draw/layers.h"
 #include "draw/renderer.h"
 #include "host/cairo_painter.h"
@@ -446,7 +447,9 @@ class Window {
         renderer_(app_.assets()),
         share_(notice_, &Seconds),
         router_(app_.scene()),
-        keys_(*app_.wiring().framework.activeCanvasManager) {
+        keys_(*app_.wiring().framework.activeCanvasManager, &app_.keyFocus()),
+        focus_(app_.keyFocus(), app_.scene()),
+        magnifier_(app_.magnifier(), app_.scene(), app_.assets()) {
     if (options.seed) app_.scene().random().Seed(*options.seed);
     opener_.AllowFile(privacyPolicyUrl_);
     // The watcher of an opener wakes the sleeping loop when the opener exits.
@@ -471,10 +474,10 @@ class Window {
     ads_ = std::make_unique<engine::LocalAds>(app_.scene().scheduler(), adSettings);
     platform.ads = ads_.get();
     app_.SetPlatform(platform);
-    banner_ = std::make_unique<draw::BannerOverlay>(*ads_);
+    banner_ = std::make_unique<draw::BannerOverlay>(*ads_, app_.houseAds(), options.screen);
     interstitial_ = std::make_unique<draw::InterstitialOverlay>(*ads_, options.screen);
     // Drawn in this order; the last takes the pointer first.
-    overlays_ = {banner_.get(), &notice_, interstitial_.get()};
+    overlays_ = {banner_.get(), &focus_, &magnifier_, &notice_, interstitial_.get()};
     app_.Boot();
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0) {
@@ -614,6 +617,7 @@ class Window {
   void Press(double ox, double oy) {
     double x = 0.0, y = 0.0;
     if (!OutputToScreen(Box(), options_.screen.width, options_.screen.height, ox, oy, x, y)) return;
+    app_.keyFocus().Clear();  // the pointer took over from the keyboard
     for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
       if ((*it)->Pointer(true, x, y)) return;
     }
@@ -649,11 +653,16 @@ class Window {
       SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
       return true;
     }
-    const auto key = KeyOfSdl(e.keysym.sym);
+    const auto key = KeyOfSdl(e.keysym.sym, e.keysym.mod);
     if (!key) return true;
     if (ads_->InterstitialShown()) {
       // The interstitial covers the screen and takes the keys; Escape closes it.
       if (*key == scene::Key::Escape) ads_->CloseShown();
+      return true;
+    }
+    if (app_.magnifier().Shown() != nullptr) {
+      // Any key closes the enlarged picture, as a tap does.
+      app_.magnifier().Close();
       return true;
     }
     keys_.Down(*key);
@@ -666,7 +675,7 @@ class Window {
       case SDL_QUIT: return false;
       case SDL_KEYDOWN: return KeyDown(e.key);
       case SDL_KEYUP:
-        if (const auto key = KeyOfSdl(e.key.keysym.sym)) keys_.Up(*key);
+        if (const auto key = KeyOfSdl(e.key.keysym.sym, e.key.keysym.mod)) keys_.Up(*key);
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -779,6 +788,8 @@ class Window {
   DesktopOpener opener_;
   PointerRouter router_;
   scene::KeyPresser keys_;
+  draw::FocusOverlay focus_;
+  draw::MagnifierOverlay magnifier_;
   std::unique_ptr<draw::BannerOverlay> banner_;
   std::unique_ptr<draw::InterstitialOverlay> interstitial_;
   std::vector<draw::Overlay*> overlays_;

@@ -40,6 +40,9 @@ App::App(engine::Screen screen, const ShippedFiles& shipped)
   if (!shipped.privacyPolicyUrl.empty()) w.adsLinks.privacyPolicyEvent->privacyPolicyUrl = shipped.privacyPolicyUrl;
   if (!shipped.shareUrl.empty()) w.adsLinks.shareButtonEvent->shareUrl_Android = shipped.shareUrl;
   if (!shipped.otherAppUrl.empty()) w.adsLinks.appButtonEvent->appUrl_Android = shipped.otherAppUrl;
+  keyFocus_ = std::make_unique<KeyFocus>(*scene_, *assets_, *w.framework.activeCanvasManager);
+  magnifier_ = std::make_unique<Magnifier>(*scene_, *w.framework.activeCanvasManager);
+  houseAds_ = std::make_unique<HouseAds>(*this);
 }
 
 App::~App() = default;

@@ -8,6 +8,9 @@
 #include "engine/platform.h"
 #include "engine/scene.h"
 #include "scene/assets.h"
+#include "scene/house_ads.h"
+#include "scene/keys.h"
+#include "scene/magnifier.h"
 
 namespace scene {
 
@@ -46,6 +49,11 @@ class App {
   const Assets& assets() const { return *assets_; }
   /// The components the scene wired, for tests and the driver.
   const Wiring& wiring() const { return *wiring_; }
+  /// What every host shares besides the scene: the keyboard focus, the enlarged picture,
+  /// the house ads' tips.
+  KeyFocus& keyFocus() { return *keyFocus_; }
+  Magnifier& magnifier() { return *magnifier_; }
+  HouseAds& houseAds() { return *houseAds_; }
 
   /// Sets the platform services; call before Boot. Missing services keep the defaults
   /// (silent audio, the system clocks).
@@ -62,6 +70,9 @@ class App {
   std::unique_ptr<Assets> assets_;
   std::unique_ptr<engine::Scene> scene_;
   std::unique_ptr<Wiring> wiring_;
+  std::unique_ptr<KeyFocus> keyFocus_;
+  std::unique_ptr<Magnifier> magnifier_;
+  std::unique_ptr<HouseAds> houseAds_;
 };
 
 }  // namespace scene

@@ -1,9 +1,11 @@
 #include "scene/keys.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "engine/ui.h"
+#include "scene/reading.h"
 
 namespace scene {
 
@@ -17,51 +19,69 @@ struct Named {
   std::string_view name;
 };
 
-constexpr std::array<Named, 10> kNames = {{
+constexpr std::array<Named, 14> kNames = {{
     {Key::Escape, "escape"},
     {Key::Backspace, "backspace"},
     {Key::Left, "left"},
     {Key::Right, "right"},
+    {Key::Up, "up"},
+    {Key::Down, "down"},
     {Key::Return, "return"},
     {Key::Space, "space"},
     {Key::Digit1, "1"},
     {Key::Digit2, "2"},
     {Key::Digit3, "3"},
     {Key::Digit4, "4"},
+    {Key::Tab, "tab"},
+    {Key::ShiftTab, "shift+tab"},
 }};
 
-// What each key does on one kind of screen. Back and forward keys come in pairs (Escape
-// with Backspace, Return with Space), so a screen names each role once.
+// What each key does on one kind of screen. Escape and Backspace share the back role.
+// Space is Return's forward, except where a hand waits for an answer: there it shows the
+// answer (the quiz) or does nothing (the test), so that it never skips the hand.
 struct Roles {
   std::string_view back;
   std::string_view previous;
   std::string_view following;
   std::string_view forward;
   std::array<std::string_view, 4> choices;
+  std::string_view up;
+  std::string_view down;
+  std::string_view space;
 };
 
 Roles RolesOf(Canvas panel) {
   switch (panel) {
     case Canvas::TITLE:
       // No way back from the title; its four mode buttons are its four choices.
-      return {{}, {}, {}, {}, {"LESSON_MODE", "QUIZ_MODE", "SCORE_VIEW_MODE", "ABOUT_APP_MODE"}};
-    case Canvas::SELECT_LESSON_CHAPTER: return {"BACK_TITLE", {}, {}, {}, {}};
+      return {{}, {}, {}, {}, {"LESSON_MODE", "QUIZ_MODE", "SCORE_VIEW_MODE", "ABOUT_APP_MODE"}, {}, {}, {}};
+    case Canvas::SELECT_LESSON_CHAPTER: return {"BACK_TITLE", {}, {}, {}, {}, {}, {}, {}};
     case Canvas::SELECT_CHAPTER1_PARAGRAPH:
     case Canvas::SELECT_CHAPTER2_PARAGRAPH:
     case Canvas::SELECT_CHAPTER3_PARAGRAPH:
     case Canvas::SELECT_CHAPTER4_PARAGRAPH:
-    case Canvas::SELECT_CHAPTER5_PARAGRAPH: return {"BACK_SELECT_CHAPTER", {}, {}, "START_LESSON", {}};
-    case Canvas::LESSON_CONTENT: return {"BACK_SELECT_PARAGRAPH", "PREVIOUS", "FOLLOWING", "FOLLOWING", {}};
+    case Canvas::SELECT_CHAPTER5_PARAGRAPH:
+      return {"BACK_SELECT_CHAPTER", {}, {}, "START_LESSON", {}, {}, {}, "START_LESSON"};
+    case Canvas::LESSON_CONTENT:
+      return {"BACK_SELECT_PARAGRAPH", "PREVIOUS", "FOLLOWING", "FOLLOWING", {}, {}, {}, "FOLLOWING"};
     case Canvas::LESSON_TEST:
-      return {
-          "BACK_SELECT_PARAGRAPH", "PREVIOUS", "FOLLOWING", "FOLLOWING", {"ANSWER1", "ANSWER2", "ANSWER3", "ANSWER4"}};
-    case Canvas::SELECT_QUIZ_TYPE: return {"BACK_TITLE", {}, {}, {}, {"FAN_FU_SCORE", "FAN_FU", "FU", "SCORE"}};
+      return {"BACK_SELECT_PARAGRAPH",
+              "PREVIOUS",
+              "FOLLOWING",
+              "FOLLOWING",
+              {"ANSWER1", "ANSWER2", "ANSWER3", "ANSWER4"},
+              {},
+              {},
+              {}};
+    case Canvas::SELECT_QUIZ_TYPE:
+      return {"BACK_TITLE", {}, {}, {}, {"FAN_FU_SCORE", "FAN_FU", "FU", "SCORE"}, {}, {}, {}};
     case Canvas::QUIZ_CONTENT:
-      return {"BACK_SELECT_QUIZ", {}, {}, "NEXT_QUIZ", {"ANSWER1", "ANSWER2", "ANSWER3", "ANSWER4"}};
+      return {"BACK_SELECT_QUIZ", {}, {}, "NEXT_QUIZ", {"ANSWER1", "ANSWER2", "ANSWER3", "ANSWER4"}, {}, {},
+              "SHOW_ANSWER"};
     case Canvas::SCORE_VIEW:
-      // The fu steps run left to right across the table's columns.
-      return {"BACK_TITLE", "FU_DOWN", "FU_UP", {}, {}};
-    case Canvas::ABOUT_APP: return {"BACK_TITLE", "PREVIOUS", "FOLLOWING", "FOLLOWING", {}};
+      // The fu steps run left to right across the table's columns, the han steps up and down.
+      return {"BACK_TITLE", "FU_DOWN", "FU_UP", {}, {}, "FAN_UP", "FAN_DOWN", {}};
+    case Canvas::ABOUT_APP: return {"BACK_TITLE", "PREVIOUS", "FOLLOWING", "FOLLOWING", {}, {}, {}, "FOLLOWING"};
   }
   return {};
 }
@@ -82,6 +102,15 @@ std::string_view KeyName(Key key) {
   return {};
 }
 
+std::string KeyNames() {
+  std::string names;
+  for (const Named& n : kNames) {
+    if (!names.empty()) names += ", ";
+    names += n.name;
+  }
+  return names;
+}
+
 std::string_view KeyButton(Canvas panel, Key key) {
   const Roles roles = RolesOf(panel);
   switch (key) {
@@ -89,8 +118,12 @@ std::string_view KeyButton(Canvas panel, Key key) {
     case Key::Backspace: return roles.back;
     case Key::Left: return roles.previous;
     case Key::Right: return roles.following;
-    case Key::Return:
-    case Key::Space: return roles.forward;
+    case Key::Return: return roles.forward;
+    case Key::Space: return roles.space;
+    case Key::Up: return roles.up;
+    case Key::Down: return roles.down;
+    case Key::Tab:
+    case Key::ShiftTab: return {};
     case Key::Digit1: return roles.choices[0];
     case Key::Digit2: return roles.choices[1];
     case Key::Digit3: return roles.choices[2];
@@ -99,7 +132,57 @@ std::string_view KeyButton(Canvas panel, Key key) {
   return {};
 }
 
+std::vector<engine::GameObject*> KeyFocus::Order() const {
+  std::vector<engine::GameObject*> order;
+  const engine::GameObject* panel = active_.GetActiveCanvas();
+  if (panel == nullptr) return order;
+  const std::string prefix = panel->name() + "/";
+  for (const ReadingItem& item : ReadScreen(scene_, assets_)) {
+    if (item.role != ReadingItem::Role::Button || !item.enabled || !item.path.starts_with(prefix)) continue;
+    if (engine::GameObject* button = scene_.FindPath(item.path)) order.push_back(button);
+  }
+  return order;
+}
+
+engine::GameObject* KeyFocus::Focused() const {
+  if (path_.empty() || active_.GetActiveCanvas() != panel_) return nullptr;
+  engine::GameObject* button = scene_.FindPath(path_);
+  if (button == nullptr || !button->IsVisible()) return nullptr;
+  return button;
+}
+
+engine::GameObject* KeyFocus::Move(bool forward) {
+  const std::vector<engine::GameObject*> order = Order();
+  if (order.empty()) {
+    Clear();
+    return nullptr;
+  }
+  const engine::GameObject* current = Focused();
+  const auto at = std::find(order.begin(), order.end(), current);
+  std::size_t next = 0;
+  if (at == order.end()) {
+    next = forward ? 0 : order.size() - 1;
+  } else {
+    const auto index = static_cast<std::size_t>(at - order.begin());
+    next = forward ? (index + 1) % order.size() : (index + order.size() - 1) % order.size();
+  }
+  path_ = order[next]->Path();
+  panel_ = active_.GetActiveCanvas();
+  return order[next];
+}
+
+void KeyFocus::Clear() {
+  path_.clear();
+  panel_ = nullptr;
+}
+
 engine::GameObject* KeyPresser::Target(Key key) const {
+  if (focus_ != nullptr) {
+    if (key == Key::Tab || key == Key::ShiftTab) return focus_->Focused();
+    if (key == Key::Return || key == Key::Space) {
+      if (engine::GameObject* focused = focus_->Focused()) return focused;
+    }
+  }
   engine::GameObject* panel = active_.GetActiveCanvas();
   if (panel == nullptr) return nullptr;
   const auto canvas = Util::FromName<Canvas>(panel->name());
@@ -113,8 +196,16 @@ engine::GameObject* KeyPresser::Target(Key key) const {
 
 bool KeyPresser::Down(Key key) {
   if (held_) return false;
+  if (key == Key::Tab || key == Key::ShiftTab) {
+    if (focus_ != nullptr) focus_->Move(key == Key::Tab);
+    return false;
+  }
   engine::GameObject* target = Target(key);
   if (target == nullptr) return false;
+  // A blanked button (its caption emptied) is not drawn and offers nothing to press.
+  const engine::GameObject* caption = target->Find("Text");
+  const auto* label = caption == nullptr ? nullptr : caption->GetComponent<engine::TextLabel>();
+  if (label != nullptr && label->text.empty()) return false;
   // Only a press that was delivered is followed by a release, as with the pointer.
   if (!target->GetComponent<engine::PointerTrigger>()->PointerDown()) return false;
   held_ = key;
@@ -139,6 +230,11 @@ void KeyPresser::Cancel() {
 
 KeyPresser::Result KeyPresser::Tap(Key key) {
   Result result;
+  if (key == Key::Tab || key == Key::ShiftTab) {
+    if (!held_) Down(key);
+    result.target = Target(key);
+    return result;
+  }
   result.target = Target(key);
   if (result.target == nullptr || held_) return result;
   const bool down = Down(key);

@@ -159,7 +159,6 @@ void LessonParts::BuildTest(BuildContext& context, FrameworkParts& framework) {
   const float gridBottom = rowY + look::kButtonHeight + reach::kAnswerRowGap;
   auto& image = AddPicture(area, "testImage", nullptr,
                            Box{40, imageY, static_cast<float>(art::kTestWidth), static_cast<float>(art::kTestHeight)});
-  BuildCoach(context, *image.gameObject());
 
   for (int i = 0; i < GameEnum::AnswerButtonCount; ++i) {
     const auto value = static_cast<GameEnum::AnswerButton>(i);
@@ -172,6 +171,8 @@ void LessonParts::BuildTest(BuildContext& context, FrameworkParts& framework) {
     event.lessonTestAnswerButton = value;
     answerButtons[static_cast<std::size_t>(i)] = &button;
   }
+
+  BuildCoach(context, area, imageY + static_cast<float>(art::kTestHeight), gridBottom + 2 * kAnswerHeight + kAnswerGap);
 
   const NavigationRow row = AddNavigationRow<LessonTest::LessonTestButtonEvent, Button>(
       area, fb, [this](LessonTest::LessonTestButtonEvent& event, Button value) {
@@ -210,18 +211,22 @@ void LessonParts::BuildTest(BuildContext& context, FrameworkParts& framework) {
   }
 }
 
-void LessonParts::BuildCoach(BuildContext& context, engine::GameObject& testImage) {
-  // The hint and the first-try count hang just under the picture, so they go wherever
-  // the screen's layout puts the picture. Both lines fit the room left above the answers
-  // on the shortest safe area.
-  constexpr float kLineHeight = 48.0f;
-  constexpr float kLineSize = 38.0f;
-  const float top = static_cast<float>(art::kTestHeight) + 4.0f;
-  const float width = static_cast<float>(art::kTestWidth);
-  auto& hint = AddLabel(testImage, "hintText", "", Box{0, top, width, kLineHeight}, Edge::Top, kLineSize);
+void LessonParts::BuildCoach(BuildContext& context, engine::GameObject& area, float top, float answersTop) {
+  // The hint after a wrong answer is read at the body size, in the room between the
+  // picture and the answers, which a taller screen makes larger: it runs from under the
+  // picture down to the first-try line, which sits just above the answers.
+  // On the shortest safe area that room is 102 units: one line of hint and the first-try
+  // line at the smallest text size just fit.
+  constexpr float kFirstTrySize = reach::kMinText;
+  constexpr float kFirstTryHeight = 43.5f;
+  constexpr float kGap = 2.0f;
+  auto& hint =
+      AddLabel(area, "hintText", "", Box{40, top + kGap, kDesignWidth - 80, answersTop + kFirstTryHeight + kGap},
+               Edge::Stretch, look::kBodyTextSize);
   hint.color = look::kBadge;
-  auto& firstTry = AddLabel(testImage, "firstTryText", "", Box{0, top + kLineHeight + 2.0f, width, kLineHeight},
-                            Edge::Top, kLineSize);
+  hint.verticalCenter = false;  // just under the picture it speaks of
+  auto& firstTry = AddLabel(area, "firstTryText", "", Box{40, answersTop + kGap, kDesignWidth - 80, kFirstTryHeight},
+                            Edge::Bottom, kFirstTrySize);
   firstTry.bold = true;
   lessonTestCoach = &context.systems.AddComponent<LessonTest::LessonTestCoach>();
   lessonTestCoach->currentTestManager = currentTestManager;

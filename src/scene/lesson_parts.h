@@ -58,7 +58,9 @@ struct LessonParts {
   void BuildPosition(BuildContext& context);
   void BuildViewer(BuildContext& context, FrameworkParts& framework);
   void BuildTest(BuildContext& context, FrameworkParts& framework);
-  void BuildCoach(BuildContext& context, engine::GameObject& testImage);
+  /// The hint and first-try lines between the picture's bottom (`top`, from the top of
+  /// the safe area) and the answers' top (`answersTop`, from its bottom).
+  void BuildCoach(BuildContext& context, engine::GameObject& area, float top, float answersTop);
 };
 
 }  // namespace scene

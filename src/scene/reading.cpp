@@ -170,7 +170,9 @@ void Collect(const engine::Scene& scene, const Assets& assets, const engine::Gam
   }
   if (const auto* label = object.GetComponent<engine::TextLabel>();
       label != nullptr && label->drawn && label->color.a > 0.0f && !label->text.empty() && !InsideButton(object)) {
-    out.push_back(ReadingItem{ReadingItem::Role::Text, label->text, ScreenRect(scene, object), object.Path(), true});
+    const bool heading = object.name() == "Heading" || object.name() == "titleText";
+    out.push_back(ReadingItem{heading ? ReadingItem::Role::Heading : ReadingItem::Role::Text, label->text,
+                              ScreenRect(scene, object), object.Path(), true});
   }
   if (const auto* picture = object.GetComponent<engine::Picture>();
       picture != nullptr && picture->drawn && picture->tint.a > 0.0f && picture->asset != nullptr) {
@@ -193,7 +195,7 @@ void DropCoveredTexts(std::vector<ReadingItem>& items) {
   std::vector<ReadingItem> kept;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const bool covered =
-        items[i].role == ReadingItem::Role::Text &&
+        (items[i].role == ReadingItem::Role::Text || items[i].role == ReadingItem::Role::Heading) &&
         std::any_of(items.begin() + static_cast<std::ptrdiff_t>(i) + 1, items.end(), [&](const auto& later) {
           return later.role == ReadingItem::Role::Picture && Covers(later.rect, items[i].rect);
         });

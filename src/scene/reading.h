@@ -16,6 +16,7 @@ namespace scene {
 /// One thing to read.
 struct ReadingItem {
   enum class Role {
+    Heading,  ///< a screen's heading or a page's title (a label named Heading or titleText)
     Text,     ///< a label outside any button
     Button,   ///< an object with a pointer trigger and a caption
     Picture,  ///< an image asset, read through its text alternative

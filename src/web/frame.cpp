@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "draw/ad_overlay.h"
+#include "draw/hand_overlays.h"
 #include "draw/notice.h"
 #include "draw/renderer.h"
 #include "draw/shapes.h"
@@ -12,19 +13,24 @@
 namespace web {
 
 struct Frame::Parts {
-  Parts(const scene::Assets& assets, engine::LocalAds& ads, const engine::Screen& screen)
-      : renderer(assets), banner(ads), interstitial(ads, screen), layers(renderer) {}
+  Parts(scene::App& app, engine::LocalAds& ads, const engine::Screen& screen)
+      : renderer(app.assets()),
+        banner(ads, app.houseAds(), screen),
+        magnifier(app.magnifier(), app.scene(), app.assets()),
+        interstitial(ads, screen),
+        layers(renderer) {}
   draw::Renderer renderer;
   draw::BannerOverlay banner;
+  draw::MagnifierOverlay magnifier;
   draw::Notice notice;
   draw::InterstitialOverlay interstitial;
   draw::FrameLayers layers;
   // Drawn in this order; the last takes the pointer first.
-  std::vector<draw::Overlay*> overlays() { return {&banner, &notice, &interstitial}; }
+  std::vector<draw::Overlay*> overlays() { return {&banner, &magnifier, &notice, &interstitial}; }
 };
 
-Frame::Frame(const scene::Assets& assets, engine::LocalAds& ads, const engine::Screen& screen)
-    : parts_(std::make_unique<Parts>(assets, ads, screen)) {}
+Frame::Frame(scene::App& app, engine::LocalAds& ads, const engine::Screen& screen)
+    : parts_(std::make_unique<Parts>(app, ads, screen)) {}
 
 Frame::~Frame() = default;
 

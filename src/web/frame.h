@@ -6,6 +6,7 @@
 #include "draw/painter.h"
 #include "engine/ads.h"
 #include "engine/scene.h"
+#include "scene/app.h"
 #include "scene/assets.h"
 
 namespace web {
@@ -20,7 +21,7 @@ namespace web {
 /// what it shows changes, so a fade costs a composite, not a redraw.
 class Frame {
  public:
-  Frame(const scene::Assets& assets, engine::LocalAds& ads, const engine::Screen& screen);
+  Frame(scene::App& app, engine::LocalAds& ads, const engine::Screen& screen);
   ~Frame();
 
   /// Brings the layers up to date and composites them onto `output` (at the identity

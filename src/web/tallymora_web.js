@@ -537,7 +537,8 @@ mergeInto(LibraryManager.library, {
     // The app's keys by KeyboardEvent.key, as scene::Key values; shortcuts with Ctrl,
     // Alt or Meta and keys an input method is composing stay the browser's.
     var keys = {'Escape': 0, 'Esc': 0, 'Backspace': 1, 'ArrowLeft': 2, 'Left': 2, 'ArrowRight': 3, 'Right': 3,
-                'Enter': 4, ' ': 5, 'Spacebar': 5, '1': 6, '2': 7, '3': 8, '4': 9};
+                'Enter': 4, ' ': 5, 'Spacebar': 5, '1': 6, '2': 7, '3': 8, '4': 9, 'ArrowUp': 10, 'Up': 10,
+                'ArrowDown': 11, 'Down': 11};
     var onKey = function(kind) {
       return function(e) {
         if (e.ctrlKey || e.altKey || e.metaKey || e.isComposing) return;

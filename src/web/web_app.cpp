@@ -87,7 +87,7 @@ WebApp::WebApp(const PageOptions& page, int target) : page_(page), painter_(targ
     app_->SetPlatform(platform);
     app_->Boot();
   }
-  frame_ = std::make_unique<Frame>(assets(), ads(), scene().screen());
+  frame_ = std::make_unique<Frame>(driver_ ? driver_->app() : *app_, ads(), scene().screen());
   router_ = std::make_unique<host::PointerRouter>(scene());
   const scene::Wiring& wiring = driver_ ? driver_->app().wiring() : app_->wiring();
   keys_ = std::make_unique<scene::KeyPresser>(*wiring.framework.activeCanvasManager);
@@ -177,12 +177,16 @@ void WebApp::OnKey(int kind, int value) {
     keys_->Cancel();
     return;
   }
-  if (value < static_cast<int>(scene::Key::Escape) || value > static_cast<int>(scene::Key::Digit4)) return;
+  // The page moves its own focus through the reading layer: Tab stays the browser's.
+  if (value < static_cast<int>(scene::Key::Escape) || value > static_cast<int>(scene::Key::Down)) return;
   const auto key = static_cast<scene::Key>(value);
+  scene::Magnifier& magnifier = driver_ ? driver_->app().magnifier() : app_->magnifier();
   if (kind == 0) {
     if (ads().InterstitialShown()) {
       // The interstitial covers the screen and takes the keys; Escape closes it.
       if (key == scene::Key::Escape) ads().CloseShown();
+    } else if (magnifier.Shown() != nullptr) {
+      magnifier.Close();  // any key closes the enlarged picture, as a tap does
     } else {
       keys_->Down(key);
     }

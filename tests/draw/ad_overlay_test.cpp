@@ -137,7 +137,7 @@ TEST(AdOverlay, TheAppsBannerAndInterstitialInTheFrame) {
   app.SetPlatform(platform);
   app.Boot();
   draw::Renderer renderer(app.assets());
-  draw::BannerOverlay banner(ads);
+  draw::BannerOverlay banner(ads, app.houseAds(), scene.screen());
   draw::InterstitialOverlay interstitial(ads, kNotched);
   const std::vector<draw::Overlay*> overlays = {&banner, &interstitial};
 
@@ -173,6 +173,67 @@ TEST(AdOverlay, TheAppsBannerAndInterstitialInTheFrame) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].text, "HandleAdClosed event received");
   EXPECT_TRUE(Light(Frame(renderer, scene, overlays).At(bx, by))) << "the banner again";
+}
+
+// Every tip stays on one line in the band of every banner, at the smallest text size or
+// larger, from a 320-pixel phone to a wide window.
+TEST(AdOverlay, EveryTipFitsItsBannerOnOneLine) {
+  const std::vector<std::pair<engine::Screen, engine::AdSize>> banners = {
+      {{320, 568, {0.0f, 0.0f, 320.0f, 568.0f}}, engine::AdSize::SmartBanner},
+      {{360, 740, {0.0f, 0.0f, 360.0f, 740.0f}}, engine::AdSize::SmartBanner},
+      {{390, 844, {0.0f, 0.0f, 390.0f, 844.0f}}, engine::AdSize::SmartBanner},
+      {kPlain, engine::AdSize::IabBanner},
+      {kNotched, engine::AdSize::IabBanner},
+      {{1440, 1920, {0.0f, 0.0f, 1440.0f, 1920.0f}}, engine::AdSize::IabBanner},
+  };
+  test_support::Frame frame(8, 8);
+  for (const auto& [screen, size] : banners) {
+    for (const scene::Tip& tip : scene::Tips()) {
+      SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) + " " + std::string(tip.text));
+      const draw::BannerTipLayout layout = draw::LayOutBannerTip(frame.painter(), screen, size, tip.text);
+      EXPECT_GE(layout.size, 36.0);
+      EXPECT_LE(layout.text.width, layout.room + 0.5);
+      EXPECT_EQ(layout.text.lines.size(), 1u);
+    }
+  }
+}
+
+// A press and release on the banner open the tip's lesson page, as a tap on the scene's
+// own buttons would; a press that leaves the banner, or one below it, opens nothing.
+TEST(AdOverlay, ATapOnTheBannerOpensItsTipsLessonPage) {
+  scene::App app(kNotched);
+  engine::Scene& scene = app.scene();
+  engine::LocalAds ads(scene.scheduler(), engine::LocalAdsSettings{});
+  engine::Platform platform;
+  platform.ads = &ads;
+  app.SetPlatform(platform);
+  app.Boot();
+  draw::BannerOverlay banner(ads, app.houseAds(), kNotched);
+  auto wait = [&](double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) scene.Frame(1.0 / 60.0);
+  };
+  const draw::AdBox box = draw::BannerBox(kNotched, engine::AdSize::IabBanner);
+  const double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
+  EXPECT_FALSE(banner.Pointer(true, cx, cy)) << "no banner before it loads";
+  wait(1.0);
+  ASSERT_TRUE(ads.banner()->loaded);
+  const auto& active = *app.wiring().framework.activeCanvasManager;
+
+  EXPECT_FALSE(banner.Pointer(true, cx, box.y + box.height + 10)) << "below the band the scene takes it";
+  EXPECT_FALSE(banner.Pointer(false, cx, box.y + box.height + 10));
+  EXPECT_TRUE(banner.Pointer(true, cx, cy));
+  EXPECT_NE(banner.Signature(0.0).find("pressed"), std::string::npos) << "the pressed look";
+  EXPECT_TRUE(banner.Pointer(false, cx, box.y + box.height + 10)) << "released away: taken, nothing opened";
+  wait(1.0);
+  EXPECT_EQ(active.GetActiveCanvas()->name(), "TITLE");
+
+  const scene::Tip tip = app.houseAds().BannerTip();
+  EXPECT_TRUE(banner.Pointer(true, cx, cy));
+  EXPECT_TRUE(banner.Pointer(false, cx, cy));
+  wait(1.0);
+  EXPECT_EQ(active.GetActiveCanvas()->name(), "LESSON_CONTENT");
+  EXPECT_EQ(app.wiring().lessons.currentLessonManager->GetCurrentLessonContentEnum(), tip.page);
+  EXPECT_NE(app.houseAds().BannerTip().text, std::string_view()) << "the banner goes on with a tip";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "draw/renderer.h"
 #include "quiz/quiz_driver.h"
@@ -75,6 +76,46 @@ TEST(ButtonLooks, DuringAMarkTheOtherButtonsDimAndTheMarkedAnswerStaysBright) {
             Brightness(At(before, scene, "QUIZ_CONTENT/NEXT_QUIZ", 0.1f, 0.92f)) - 120);
   d.Wait(1.0);
   EXPECT_TRUE(Shot(renderer, scene).SameAs(before));
+}
+
+// A button with nothing to say is not drawn at all: where it stands the table shows
+// through, while a button with a caption beside it keeps its plate. It comes back with
+// its caption.
+TEST(ButtonLooks, ABlankButtonIsNotDrawnButKeepsItsPlace) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> clicks;
+    std::string blank;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"the han step at 1翻", {"TITLE/SCORE_VIEW_MODE"}, "SCORE_VIEW/FAN_DOWN", "SCORE_VIEW/FU_DOWN"},
+      {"an answer once the quiz is answered",
+       {"TITLE/QUIZ_MODE", "SELECT_QUIZ_TYPE/FAN_FU_SCORE", "QUIZ_CONTENT/SHOW_ANSWER"},
+       "QUIZ_CONTENT/ANSWER1",
+       "QUIZ_CONTENT/NEXT_QUIZ"},
+      {"show-answer once the answer is out",
+       {"TITLE/QUIZ_MODE", "SELECT_QUIZ_TYPE/FAN_FU_SCORE", "QUIZ_CONTENT/SHOW_ANSWER"},
+       "QUIZ_CONTENT/SHOW_ANSWER",
+       "QUIZ_CONTENT/BACK_SELECT_QUIZ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::Driver d;
+    for (const std::string& click : c.clicks) {
+      d.Click(click);
+      d.Wait(1.5);
+    }
+    engine::Scene& scene = d.app().scene();
+    draw::Renderer renderer(d.app().assets());
+    const test_support::Frame frame = Shot(renderer, scene);
+    ASSERT_EQ(d.Text(c.blank + "/Text"), "");
+    EXPECT_TRUE(d.Object(c.blank)["visible"].get<bool>()) << "still in the scene";
+    const Pixel blank = At(frame, scene, c.blank, 0.5f, 0.85f);
+    const Pixel shown = At(frame, scene, c.shown, 0.5f, 0.85f);
+    EXPECT_LT(Brightness(blank), 120) << "the dark table where the plate would be";
+    EXPECT_GT(Brightness(shown), Brightness(blank) + 90) << "a captioned button keeps its plate";
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "draw/ad_overlay.h"
+#include "draw/hand_overlays.h"
 #include "draw/layers.h"
 #include "draw/notice.h"
 #include "draw/renderer.h"
@@ -123,7 +124,7 @@ TEST(FrameLayers, CompositeShowsWhatTheSceneDraws) {
   draw::Renderer direct(app.assets());
   draw::Renderer cached(app.assets());
   draw::FrameLayers layers(cached);
-  draw::BannerOverlay banner(ads);
+  draw::BannerOverlay banner(ads, app.houseAds(), scene.screen());
   draw::InterstitialOverlay interstitial(ads, scene.screen());
   draw::Notice notice;
   const std::vector<draw::Overlay*> overlays = {&banner, &notice, &interstitial};
@@ -242,6 +243,77 @@ TEST(FrameLayers, TheLetterboxIsBlackAroundTheScreen) {
     EXPECT_EQ(composited.At(target.width - 1 - target.x / 2, target.height - 1 - target.y / 2),
               (test_support::Pixel{0, 0, 0}));
   }
+}
+
+// The focus ring and the enlarged hand share the overlays' layer with the banner: the
+// composited frame shows what drawing them directly shows, as the ring moves, a hand is
+// enlarged and closed again.
+TEST(FrameLayers, TheFocusRingAndTheEnlargedHandCompositeAsDrawn) {
+  scene::App app;
+  engine::Scene& scene = app.scene();
+  engine::LocalAds ads(scene.scheduler(), engine::LocalAdsSettings{});
+  engine::Platform platform;
+  platform.ads = &ads;
+  app.SetPlatform(platform);
+  app.Boot();
+  draw::Renderer direct(app.assets());
+  draw::Renderer cached(app.assets());
+  draw::FrameLayers layers(cached);
+  draw::BannerOverlay banner(ads, app.houseAds(), scene.screen());
+  draw::FocusOverlay focus(app.keyFocus(), scene);
+  draw::MagnifierOverlay magnifier(app.magnifier(), scene, app.assets());
+  const std::vector<draw::Overlay*> overlays = {&banner, &focus, &magnifier};
+  std::unique_ptr<host::CairoImage> scratch = host::CairoImage::Create(1, 1);
+  std::unique_ptr<host::CairoPainter> host = host::CairoPainter::For(*scratch);
+  const int w = 540, h = 960;
+  const draw::FrameTarget target{w, h, 0.0, 0.0, 0.5};
+  auto wait = [&](double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) scene.Frame(1.0 / 60.0);
+  };
+  auto check = [&](const std::string& when) {
+    layers.Update(*host, scene, target, overlays, 0.0);
+    const test_support::Frame composited(w, h, [&](draw::Painter& p) { layers.Composite(p); });
+    const test_support::Frame drawn(w, h, [&](draw::Painter& p) {
+      p.Scale(0.5, 0.5);
+      direct.Draw(p, scene);
+      for (draw::Overlay* o : overlays) o->Draw(p, scene.screen(), 0.0);
+    });
+    int worst = 0;
+    for (int y = 0; y < h; y += 2) {
+      for (int x = 0; x < w; x += 2) {
+        const test_support::Pixel a = composited.At(x, y), b = drawn.At(x, y);
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      }
+    }
+    EXPECT_LE(worst, 2) << when;
+  };
+  auto click = [&](const std::string& path) {
+    auto* trigger = scene.FindPath(path)->GetComponent<engine::PointerTrigger>();
+    trigger->PointerDown();
+    trigger->PointerUp(true);
+    wait(1.0);
+  };
+
+  wait(1.0);
+  check("the banner alone");
+  app.keyFocus().Move(true);
+  check("the ring on the first button");
+  app.keyFocus().Move(true);
+  app.keyFocus().Move(true);
+  check("the ring moved down");
+  app.keyFocus().Clear();
+  check("no ring");
+
+  click("TITLE/QUIZ_MODE");
+  click("SELECT_QUIZ_TYPE/FAN_FU_SCORE");
+  const engine::Rect r = scene.PlacementOf(*scene.FindPath("QUIZ_CONTENT/quizImage")).rect;
+  const float x = r.x + r.width / 2, y = static_cast<float>(scene.screen().height) - (r.y + r.height / 2);
+  ASSERT_TRUE(app.magnifier().Pointer(true, x, y));
+  ASSERT_TRUE(app.magnifier().Pointer(false, x, y));
+  check("the hand enlarged");
+  app.magnifier().Pointer(true, 10, 10);
+  app.magnifier().Pointer(false, 10, 10);
+  check("closed again");
 }
 
 }  // namespace

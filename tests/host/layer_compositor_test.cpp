@@ -50,7 +50,7 @@ TEST(LayerCompositor, TheKeptFrameIsTheFrameCompositedWhole) {
   app.Boot();
   draw::Renderer renderer(app.assets());
   draw::FrameLayers layers(renderer);
-  draw::BannerOverlay banner(ads);
+  draw::BannerOverlay banner(ads, app.houseAds(), scene.screen());
   draw::InterstitialOverlay interstitial(ads, scene.screen());
   draw::Notice notice;
   const std::vector<draw::Overlay*> overlays = {&banner, &notice, &interstitial};

@@ -15,7 +15,9 @@ namespace {
 using testing_support::Driver;
 using testing_support::QuizDriver;
 
-const std::vector<std::string> kKeys = {"escape", "backspace", "left", "right", "return", "space", "1", "2", "3", "4"};
+// The keys that press a button; tab and shift+tab move the focus instead.
+const std::vector<std::string> kKeys = {"escape", "backspace", "left", "right", "up", "down",
+                                        "return", "space",     "1",    "2",     "3",  "4"};
 
 // A panel, the clicks that lead a fresh app there, and the button each key presses on it
 // (keys left out press nothing).
@@ -64,7 +66,6 @@ std::vector<Screen> Screens() {
                       {"left", "PREVIOUS"},
                       {"right", "FOLLOWING"},
                       {"return", "FOLLOWING"},
-                      {"space", "FOLLOWING"},
                       {"1", "ANSWER1"},
                       {"2", "ANSWER2"},
                       {"3", "ANSWER3"},
@@ -82,14 +83,20 @@ std::vector<Screen> Screens() {
                      {{"escape", "BACK_SELECT_QUIZ"},
                       {"backspace", "BACK_SELECT_QUIZ"},
                       {"return", "NEXT_QUIZ"},
-                      {"space", "NEXT_QUIZ"},
+                      {"space", "SHOW_ANSWER"},
                       {"1", "ANSWER1"},
                       {"2", "ANSWER2"},
                       {"3", "ANSWER3"},
                       {"4", "ANSWER4"}}});
+  // At 2翻, so that both han keys lead somewhere.
   screens.push_back({"SCORE_VIEW",
-                     {"TITLE/SCORE_VIEW_MODE"},
-                     {{"escape", "BACK_TITLE"}, {"backspace", "BACK_TITLE"}, {"left", "FU_DOWN"}, {"right", "FU_UP"}}});
+                     {"TITLE/SCORE_VIEW_MODE", "SCORE_VIEW/FAN_UP"},
+                     {{"escape", "BACK_TITLE"},
+                      {"backspace", "BACK_TITLE"},
+                      {"left", "FU_DOWN"},
+                      {"right", "FU_UP"},
+                      {"up", "FAN_UP"},
+                      {"down", "FAN_DOWN"}}});
   // The second about page, so that both page keys lead somewhere.
   screens.push_back({"ABOUT_APP",
                      {"TITLE/ABOUT_APP_MODE", "ABOUT_APP/FOLLOWING"},
@@ -253,6 +260,85 @@ TEST(Keys, TheDriverNamesKeysAndEscapeClosesAnInterstitial) {
   EXPECT_EQ(q.Run("ads")["interstitials"][0]["state"], "closed");
   EXPECT_EQ(q.Active(), "QUIZ_CONTENT") << "the key that closed the ad went no further";
   EXPECT_TRUE(q.Run("key return")["delivered"].get<bool>());
+}
+
+// Space on a hand still to answer shows the answer and never moves on to the next hand;
+// on a test question it does nothing at all.
+TEST(Keys, SpaceNeverSkipsAnUnansweredHand) {
+  QuizDriver q;
+  q.OpenMenu();
+  q.Choose("FAN_FU_SCORE");
+  const int quiz = q.State()["quiz"];
+  const auto shown = q.Run("key space");
+  EXPECT_TRUE(shown["target"].get<std::string>().ends_with("/SHOW_ANSWER"));
+  EXPECT_TRUE(shown["delivered"].get<bool>());
+  q.Wait(1.5);
+  EXPECT_EQ(q.Progress(), Util::GameEnum::QuizProgress::DONE);
+  EXPECT_FALSE(q.Run("key space")["delivered"].get<bool>()) << "the answer is out: Space has nothing left to do";
+  q.Wait(1.5);
+  EXPECT_EQ(q.State()["quiz"], quiz);
+  EXPECT_EQ(q.Active(), "QUIZ_CONTENT");
+  EXPECT_TRUE(q.Run("key return")["delivered"].get<bool>()) << "Return still goes on";
+
+  Driver t;
+  for (const std::string click :
+       {"TITLE/LESSON_MODE", "SELECT_LESSON_CHAPTER/SELECT_CHAPTER2", "SELECT_CHAPTER2_PARAGRAPH/SELECT_TEST"}) {
+    t.Click(click);
+    t.Wait(1.0);
+  }
+  const auto before = t.State();
+  EXPECT_EQ(t.Run("key space"), (nlohmann::json{{"ok", true}, {"delivered", false}, {"target", nullptr}}));
+  t.Wait(1.0);
+  EXPECT_EQ(t.State(), before);
+}
+
+// The enabled buttons of the active panel in the order the reading layer lists them.
+std::vector<std::string> ReadButtons(Driver& d) {
+  std::vector<std::string> buttons;
+  const std::string prefix = d.Active() + "/";
+  const nlohmann::json reading = d.Run("reading");
+  for (const auto& item : reading["items"]) {
+    if (item["role"] == "button" && item["enabled"].get<bool>() &&
+        item["path"].get<std::string>().starts_with(prefix)) {
+      buttons.push_back(item["path"]);
+    }
+  }
+  return buttons;
+}
+
+// Tab and Shift+Tab walk the buttons in reading order and wrap around, pressing nothing;
+// Return and Space press the focused button; a new screen starts the walk again.
+TEST(Keys, TabMovesTheFocusInReadingOrderAndReturnPressesIt) {
+  Driver d;
+  d.Wait(1.0);
+  const std::vector<std::string> order = ReadButtons(d);
+  ASSERT_GE(order.size(), 7u) << "the four modes and the three outside links";
+  d.Run("sounds");
+  for (std::size_t i = 0; i < order.size() + 1; ++i) {
+    EXPECT_EQ(d.Run("key tab"),
+              (nlohmann::json{{"ok", true}, {"delivered", false}, {"target", order[(i) % order.size()]}}))
+        << "step " << i;
+  }
+  EXPECT_EQ(d.Run("key shift+tab")["target"], order.back()) << "back from the first wraps to the last";
+  EXPECT_EQ(d.Run("key shift+tab")["target"], order[order.size() - 2]);
+  EXPECT_EQ(d.Run("sounds")["sounds"].size(), 0u) << "moving the focus presses nothing";
+
+  // Walk to the quiz button and press it with Space (on the title Space alone does nothing).
+  while (!d.Run("key tab")["target"].get<std::string>().ends_with("/QUIZ_MODE")) {
+  }
+  const auto pressed = d.Run("key space");
+  EXPECT_TRUE(pressed["target"].get<std::string>().ends_with("/QUIZ_MODE"));
+  EXPECT_TRUE(pressed["delivered"].get<bool>());
+  d.Wait(1.0);
+  ASSERT_EQ(d.Active(), "SELECT_QUIZ_TYPE");
+
+  // The focus stayed behind on the title: Return has its own meaning here again, and Tab
+  // starts from this screen's first button.
+  EXPECT_EQ(d.Run("key return")["target"], nullptr);
+  EXPECT_EQ(d.Run("key tab")["target"], ReadButtons(d).front());
+  EXPECT_TRUE(d.Run("key return")["delivered"].get<bool>());
+  d.Wait(1.0);
+  EXPECT_EQ(d.Active(), "QUIZ_CONTENT");
 }
 
 }  // namespace
