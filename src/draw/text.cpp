@@ -190,8 +190,8 @@ double SetLine(Painter& painter, std::string_view line, const Font& font, std::v
         // Beside a bracket the dot keeps its box: the bracket gives up its half instead,
         // so "（親）・ロン" spaces its dot as "東場・東家" does.
         const bool colon = chars[i].code != U'・';
-        const bool tight = colon || before == Mark::Middle || after == Mark::Middle || (i > 0 && isDigit(i - 1)) ||
-                           isDigit(i + 1);
+        const bool tight =
+            colon || before == Mark::Middle || after == Mark::Middle || (i > 0 && isDigit(i - 1)) || isDigit(i + 1);
         if (tight) drawAt = x - em / 4.0, advance = em / 2.0;
         break;
       }

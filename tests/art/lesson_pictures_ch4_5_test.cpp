@@ -70,6 +70,24 @@ TEST(LessonPicturesCh4To5, FuBreakdownsAddUpAndRoundCorrectly) {
   EXPECT_GE(seen, 8);
 }
 
+// Every worked breakdown sets its note on the total's line, as the layout does when the
+// note is short enough: the same place on every page.
+TEST(LessonPicturesCh4To5, FuNotesStandBesideTheirTotals) {
+  for (const auto& p : Pictures()) {
+    for (const auto& block : p.blocks) {
+      const auto* f = std::get_if<art::FuBreakdown>(&block);
+      if (!f) continue;
+      art::FuBreakdown bare = *f;
+      bare.note.clear();
+      draw::PictureLayout with, without;
+      std::string error;
+      ASSERT_TRUE(picture_checks::MeasuredLayout(art::Picture{p.name, p.width, p.height, {*f}}, with, error));
+      ASSERT_TRUE(picture_checks::MeasuredLayout(art::Picture{p.name, p.width, p.height, {bare}}, without, error));
+      EXPECT_DOUBLE_EQ(with.contentHeight, without.contentHeight) << p.name << ": " << f->note << " goes below";
+    }
+  }
+}
+
 // ---- Score tables ----------------------------------------------------------------
 
 // Reads a leading number written in ASCII or full-width digits.
