@@ -131,7 +131,7 @@ std::vector<Picture> TestPictures() {
              {"④", "４翻以下なら、符から得点を計算する"}}},
       Paragraph{"表の「？」に入る、点数計算で\n最初に確かめるものは？"},
   }));
-  out.push_back(HandQuestion(1, hands, "翻数を数える", "役とドラを合わせて、\nこの手は何翻？"));
+  out.push_back(HandQuestion(1, hands, "翻数を数える", "役とドラを合わせて、この手は何翻？"));
   out.push_back(Question(2, {
       Heading{"喰い下がりのある役"},
       Paragraph{"鳴くと翻数が１翻下がる役を\n「喰い下がり」の役といいます。"},
@@ -221,8 +221,8 @@ std::vector<Picture> TestPictures() {
       Paragraph{"鳴いていない手（門前）でロンすると\n符が加わります。"},
       Paragraph{"門前ロンで加わる符は何符？"},
   }));
-  out.push_back(HandQuestion(18, hands, "待ちの形", "３筒でアガりました。\nこの手の待ちの形は？"));
-  out.push_back(HandQuestion(19, hands, "待ちの形", "５筒でアガりました。\nこの手の待ちの形は？"));
+  out.push_back(HandQuestion(18, hands, "待ちの形", "３筒でアガりました。この手の待ちの形は？"));
+  out.push_back(HandQuestion(19, hands, "待ちの形", "５筒でアガりました。この手の待ちの形は？"));
   out.push_back(Question(20, {
       Heading{"暗刻の符"},
       Paragraph{"手の中で３枚そろえた刻子（暗刻）です。"},
@@ -237,13 +237,13 @@ std::vector<Picture> TestPictures() {
   }));
   out.push_back(Question(22, {
       Heading{"槓子の符"},
-      Paragraph{"ほかの人の捨て牌でカンした\n９萬の明槓です。"},
+      Paragraph{"ほかの人の捨て牌でカンした９萬の明槓です。"},
       TileRow{"", {{MeldKind::OpenKan, "9999m", 0}}, "", ""},
       Paragraph{"この明槓は何符？"},
   }));
   out.push_back(Question(23, {
       Heading{"槓子の符"},
-      Paragraph{"手の中で４枚そろえてカンした\n９萬の暗槓です。"},
+      Paragraph{"手の中で４枚そろえてカンした９萬の暗槓です。"},
       TileRow{"", {{MeldKind::ClosedKan, "9999m", 0}}, "", ""},
       Paragraph{"この暗槓は何符？"},
   }));
@@ -254,7 +254,7 @@ std::vector<Picture> TestPictures() {
   }));
   out.push_back(Question(25, {
       Heading{"明刻の符"},
-      Paragraph{"ほかの人の捨て牌でポンした\n１筒の明刻です。"},
+      Paragraph{"ほかの人の捨て牌でポンした１筒の明刻です。"},
       TileRow{"", {{MeldKind::Pon, "111p", 0}}, "", ""},
       Paragraph{"この明刻は何符？"},
   }));

@@ -266,7 +266,8 @@ class BlockPainter {
     }
     y += 14.0;
     std::string total = "合計 " + text::FuText(b.total);
-    if (b.rounded != 0 && b.rounded != b.total) total += " → " + text::FuText(b.rounded);
+    if (b.rounded != 0 && b.rounded != b.total)
+      total += "→" + text::FuText(b.rounded);  // as the course writes its arrows
     const TextLayout sum = Lay(total, TextStyle{Size(kTotalSize), true, Align::Right, width_});
     if (draw_) {
       SetRgb(p, kHeadingInk);

@@ -24,12 +24,14 @@ TEST(Typography, EveryPictureWritesEachThingOneWay) {
   struct Rule {
     const char* pattern;  // a regular expression over the UTF-8 bytes
     const char* why;
-    const char* caught;   // a text the rule refuses
+    const char* caught;  // a text the rule refuses
   };
   const std::vector<Rule> rules = {
       {"\xE3\x80\x9C", "the wave dash is ～ (U+FF5E), never 〜 (U+301C)", "満貫５翻・跳満６〜７翻"},
-      {"( |\xE3\x80\x80)→|→( |\xE3\x80\x80)", "an arrow stands between its figures without spaces", "3,840　→　3,900点"},
-      {"\xEF\xBC[\x90-\x99](\xEF\xBC\x8E|\\.)|[0-9]\\.[^0-9]", "a list is numbered ①, ②, ...", "１．満貫以上かを確認する"},
+      {"( |\xE3\x80\x80)→|→( |\xE3\x80\x80)", "an arrow stands between its figures without spaces",
+       "3,840　→　3,900点"},
+      {"\xEF\xBC[\x90-\x99](\xEF\xBC\x8E|\\.)|[0-9]\\.[^0-9]", "a list is numbered ①, ②, ...",
+       "１．満貫以上かを確認する"},
       {"\xE2\x91[\xA0-\xA8] ", "a list number is followed by an ideographic space", "① 副底"},
       {"[0-9]+符([0-9]|\xEF\xBC[\x90-\x99])", "a count names the han first: ２翻40符", "子の30符３翻"},
       {"食い", "喰い, as in 喰いタン and 喰い平和形", "食い下がり"},
@@ -42,7 +44,8 @@ TEST(Typography, EveryPictureWritesEachThingOneWay) {
   for (const art::Picture& picture : AllPictures()) {
     for (const std::string& text : picture_checks::Texts(picture)) {
       for (const Rule& rule : rules) {
-        EXPECT_FALSE(std::regex_search(text, std::regex(rule.pattern))) << picture.name << ": " << text << "\n" << rule.why;
+        EXPECT_FALSE(std::regex_search(text, std::regex(rule.pattern))) << picture.name << ": " << text << "\n"
+                                                                        << rule.why;
       }
     }
   }
