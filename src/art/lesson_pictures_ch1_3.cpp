@@ -194,7 +194,7 @@ std::vector<Picture> LessonPicturesChapters1To3() {
 
   // lesson/9: four han 40 fu and three han 70 fu reach mangan; 30 fu / 60 fu do not.
   out.push_back(Lesson(9, {
-      Heading{"４翻40符以上・３翻70符以上"},
+      Heading{"満貫は４翻40符以上・３翻70符以上"},
       Paragraph{"４翻以下の基本点は符×２の（翻数＋２）乗。\n"
                 "これが2,000を超えると2,000で頭打ち（満貫）。"},
       Table{Rows{
