@@ -16,7 +16,7 @@ namespace art {
 inline constexpr int kLessonWidth = 1000, kLessonHeight = 1240;
 inline constexpr int kTestWidth = 1000, kTestHeight = 860;
 inline constexpr int kAboutWidth = 1000, kAboutHeight = 1240;
-inline constexpr int kQuizWidth = 1000, kQuizHeight = 440;
+inline constexpr int kQuizWidth = 1000, kQuizHeight = 478;  // the hand in two lines of large tiles
 inline constexpr int kFuWidth = 1000, kFuHeight = 600;
 
 /// The 60 lesson pictures, "lesson/0" to "lesson/59"; picture k belongs to lesson page k.

@@ -105,12 +105,12 @@ std::string CountNote(const mahjong::Hand& hand, const mahjong::Score& score) {
 std::vector<Block> LimitBlocks(const mahjong::Score& score) {
   if (score.limit == mahjong::Limit::Yakuman) {
     const std::string name = score.yaku.empty() ? "この手" : std::string(score.yaku.front().name);
-    return {Heading{name + "は役満"}, FuBreakdown{{}, 0, 0, "役満は符計算が不要"},
-            Callout{"役満の基本点は8,000\n満貫（2,000）の４倍", Callout::Tone::Info}};
+    return {Heading{name + "は役満"}, FuBreakdown{{}, 0, 0, "役満なので符計算は不要"},
+            Callout{"役満の基本点は8,000。\n満貫（2,000）の４倍です。", Callout::Tone::Info}};
   }
   return {Heading{text::HanText(score.han) + "は" + mahjong::LimitName(score.limit)},
           FuBreakdown{{}, 0, 0, "５翻以上は満貫以上なので符計算は不要"},
-          Callout{"満貫５翻・跳満６〜７翻\n倍満８〜10翻・三倍満11〜12翻\n数え役満13翻以上", Callout::Tone::Info}};
+          Callout{"満貫５翻・跳満６～７翻・倍満８～10翻・\n三倍満11～12翻・数え役満13翻以上。", Callout::Tone::Info}};
 }
 
 }  // namespace

@@ -41,6 +41,10 @@ struct TileRow {
   std::vector<Meld> melds;  ///< called melds, drawn right of the concealed tiles
   std::string winning;      ///< the winning tile, drawn apart; empty for none
   std::string caption;      ///< optional text under the row
+  /// The tiles as large as the room below the blocks above allows, for the last block of
+  /// a picture: in one line, or in two where that makes them larger, broken between two
+  /// suits of the concealed tiles or before the melds, so that no set is cut in two.
+  bool fill = false;
 };
 
 /// A grid of text cells; the first row is a header when `header` is set.

@@ -125,68 +125,68 @@ std::vector<Picture> TestPictures() {
       Heading{"点数計算の手順"},
       Paragraph{"アガったら、表の順に点数を出します。"},
       Table{{{"手順", "すること"},
-             {"１", "？"},
-             {"２", "符を数える"},
-             {"３", "基本点を出す"},
-             {"４", "支払いを決める"}}},
+             {"①", "？"},
+             {"②", "符計算が必要かを判定する"},
+             {"③", "５翻以上なら、表から得点を読む"},
+             {"④", "４翻以下なら、符から得点を計算する"}}},
       Paragraph{"表の「？」に入る、点数計算で\n最初に確かめるものは？"},
   }));
-  out.push_back(HandQuestion(1, hands, "翻数を数える", "役とドラを合わせて、\nこの手は何翻？"));
+  out.push_back(HandQuestion(1, hands, "翻数を数える", "役とドラを合わせて、この手は何翻？"));
   out.push_back(Question(2, {
-      Heading{"食い下がりのある役"},
-      Paragraph{"鳴くと翻数が１翻下がる役を\n「食い下がり」の役といいます。"},
+      Heading{"喰い下がりのある役"},
+      Paragraph{"鳴くと翻数が１翻下がる役を\n「喰い下がり」の役といいます。"},
       Callout{"例：三色同順は門前なら２翻、\n鳴くと１翻になります。", Tone::Info},
-      Paragraph{"門前なら６翻、鳴いても５翻\nつく役はどれ？"},
+      Paragraph{"門前なら６翻、鳴いても５翻つく役はどれ？"},
   }));
 
   // Chapter 2.
   out.push_back(Question(3, {
       Heading{"満貫になる符（３翻）"},
-      Paragraph{"３翻や４翻の手は、符が多いと\n基本点が2,000を超えて\n満貫になります。"},
+      Paragraph{"３翻や４翻の手は、符が多いと基本点が\n2,000を超えて満貫になります。"},
       Callout{kNoKiriage, Tone::Info},
-      Paragraph{"３翻で満貫になるのは\n何符以上？"},
+      Paragraph{"３翻で満貫になるのは何符以上？"},
   }));
   out.push_back(Question(4, {
       Heading{"満貫になる符（４翻）"},
-      Paragraph{"３翻や４翻の手は、符が多いと\n基本点が2,000を超えて\n満貫になります。"},
+      Paragraph{"３翻や４翻の手は、符が多いと基本点が\n2,000を超えて満貫になります。"},
       Callout{kNoKiriage, Tone::Info},
-      Paragraph{"４翻で満貫になるのは\n何符以上？"},
+      Paragraph{"４翻で満貫になるのは何符以上？"},
   }));
   out.push_back(Question(5, {
       Heading{"跳満の翻数"},
-      Paragraph{"翻数が多い手は、符に関係なく\n翻数だけで点数の段階が\n決まります。"},
+      Paragraph{"翻数が多い手は、符に関係なく\n翻数だけで点数の段階が決まります。"},
       Paragraph{"跳満になる翻数は？"},
   }));
   out.push_back(Question(6, {
       Heading{"倍満の翻数"},
-      Paragraph{"翻数が多い手は、符に関係なく\n翻数だけで点数の段階が\n決まります。"},
+      Paragraph{"翻数が多い手は、符に関係なく\n翻数だけで点数の段階が決まります。"},
       Paragraph{"倍満になる翻数は？"},
   }));
   out.push_back(Question(7, {
       Heading{"数え役満"},
-      Paragraph{"役満の役がなくても、翻数が\n一定以上になると役満として\n扱います（数え役満）。"},
-      Paragraph{"数え役満になるのは\n何翻以上？"},
+      Paragraph{"役満の役がなくても、翻数が一定以上に\nなると役満として扱います（数え役満）。"},
+      Paragraph{"数え役満になるのは何翻以上？"},
   }));
 
   // Chapter 3.
   out.push_back(Question(8, {
       Heading{"子の満貫"},
       Paragraph{"子（親以外の人）が満貫の手を\nロンでアガりました。"},
-      Paragraph{"放銃者から受け取る点数は\n何点？"},
+      Paragraph{"放銃者から受け取る点数は何点？"},
   }));
   out.push_back(Question(9, {
       Heading{"点数と段階"},
-      Paragraph{"子がロンでアガって、放銃者から\n12,000点を受け取りました。"},
+      Paragraph{"子がロンでアガって、\n放銃者から12,000点を受け取りました。"},
       Paragraph{"この点数は、どの段階？"},
   }));
   out.push_back(Question(10, {
       Heading{"子の三倍満"},
-      Paragraph{"子が三倍満の手をロンで\nアガりました。"},
-      Paragraph{"放銃者から受け取る点数は\n何点？"},
+      Paragraph{"子が三倍満の手をロンでアガりました。"},
+      Paragraph{"放銃者から受け取る点数は何点？"},
   }));
   out.push_back(Question(11, {
       Heading{"点数と段階"},
-      Paragraph{"子がロンでアガって、放銃者から\n16,000点を受け取りました。"},
+      Paragraph{"子がロンでアガって、\n放銃者から16,000点を受け取りました。"},
       Paragraph{"この点数は、どの段階？"},
   }));
   out.push_back(Question(12, {
@@ -196,13 +196,13 @@ std::vector<Picture> TestPictures() {
   }));
   out.push_back(Question(13, {
       Heading{"親の跳満ツモ"},
-      Paragraph{"親が跳満の手をツモで\nアガりました。"},
+      Paragraph{"親が跳満の手をツモでアガりました。"},
       Paragraph{"子１人が支払う点数は？"},
   }));
   out.push_back(Question(14, {
       Heading{"親の満貫"},
-      Paragraph{"親が満貫の手をロンで\nアガりました。"},
-      Paragraph{"放銃者から受け取る点数は\n何点？"},
+      Paragraph{"親が満貫の手をロンでアガりました。"},
+      Paragraph{"放銃者から受け取る点数は何点？"},
   }));
 
   // Chapter 4.
@@ -213,48 +213,48 @@ std::vector<Picture> TestPictures() {
   }));
   out.push_back(Question(16, {
       Heading{"ツモ符"},
-      Paragraph{"門前でも鳴いた手でも、ツモで\nアガると符が加わります\n（平和ツモ・七対子を除く）。"},
+      Paragraph{"門前でも鳴いた手でも、ツモでアガると\n符が加わります（平和ツモ・七対子を除く）。"},
       Paragraph{"ツモで加わる符は何符？"},
   }));
   out.push_back(Question(17, {
       Heading{"門前加符"},
-      Paragraph{"鳴いていない手（門前）で\nロンすると符が加わります。"},
+      Paragraph{"鳴いていない手（門前）でロンすると\n符が加わります。"},
       Paragraph{"門前ロンで加わる符は何符？"},
   }));
-  out.push_back(HandQuestion(18, hands, "待ちの形", "３筒でアガりました。\nこの手の待ちの形は？"));
-  out.push_back(HandQuestion(19, hands, "待ちの形", "５筒でアガりました。\nこの手の待ちの形は？"));
+  out.push_back(HandQuestion(18, hands, "待ちの形", "３筒でアガりました。この手の待ちの形は？"));
+  out.push_back(HandQuestion(19, hands, "待ちの形", "５筒でアガりました。この手の待ちの形は？"));
   out.push_back(Question(20, {
       Heading{"暗刻の符"},
-      Paragraph{"手の中で３枚そろえた刻子\n（暗刻）です。"},
+      Paragraph{"手の中で３枚そろえた刻子（暗刻）です。"},
       TileRow{"555p", {}, "", ""},
       Paragraph{"この５筒の暗刻は何符？"},
   }));
   out.push_back(Question(21, {
       Heading{"暗刻の符"},
-      Paragraph{"手の中で３枚そろえた刻子\n（暗刻）です。"},
+      Paragraph{"手の中で３枚そろえた刻子（暗刻）です。"},
       TileRow{"999s", {}, "", ""},
       Paragraph{"この９索の暗刻は何符？"},
   }));
   out.push_back(Question(22, {
       Heading{"槓子の符"},
-      Paragraph{"他家の捨て牌で槓した\n９萬の明槓です。"},
+      Paragraph{"ほかの人の捨て牌でカンした９萬の明槓です。"},
       TileRow{"", {{MeldKind::OpenKan, "9999m", 0}}, "", ""},
       Paragraph{"この明槓は何符？"},
   }));
   out.push_back(Question(23, {
       Heading{"槓子の符"},
-      Paragraph{"手の中で４枚そろえて槓した\n９萬の暗槓です。"},
+      Paragraph{"手の中で４枚そろえてカンした９萬の暗槓です。"},
       TileRow{"", {{MeldKind::ClosedKan, "9999m", 0}}, "", ""},
       Paragraph{"この暗槓は何符？"},
   }));
   out.push_back(Question(24, {
       Heading{"槓子と刻子"},
-      Paragraph{"刻子に同じ牌をもう１枚加えた\n槓子は、刻子より符が多くなります。"},
-      Paragraph{"明槓は同じ牌の明刻の、暗槓は\n同じ牌の暗刻の何倍の符？"},
+      Paragraph{"刻子に同じ牌をもう１枚加えた槓子は、\n刻子より符が多くなります。"},
+      Paragraph{"明槓は同じ牌の明刻の、\n暗槓は同じ牌の暗刻の何倍の符？"},
   }));
   out.push_back(Question(25, {
       Heading{"明刻の符"},
-      Paragraph{"他家の捨て牌でポンした\n１筒の明刻です。"},
+      Paragraph{"ほかの人の捨て牌でポンした１筒の明刻です。"},
       TileRow{"", {{MeldKind::Pon, "111p", 0}}, "", ""},
       Paragraph{"この明刻は何符？"},
   }));
@@ -271,50 +271,50 @@ std::vector<Picture> TestPictures() {
   }));
   out.push_back(Question(31, {
       Heading{"基本点を求める"},
-      Paragraph{"点数は、符と翻数から出す\n基本点をもとに決まります。"},
-      Paragraph{"30符１翻の基本点は？"},
+      Paragraph{"点数は、符と翻数から出す基本点を\nもとに決まります。"},
+      Paragraph{"１翻30符の基本点は？"},
   }));
   out.push_back(Question(32, {
       Heading{"基本点を求める"},
-      Paragraph{"点数は、符と翻数から出す\n基本点をもとに決まります。"},
-      Paragraph{"30符４翻の基本点は？"},
+      Paragraph{"点数は、符と翻数から出す基本点を\nもとに決まります。"},
+      Paragraph{"４翻30符の基本点は？"},
   }));
   out.push_back(Question(33, {
       Heading{"ロンの支払い"},
-      Paragraph{"子がロンでアガると、\n放銃者が１人で支払います。"},
-      Paragraph{"放銃者が支払うのは\n基本点の何倍？"},
+      Paragraph{"子がロンでアガると、放銃者が\n１人で支払います。"},
+      Paragraph{"放銃者が支払うのは基本点の何倍？"},
   }));
   out.push_back(Question(34, {
       Heading{"ツモの支払い"},
-      Paragraph{"子がツモでアガると、\nほかの３人が分けて支払います。"},
-      Paragraph{"親が支払うのは\n基本点の何倍？"},
+      Paragraph{"子がツモでアガると、ほかの３人が\n分けて支払います。"},
+      Paragraph{"親が支払うのは基本点の何倍？"},
   }));
   out.push_back(Question(35, {
       Heading{"親の支払いを求める"},
-      Paragraph{"子が30符２翻の手をツモで\nアガりました。"},
+      Paragraph{"子が２翻30符の手をツモでアガりました。"},
       Paragraph{"親が支払う点数は？"},
   }));
   out.push_back(HandQuestion(36, hands, "点数を求める", "この手の点数は？"));
   out.push_back(Question(37, {
       Heading{"点数の呼び名"},
-      Paragraph{"よく出る点数には、数字を\n縮めて読む呼び名があります。"},
-      Paragraph{"子の30符３翻、ロンの点数の\n呼び名は？"},
+      Paragraph{"よく出る点数には、数字を縮めて読む\n呼び名があります。"},
+      Paragraph{"子の３翻30符、ロンの点数の呼び名は？"},
   }));
   out.push_back(Question(38, {
       Heading{"点数から翻数"},
-      Paragraph{"親が30符の手をロンでアガって\n11,600点を受け取りました。"},
+      Paragraph{"親が30符の手をロンでアガって、\n11,600点を受け取りました。"},
       Paragraph{"この手は何翻？"},
   }));
   out.push_back(Question(39, {
       Heading{"点数の呼び名"},
-      Paragraph{"よく出る点数には、数字を\n縮めて読む呼び名があります。"},
-      Paragraph{"子の40符２翻、ロンの点数の\n呼び名は？"},
+      Paragraph{"よく出る点数には、数字を縮めて読む\n呼び名があります。"},
+      Paragraph{"子の２翻40符、ロンの点数の呼び名は？"},
   }));
   out.push_back(Question(40, {
       Heading{"点数の呼び名"},
-      Paragraph{"よく出る点数には、数字を\n縮めて読む呼び名があります。"},
+      Paragraph{"よく出る点数には、数字を縮めて読む\n呼び名があります。"},
       Callout{kNoKiriage, Tone::Info},
-      Paragraph{"子の30符４翻、ロンの点数の\n呼び名は？"},
+      Paragraph{"子の４翻30符、ロンの点数の呼び名は？"},
   }));
   return out;
 }

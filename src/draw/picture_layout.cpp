@@ -43,7 +43,10 @@ constexpr double kTableSize = 38.0;
 constexpr double kCaptionSize = 36.0;
 constexpr double kTotalSize = 46.0;
 constexpr double kMaxTileWidth = 76.0;
-constexpr double kFuTileWidth = 56.0;  // wide enough to count the sticks of a 9 of bamboo
+constexpr double kFuTileWidth = 56.0;        // wide enough to count the sticks of a 9 of bamboo
+constexpr double kMaxFillTileWidth = 110.0;  // a filling row's largest tile
+constexpr double kTileLineGap = 0.25;        // between the two lines of a filling row, in tile widths
+constexpr double kTileShadow = 0.12;         // below a line of tiles, in tile widths
 constexpr double kBadgeSize = 36.0;
 constexpr double kBadgeHeight = 46.0;  // a callout's badge: its word's ink and a little room
 constexpr double kNoteGap = 28.0;      // least room between a fu note and the total beside it
@@ -63,6 +66,7 @@ class BlockPainter {
 
   std::string error;                            ///< the first bad content met
   std::vector<std::string>* wrapped = nullptr;  ///< where texts broken by the width go, if set
+  double room = 0.0;                            ///< the height left from this block to the bottom
 
   double operator()(const art::Heading& b) {
     TextStyle style{Size(kHeadingSize), true, Align::Left, width_};
@@ -83,13 +87,14 @@ class BlockPainter {
   }
 
   double operator()(const art::TileRow& b) {
+    if (b.fill) return FillingRow(b);
     TileRowLayout row;
     if (!LayoutTileRow(b, row, error)) return 0.0;
     double height = 0.0;
     if (!row.tiles.empty()) {
       const double tileWidth = std::min(kMaxTileWidth, width_ / row.width);
       if (draw_) DrawTileRow(p, (width_ - row.width * tileWidth) / 2.0, 0.0, tileWidth, row);
-      height = row.height * tileWidth + tileWidth * 0.12;  // room for the shadow
+      height = row.height * tileWidth + tileWidth * kTileShadow;
     }
     if (!b.caption.empty()) {
       if (height > 0.0) height += 12.0;
@@ -261,7 +266,8 @@ class BlockPainter {
     }
     y += 14.0;
     std::string total = "合計 " + text::FuText(b.total);
-    if (b.rounded != 0 && b.rounded != b.total) total += " → " + text::FuText(b.rounded);
+    if (b.rounded != 0 && b.rounded != b.total)
+      total += "→" + text::FuText(b.rounded);  // as the course writes its arrows
     const TextLayout sum = Lay(total, TextStyle{Size(kTotalSize), true, Align::Right, width_});
     if (draw_) {
       SetRgb(p, kHeadingInk);
@@ -283,6 +289,74 @@ class BlockPainter {
   }
 
  private:
+  // A row whose tiles fill the room left: of one line and of each way to break it in two
+  // (between two suits of the concealed tiles, or before the melds), the one with the
+  // largest tiles. A second line must make them larger by a twentieth to be worth it.
+  double FillingRow(const art::TileRow& b) {
+    const double captionHeight =
+        b.caption.empty()
+            ? 0.0
+            : 12.0 + LayOutText(p, b.caption, TextStyle{Size(kCaptionSize), false, Align::Center, width_}).height;
+    const double tileRoom = room - captionHeight;
+    std::vector<std::vector<art::TileRow>> ways{{art::TileRow{b.concealed, b.melds, b.winning, ""}}};
+    // The concealed tiles by suit: "234m2279p" is "234m" and "2279p".
+    std::vector<std::string> suits;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < b.concealed.size(); ++i) {
+      if (b.concealed[i] < '0' || b.concealed[i] > '9') {
+        suits.push_back(b.concealed.substr(from, i + 1 - from));
+        from = i + 1;
+      }
+    }
+    for (std::size_t k = 1; k <= suits.size(); ++k) {
+      std::string first, second;
+      for (std::size_t i = 0; i < suits.size(); ++i) (i < k ? first : second) += suits[i];
+      if (k == suits.size() && b.melds.empty()) continue;  // nothing but the winning tile below
+      ways.push_back({art::TileRow{first, {}, "", ""}, art::TileRow{second, b.melds, b.winning, ""}});
+    }
+    // The one line, then the best break: the largest tiles, and of equal ones the
+    // evener lines.
+    struct Way {
+      std::vector<TileRowLayout> lines;
+      double tile = 0.0, widest = 0.0;
+    };
+    Way single, broken;
+    for (std::size_t k = 0; k < ways.size(); ++k) {
+      Way way;
+      double tall = 0.0;
+      for (const art::TileRow& line : ways[k]) {
+        way.lines.emplace_back();
+        if (!LayoutTileRow(line, way.lines.back(), error)) return 0.0;
+        way.widest = std::max(way.widest, way.lines.back().width);
+        tall += way.lines.back().height + kTileShadow;
+      }
+      if (way.widest <= 0.0) return 0.0;
+      tall += kTileLineGap * static_cast<double>(way.lines.size() - 1);
+      way.tile = std::min(kMaxFillTileWidth, width_ / way.widest);
+      if (tileRoom > 0.0) way.tile = std::min(way.tile, tileRoom / tall);
+      if (k == 0) {
+        single = std::move(way);
+      } else if (broken.lines.empty() || way.tile > broken.tile * 1.001 ||
+                 (way.tile > broken.tile * 0.999 && way.widest < broken.widest)) {
+        broken = std::move(way);
+      }
+    }
+    const Way& chosen = !broken.lines.empty() && broken.tile > single.tile * 1.05 ? broken : single;
+    const double best = chosen.tile, widest = chosen.widest;
+    const double left = (width_ - widest * best) / 2.0;
+    double height = 0.0;
+    for (const TileRowLayout& line : chosen.lines) {
+      if (height > 0.0) height += kTileLineGap * best;
+      if (draw_) DrawTileRow(p, left, height, best, line);
+      height += (line.height + kTileShadow) * best;
+    }
+    if (!b.caption.empty()) {
+      height += 12.0;
+      height += Text(b.caption, TextStyle{Size(kCaptionSize), false, Align::Center, width_}, kMuted, 0.0, height);
+    }
+    return height;
+  }
+
   // Lays a text out and notes it when the width broke it into more lines than its own.
   TextLayout Lay(const std::string& text, const TextStyle& style) {
     TextLayout layout = LayOutText(p, text, style);
@@ -315,14 +389,16 @@ class BlockPainter {
 // Height of the blocks laid out at a width for drawing at `scale`, with the gaps between
 // them, and of each block; false on bad content. Texts broken by the width go to
 // `wrapped`, if set.
-bool MeasureBlocks(Painter& p, const art::Picture& picture, double width, double scale, double& height,
-                   std::vector<double>& heights, std::string& error, std::vector<std::string>* wrapped = nullptr) {
+bool MeasureBlocks(Painter& p, const art::Picture& picture, double width, double scale, double available,
+                   double& height, std::vector<double>& heights, std::string& error,
+                   std::vector<std::string>* wrapped = nullptr) {
   BlockPainter painter(p, width, false, scale);
   painter.wrapped = wrapped;
   height = 0.0;
   heights.clear();
   for (std::size_t i = 0; i < picture.blocks.size(); ++i) {
     if (i > 0) height += kBlockGap;
+    painter.room = available - height;
     heights.push_back(std::visit(painter, picture.blocks[i]));
     height += heights.back();
     if (!painter.error.empty()) {
@@ -356,7 +432,7 @@ bool LayOutPicture(Painter& p, const art::Picture& picture, PictureLayout& layou
   std::vector<double> heights;
   std::string reason;
   auto measure = [&](double s, double& h, std::vector<std::string>* wrapped = nullptr) {
-    if (MeasureBlocks(p, picture, width / s, s, h, heights, reason, wrapped)) return true;
+    if (MeasureBlocks(p, picture, width / s, s, available / s, h, heights, reason, wrapped)) return true;
     error = picture.name + ": " + reason;
     return false;
   };
@@ -408,9 +484,12 @@ bool DrawPicture(Painter& p, const art::Picture& picture, std::string& error) {
   p.Translate(kPad, kPad);
   p.Scale(scale, scale);
   BlockPainter painter(p, width / scale, true, scale);
+  double top = 0.0;
   for (std::size_t i = 0; i < picture.blocks.size(); ++i) {
+    painter.room = layout.available / scale - top;
     const double h = std::visit(painter, picture.blocks[i]);
     p.Translate(0.0, h + kBlockGap);
+    top += h + kBlockGap;
   }
   p.Restore();
   return true;

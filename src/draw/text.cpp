@@ -208,10 +208,12 @@ double SetLine(Painter& painter, std::string_view line, const Font& font, std::v
         if (i + 1 == chars.size() || IsPunctuation(after)) advance = em / 2.0;
         break;
       case Mark::Middle: {  // ink in the middle; narrow digits beside it leave gaps too
-        // A colon or semicolon always; a middle dot beside another mark or a digit.
+        // A colon or semicolon always; a middle dot beside another middle mark or a digit.
+        // Beside a bracket the dot keeps its box: the bracket gives up its half instead,
+        // so "（親）・ロン" spaces its dot as "東場・東家" does.
         const bool colon = chars[i].code != U'・';
         const bool tight =
-            colon || IsPunctuation(before) || IsPunctuation(after) || (i > 0 && isDigit(i - 1)) || isDigit(i + 1);
+            colon || before == Mark::Middle || after == Mark::Middle || (i > 0 && isDigit(i - 1)) || isDigit(i + 1);
         if (tight) drawAt = x - em / 4.0, advance = em / 2.0;
         break;
       }

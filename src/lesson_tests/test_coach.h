@@ -17,10 +17,11 @@ namespace LessonTest {
 const std::string& TestHint(GameEnum::TestContent testContentEnum);
 
 /// The learning loop of the test screen, beside the answer marks. After a wrong answer it
-/// shows the question's hint until another question is shown. When a chapter's last
-/// question is answered right, it shows how many of the chapter's questions were answered
-/// right at the first try since the test was entered ("11問中9問を１回目で正解"), until
-/// the screen is left.
+/// shows the question's hint until another question is shown or the chapter's last
+/// question is answered right. That right answer shows how many of the chapter's
+/// questions were answered right at the first try since the test was entered
+/// ("11問中９問を１回目で正解"); the count stands on the last question only, also when the
+/// learner steps back to it, until the screen is left.
 class LessonTestCoach : public engine::Component {
  public:
   Util::CurrentTestManager* currentTestManager = nullptr;  ///< wired with the scene
@@ -37,13 +38,15 @@ class LessonTestCoach : public engine::Component {
   /// The screen is being left: both lines go.
   void OnScreenLeft();
 
-  /// The message for a chapter's result: "11問中9問を１回目で正解".
+  /// The message for a chapter's result, figures below ten full-width: "11問中９問を１回目で正解".
   static std::string FirstTryMessage(int questions, int rightFirst);
 
  private:
   /// The questions answered since the test was entered, with whether the first answer
   /// to each was right.
   std::map<GameEnum::TestContent, bool> firstAnswerRight;
+  /// The chapter's count once its last question was answered right, or "".
+  std::string tally;
 };
 
 }  // namespace LessonTest

@@ -22,10 +22,10 @@ constexpr float kRevealTextSize = 48.0f;  // the longest answer texts take two l
 constexpr float kRevealHeight = 140.0f;   // two lines of kRevealTextSize
 constexpr float kGap = 6.0f;
 constexpr float kQuizImageTop = kBannerBand + 10.0f;                    // 180
-constexpr float kFanTextTop = kQuizImageTop + art::kQuizHeight + kGap;  // 626
-constexpr float kFuImageTop = kFanTextTop + kRevealHeight + kGap;       // 772
-constexpr float kScoreTextTop = kFuImageTop + art::kFuHeight + kGap;    // 1378
-constexpr float kScoreTextBottom = kScoreTextTop + kRevealHeight;       // 1518
+constexpr float kFanTextTop = kQuizImageTop + art::kQuizHeight + kGap;  // 664
+constexpr float kFuImageTop = kFanTextTop + kRevealHeight + kGap;       // 810
+constexpr float kScoreTextTop = kFuImageTop + art::kFuHeight + kGap;    // 1416
+constexpr float kScoreTextBottom = kScoreTextTop + kRevealHeight;       // 1556
 // Measured from the bottom of the safe area.
 constexpr float kSceneButtonBottom = 40.0f;
 constexpr float kAnswerBottom = kSceneButtonBottom + reach::kTarget + reach::kAnswerRowGap;  // 220
@@ -33,7 +33,7 @@ constexpr float kAnswerTop = kAnswerBottom + reach::kTarget;                    
 constexpr float kAnswerWidth = (kContentWidth - 3 * reach::kTargetGap) / 4.0f;               // 232
 constexpr float kAnswerTextSize = 40.0f;  // "70符(満貫)" fits the answer's width
 // The screen needs this much height to stand at full size; a shorter safe area scales it.
-constexpr float kQuizDesignHeight = kScoreTextBottom + 12.0f + kAnswerTop;  // 1882
+constexpr float kQuizDesignHeight = kScoreTextBottom + 12.0f + kAnswerTop;  // 1920
 
 const char* const kTypeCaptions[] = {"翻数・符数・点数", "翻数・符数", "符数だけ", "点数だけ"};
 const char* const kTypeNotes[] = {

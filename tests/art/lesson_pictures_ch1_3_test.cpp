@@ -5,6 +5,7 @@
 
 #include "art/catalog.h"
 #include "art/picture_checks.h"
+#include "mahjong/score.h"
 
 namespace {
 
@@ -188,13 +189,67 @@ TEST(LessonPicturesCh1To3, ManganByFuMatchesTheBasePointFormula) {
 TEST(LessonPicturesCh1To3, HanCountExampleAddsUp) {
   const std::vector<art::Picture> pictures = art::LessonPicturesChapters1To3();
   const art::Picture& picture = pictures[1];
-  const auto* table = std::get_if<art::Table>(&picture.blocks[3]);
+  const art::Table* table = nullptr;
+  for (const art::Block& block : picture.blocks) {
+    if (table == nullptr) table = std::get_if<art::Table>(&block);
+  }
   ASSERT_NE(table, nullptr);
   int sum = 0;
   for (size_t r = 1; r + 1 < table->rows.size(); ++r) sum += FullWidthDigit(table->rows[r][1]);
   EXPECT_EQ(table->rows.back()[0], "合計");
   EXPECT_EQ(FullWidthDigit(table->rows.back()[1]), sum);
   EXPECT_EQ(sum, 4);
+}
+
+// The hands of chapters 1 to 3 as their captions state them, scored by the engine: the
+// han (dora from the indicator included) or the limit each page claims.
+struct StatedHand {
+  int page;
+  bool tsumo, riichi;
+  const char* indicators;
+  int han;               // 0 where a yakuman is claimed
+  mahjong::Limit limit;  // what the page says the hand is paid as
+};
+
+const StatedHand kStatedHands[] = {
+    {1, true, true, "4m", 4, mahjong::Limit::None},      // 立直・門前自摸・平和・ドラ（表示牌４萬）
+    {2, true, true, "", 5, mahjong::Limit::Mangan},      // 立直・門前自摸・平和・タンヤオ・赤ドラ
+    {8, false, false, "", 5, mahjong::Limit::Mangan},    // 対々和・混一色・白
+    {10, false, false, "", 6, mahjong::Limit::Haneman},  // 鳴いた清一色・タンヤオ
+    {12, false, false, "", 0, mahjong::Limit::Yakuman},  // 国士無双
+    {19, false, false, "", 0, mahjong::Limit::Yakuman},  // 大三元
+};
+
+TEST(LessonPicturesCh1To3, HandsScoreAsTheirPagesSay) {
+  const std::vector<art::Picture> pictures = art::LessonPicturesChapters1To3();
+  for (const StatedHand& stated : kStatedHands) {
+    const art::Picture& picture = pictures[static_cast<std::size_t>(stated.page)];
+    SCOPED_TRACE(picture.name);
+    const art::TileRow* row = nullptr;
+    for (const art::Block& block : picture.blocks) {
+      if (row == nullptr) row = std::get_if<art::TileRow>(&block);
+    }
+    ASSERT_NE(row, nullptr);
+    mahjong::Hand hand;
+    hand.concealed = mahjong::ParseTiles(row->concealed + row->winning);
+    for (const art::Meld& meld : row->melds) {
+      hand.melds.push_back(mahjong::MakeMeld(picture_checks::MeldTypeOf(meld.kind), meld.tiles));
+    }
+    hand.win = mahjong::ParseTile(row->winning);
+    hand.tsumo = stated.tsumo;
+    hand.riichi = stated.riichi;
+    hand.seat = mahjong::Wind::South;
+    hand.round = mahjong::Wind::East;
+    if (*stated.indicators != '\0') {
+      hand.doraIndicators = mahjong::ParseTiles(stated.indicators);
+    }
+    const mahjong::Score score = mahjong::Calculate(hand);
+    ASSERT_TRUE(score.winning) << score.reason;
+    if (stated.han > 0) {
+      EXPECT_EQ(score.han, stated.han);
+    }
+    EXPECT_EQ(score.limit, stated.limit);
+  }
 }
 
 }  // namespace

@@ -70,6 +70,24 @@ TEST(LessonPicturesCh4To5, FuBreakdownsAddUpAndRoundCorrectly) {
   EXPECT_GE(seen, 8);
 }
 
+// Every worked breakdown sets its note on the total's line, as the layout does when the
+// note is short enough: the same place on every page.
+TEST(LessonPicturesCh4To5, FuNotesStandBesideTheirTotals) {
+  for (const auto& p : Pictures()) {
+    for (const auto& block : p.blocks) {
+      const auto* f = std::get_if<art::FuBreakdown>(&block);
+      if (!f) continue;
+      art::FuBreakdown bare = *f;
+      bare.note.clear();
+      draw::PictureLayout with, without;
+      std::string error;
+      ASSERT_TRUE(picture_checks::MeasuredLayout(art::Picture{p.name, p.width, p.height, {*f}}, with, error));
+      ASSERT_TRUE(picture_checks::MeasuredLayout(art::Picture{p.name, p.width, p.height, {bare}}, without, error));
+      EXPECT_DOUBLE_EQ(with.contentHeight, without.contentHeight) << p.name << ": " << f->note << " goes below";
+    }
+  }
+}
+
 // ---- Score tables ----------------------------------------------------------------
 
 // Reads a leading number written in ASCII or full-width digits.
@@ -166,10 +184,11 @@ int CheckScoreTables(const art::Picture& p) {
         fu = tableFu;
         han = CountWith(row[0], "翻");
       } else {
-        const auto mark = row[0].find("符");
+        // "２翻40符": han first, as every count of the course writes it.
+        const auto mark = row[0].find("翻");
         if (mark != std::string::npos) {
-          fu = CountWith(row[0].substr(0, mark + std::string("符").size()), "符");
-          han = CountWith(row[0].substr(mark + std::string("符").size()), "翻");
+          han = CountWith(row[0].substr(0, mark + std::string("翻").size()), "翻");
+          fu = CountWith(row[0].substr(mark + std::string("翻").size()), "符");
         }
       }
       if (!fu || !han) continue;  // not a score row
@@ -200,7 +219,7 @@ TEST(LessonPicturesCh4To5, ScoreTablesMatchTheFormulas) {
 
 TEST(LessonPicturesCh4To5, ExpectedScoresAreTheKnownOnes) {
   // Hand-checked anchors for the rule above: 40 fu 2 han base 640.
-  std::vector<std::string> ron{"符・翻", "子のロン", "親のロン"};
+  std::vector<std::string> ron{"翻・符", "子のロン", "親のロン"};
   EXPECT_EQ(Expected("基本点", ron, 40, 2, false), "640");
   EXPECT_EQ(Expected("子のロン", ron, 40, 2, false), "2,600");
   EXPECT_EQ(Expected("親のロン", ron, 40, 2, false), "3,900");
@@ -231,9 +250,9 @@ const Example kExamples[] = {
     {40, true, mahjong::Wind::South, 2, 20, 1500},   // 平和ツモ 20符
     {41, false, mahjong::Wind::South, 1, 30, 1000},  // 喰い平和形のロン 30符
     {45, false, mahjong::Wind::South, 1, 50, 1600},  // 中, 42 → 50符
-    {51, false, mahjong::Wind::South, 1, 30, 1000},  // 子の平和のみ 30符１翻
-    {53, false, mahjong::Wind::East, 1, 30, 1500},   // 親の平和のみ 30符１翻
-    {59, false, mahjong::Wind::South, 2, 40, 2600},  // タンヤオ・一盃口 40符２翻
+    {51, false, mahjong::Wind::South, 1, 30, 1000},  // 子の平和のみ １翻30符
+    {53, false, mahjong::Wind::East, 1, 30, 1500},   // 親の平和のみ １翻30符
+    {59, false, mahjong::Wind::South, 2, 40, 2600},  // タンヤオ・一盃口 ２翻40符
 };
 
 TEST(LessonPicturesCh4To5, WorkedExamplesScoreAsTheyTeach) {

@@ -263,6 +263,34 @@ TEST(PictureLayout, FuNoteSharesTheTotalsLineWhenItFits) {
   EXPECT_GT(height("短い\n二行"), bare + 2 * 36.0);
 }
 
+// A filling tile row takes the room left on its card: a hand that one line keeps small is
+// broken in two between suits or before its melds, with larger tiles that still fit; a
+// hand of one suit and no melds has no place to break and stays one line; a short row's
+// tiles stop at their largest size.
+TEST(PictureLayout, FillingTileRowTakesTheRoomLeft) {
+  std::unique_ptr<host::CairoImage> scratch = host::CairoImage::Create(1, 1);
+  std::unique_ptr<host::CairoPainter> painter = host::CairoPainter::For(*scratch);
+  const art::Paragraph situation{"東場・東家（親）・ロン\nドラ表示牌：９萬"};
+  auto rowHeight = [&](art::TileRow row) {
+    draw::PictureLayout layout;
+    std::string error;
+    EXPECT_TRUE(draw::LayOutPicture(*painter, art::Picture{"quiz/0", 1000, 478, {situation, row}}, layout, error))
+        << error;
+    EXPECT_TRUE(layout.fullSize());
+    EXPECT_LE(layout.contentHeight, layout.available + 1e-6);
+    return layout.blockHeights.back();
+  };
+  const std::vector<art::Meld> melds{{art::MeldKind::Chi, "345m", 0}, {art::MeldKind::Pon, "777p", 1}};
+  const double open = rowHeight(art::TileRow{"88p23567s", melds, "4s", ""});
+  const double openFilled = rowHeight(art::TileRow{"88p23567s", melds, "4s", "", true});
+  EXPECT_GT(openFilled, 2.0 * open) << "two lines of larger tiles";
+
+  // One line a tile wide: 912 / 14.45 tile widths, and the shadow below it.
+  const double flush = rowHeight(art::TileRow{"1112345678999m", {}, "9m", "", true});
+  EXPECT_NEAR(flush, (draw::kTileAspect + 0.12) * 912.0 / 14.45, 1e-6);
+  EXPECT_NEAR(rowHeight(art::TileRow{"123m", {}, "", "", true}), (draw::kTileAspect + 0.12) * 110.0, 1e-6);
+}
+
 }  // namespace
 
 namespace {

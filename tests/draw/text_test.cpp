@@ -154,14 +154,19 @@ TEST(TextLayout, CompressesMarksAndDigits) {
     double width;
   };
   const std::vector<Case> cases = {
-      {"役", 1.0},           {"「役」", 2.0},                     // opening at the start, closing at the end
-      {"点（役）、次", 5.5},                                      // 点 （ 役 ）½ 、 次
-      {"例：三", 2.5},                                            // a colon is always set narrow
-      {"例・三", 3.0},                                            // a middle dot between characters keeps its box
-      {"」・「", 1.5},                                            // three marks side by side
-      {"１翻", 1.74},                                             // the digit: its ink (0.5) and 0.24 of room
-      {"６・７翻", 2.98},                                         // a middle dot between digits takes half its box
-      {"11・12翻", 3.5},     {"立直・平和", 5.0}, {"10翻", 2.0},  // ASCII digits as the font sets them
+      {"役", 1.0},
+      {"「役」", 2.0},          // opening at the start, closing at the end
+      {"点（役）、次", 5.5},    // 点 （ 役 ）½ 、 次
+      {"例：三", 2.5},          // a colon is always set narrow
+      {"例・三", 3.0},          // a middle dot between characters keeps its box
+      {"」・「", 2.0},          // brackets give up their half beside a dot
+      {"家（親）・ロン", 6.5},  // 家 （ 親 ）½ ・ ロ ン: the dot keeps its box
+      {"・・", 1.0},            // middle marks side by side
+      {"１翻", 1.74},           // the digit: its ink (0.5) and 0.24 of room
+      {"６・７翻", 2.98},       // a middle dot between digits takes half its box
+      {"11・12翻", 3.5},
+      {"立直・平和", 5.0},
+      {"10翻", 2.0},  // ASCII digits as the font sets them
       {"符の計算", 4.0},
   };
   MeasuringPainter painter;
