@@ -211,10 +211,7 @@ describe('nothing a web player sees or shares is a placeholder', () => {
     });
   }
 
-  // The drawn ads are the app core's stand-in; until it draws house ads this names them.
-  test('no screen, banner or interstitial draws a placeholder',
-       { todo: 'the ad stand-in still draws its test label; house ads come with the app core\'s ad drawing' },
-       async () => {
+  test('no screen, banner or interstitial draws a placeholder', async () => {
     const page = await context.newPage();
     await openIn(page, address(server));
     const lines = ['wait 3', 'click TITLE/QUIZ_MODE', 'wait 1', 'click SELECT_QUIZ_TYPE/FAN_FU_SCORE', 'wait 1'];
