@@ -37,7 +37,7 @@ constexpr std::array<Tip, 22> kTips{{
     {"基本点＝符×２の（翻数＋２）乗", Lesson::CH5_PR2_PG1},
     {"子のロンの得点は基本点の４倍", Lesson::CH5_PR3_PG1},
     {"親のロンの得点は基本点の６倍", Lesson::CH5_PR4_PG1},
-    {"30符３翻の子のロンは3,900点", Lesson::CH5_PR5_PG1},
+    {"３翻30符の子のロンは3,900点", Lesson::CH5_PR5_PG1},
 }};
 
 // The chapter of a chapter page, by its name (CH4_PR2_PG1 is in chapter 4).
