@@ -105,13 +105,19 @@ constexpr RepeatRow kSummaryRun[] = {
     {L::SUM_CH5_PG2, L::CH5_SUM_PG2},
 };
 
-// Each chapter's paragraph menu; SELECT_CHAPTERn_PARAGRAPH for CHAPTERn.
-constexpr std::pair<C, GameEnum::Canvas> kParagraphMenus[] = {
-    {C::CHAPTER1, GameEnum::Canvas::SELECT_CHAPTER1_PARAGRAPH},
-    {C::CHAPTER2, GameEnum::Canvas::SELECT_CHAPTER2_PARAGRAPH},
-    {C::CHAPTER3, GameEnum::Canvas::SELECT_CHAPTER3_PARAGRAPH},
-    {C::CHAPTER4, GameEnum::Canvas::SELECT_CHAPTER4_PARAGRAPH},
-    {C::CHAPTER5, GameEnum::Canvas::SELECT_CHAPTER5_PARAGRAPH},
+// Each chapter's name and paragraph menu.
+struct ChapterRow {
+  C chapter;
+  std::string_view name;
+  GameEnum::Canvas paragraphMenu;
+};
+
+constexpr ChapterRow kChapters[] = {
+    {C::CHAPTER1, "第１章　点数計算の手順", GameEnum::Canvas::SELECT_CHAPTER1_PARAGRAPH},
+    {C::CHAPTER2, "第２章　満貫以上になる条件", GameEnum::Canvas::SELECT_CHAPTER2_PARAGRAPH},
+    {C::CHAPTER3, "第３章　満貫以上の得点", GameEnum::Canvas::SELECT_CHAPTER3_PARAGRAPH},
+    {C::CHAPTER4, "第４章　基本符の計算方法", GameEnum::Canvas::SELECT_CHAPTER4_PARAGRAPH},
+    {C::CHAPTER5, "第５章　基本点と得点の受け渡し", GameEnum::Canvas::SELECT_CHAPTER5_PARAGRAPH},
 };
 
 // The pages with their links: a page links to its neighbours in the same chapter (or in
@@ -146,8 +152,10 @@ const std::vector<LessonRecord>& Lessons() {
 // A chapter's shape as its pages and questions give it.
 std::vector<ChapterRecord> BuildChapters() {
   std::vector<ChapterRecord> chapters;
-  for (const auto& [chapter, menu] : kParagraphMenus) {
-    ChapterRecord c{chapter, menu, L::NOTHING, L::NOTHING, L::NOTHING, {}, 0, T::NOTHING, T::NOTHING};
+  for (const ChapterRow& row : kChapters) {
+    const C chapter = row.chapter;
+    ChapterRecord c{chapter, row.name, row.paragraphMenu, L::NOTHING, L::NOTHING, L::NOTHING, {}, 0, T::NOTHING,
+                    T::NOTHING};
     c.paragraphFirst.fill(L::NOTHING);
     for (const LessonRecord& page : Lessons()) {
       if (page.chapter != chapter) continue;

@@ -183,14 +183,17 @@ QuizAnswers DeriveQuizAnswers(std::int32_t number) {
       static_cast<std::size_t>(number) >= hands.size()) {
     throw std::out_of_range("quiz " + std::to_string(number) + " is not in the catalogue");
   }
-  const QuizRecord& quiz = kQuizzes[number];
-  const mahjong::Score score = mahjong::Calculate(art::ToEngineHand(hands[static_cast<std::size_t>(number)]));
+  return DeriveQuizAnswers(kQuizzes[number], hands[static_cast<std::size_t>(number)]);
+}
+
+QuizAnswers DeriveQuizAnswers(const QuizRecord& quiz, const art::QuizHand& hand) {
+  const mahjong::Score score = mahjong::Calculate(art::ToEngineHand(hand));
   if (!score.winning) {
-    throw std::logic_error("quiz " + std::to_string(number) + "'s hand does not win: " + std::string(score.reason));
+    throw std::logic_error("quiz " + std::to_string(quiz.number) + "'s hand does not win: " + std::string(score.reason));
   }
-  return {ButtonOf(quiz.fanChoices, HanAnswer(score), number, "han"),
-          ButtonOf(quiz.fuChoices, FuAnswer(score), number, "fu"),
-          ButtonOf(quiz.scoreChoices, text::GroupedNumber(score.payments.total), number, "score")};
+  return {ButtonOf(quiz.fanChoices, HanAnswer(score), quiz.number, "han"),
+          ButtonOf(quiz.fuChoices, FuAnswer(score), quiz.number, "fu"),
+          ButtonOf(quiz.scoreChoices, text::GroupedNumber(score.payments.total), quiz.number, "score")};
 }
 
 }  // namespace content

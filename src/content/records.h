@@ -9,6 +9,10 @@
 
 #include "framework/game_enum.h"
 
+namespace art {
+struct QuizHand;
+}  // namespace art
+
 // The course as records: one record per lesson page, skill-test question, about page
 // and quiz, holding everything about it. The catalogues, the lesson position and the
 // menus read these records; nothing else lists the pages, questions or quizzes, so a
@@ -36,6 +40,7 @@ struct LessonRecord {
 /// found in the records.
 struct ChapterRecord {
   GameEnum::LessonChapter chapter;
+  std::string_view name;  ///< "第１章　点数計算の手順", on the chapter menu and the paragraph menu's heading
   GameEnum::Canvas paragraphMenu;
   GameEnum::LessonContent first;                          ///< the chapter's first page
   GameEnum::LessonContent firstSummary;                   ///< its first summary page
@@ -119,5 +124,11 @@ std::span<const QuizRecord> QuizRecords();
 /// std::logic_error when no choice (or more than one) names what the engine scores, and
 /// std::out_of_range for a number that is no quiz.
 QuizAnswers DeriveQuizAnswers(std::int32_t number);
+/// The right buttons of a quiz's choices for a hand: the han choice that names the
+/// engine's han (or its yakuman), the fu choice that names its fu or the limit its han
+/// reach, the score choice that names its total. Throws std::logic_error when the hand
+/// does not win or a stage has no such choice or two of them, mahjong::Error for data
+/// that is no hand.
+QuizAnswers DeriveQuizAnswers(const QuizRecord& quiz, const art::QuizHand& hand);
 
 }  // namespace content
