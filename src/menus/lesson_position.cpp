@@ -10,8 +10,6 @@ namespace Util {
 namespace {
 
 using Chapter = GameEnum::LessonChapter;
-using Lesson = GameEnum::LessonContent;
-using Test = GameEnum::TestContent;
 using Canvas = GameEnum::Canvas;
 
 // A chapter's shape is what its pages and questions make it (content/records.h).
