@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include "content/records.h"
 #include "draw/renderer.h"
 #include "host/cairo_painter.h"
 #include "scene/app.h"
@@ -41,6 +42,17 @@ void BuildScene(benchmark::State& state) {
   }
 }
 BENCHMARK(BuildScene)->Unit(benchmark::kMillisecond);
+
+// The quiz catalogue's part of the boot: every quiz's hand scored to find its right
+// choices.
+void DeriveEveryQuizAnswer(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const content::QuizRecord& quiz : content::QuizRecords()) {
+      benchmark::DoNotOptimize(content::DeriveQuizAnswers(quiz.number));
+    }
+  }
+}
+BENCHMARK(DeriveEveryQuizAnswer)->Unit(benchmark::kMicrosecond);
 
 void DrawTitleFrame(benchmark::State& state) {
   scene::App app(engine::Screen{});

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/records.h"
+
 namespace AboutApp {
 
 using Util::GameEnum;
@@ -26,26 +28,11 @@ const AboutAppContent& AboutAppContentsManager::GetAboutAppContent(GameEnum::Abo
 }
 
 void AboutAppContentsManager::SetAboutAppDictionary() {
-  using Page = GameEnum::AboutAppContent;
-  struct Row {
-    Page key;
-    const char* title;
-    int sprite;
-    Page previous;
-    Page following;
-  };
-  static constexpr Row kPages[] = {
-      {Page::ABOUT_APP1, "このアプリについて(1/5)", 0, Page::NOTHING, Page::ABOUT_APP2},
-      {Page::ABOUT_APP2, "このアプリについて(2/5)", 1, Page::ABOUT_APP1, Page::ABOUT_APP3},
-      {Page::ABOUT_APP3, "このアプリについて(3/5)", 2, Page::ABOUT_APP2, Page::ABOUT_APP4},
-      {Page::ABOUT_APP4, "このアプリについて(4/5)", 3, Page::ABOUT_APP3, Page::ABOUT_APP5},
-      {Page::ABOUT_APP5, "このアプリについて(5/5)", 4, Page::ABOUT_APP4, Page::NOTHING},
-  };
   aboutAppContentsDictionary.clear();
-  for (const Row& row : kPages) {
+  for (const content::AboutRecord& page : content::AboutRecords()) {
     aboutAppContentsDictionary.emplace(
-        row.key,
-        AboutAppContent(row.title, aboutAppSpritesManager->GetSprite(row.sprite), row.previous, row.following));
+        page.id, AboutAppContent(std::string(page.title), aboutAppSpritesManager->GetSprite(page.picture),
+                                 page.previous, page.following));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "menus/lesson_menus.h"
 
+#include "content/records.h"
+
 namespace SelectChapterScene {
 
 void SelectChapterFacade::OnPointerClick(GameEnum::SelectChapterSceneButton selectChapterSceneButton) {
@@ -7,16 +9,16 @@ void SelectChapterFacade::OnPointerClick(GameEnum::SelectChapterSceneButton sele
   using Chapter = GameEnum::LessonChapter;
   using Canvas = GameEnum::Canvas;
   // Choosing a chapter sets neither a page nor a question; its paragraph menu does.
-  auto openChapter = [this](Canvas menu, Chapter chapter) {
-    canvasSwitcher->Switch(menu);
+  auto openChapter = [this](Chapter chapter) {
+    canvasSwitcher->Switch(content::FindChapter(chapter)->paragraphMenu);
     currentChapterManager->SetChapter(chapter);
   };
   switch (selectChapterSceneButton) {
-    case Button::SELECT_CHAPTER1: openChapter(Canvas::SELECT_CHAPTER1_PARAGRAPH, Chapter::CHAPTER1); break;
-    case Button::SELECT_CHAPTER2: openChapter(Canvas::SELECT_CHAPTER2_PARAGRAPH, Chapter::CHAPTER2); break;
-    case Button::SELECT_CHAPTER3: openChapter(Canvas::SELECT_CHAPTER3_PARAGRAPH, Chapter::CHAPTER3); break;
-    case Button::SELECT_CHAPTER4: openChapter(Canvas::SELECT_CHAPTER4_PARAGRAPH, Chapter::CHAPTER4); break;
-    case Button::SELECT_CHAPTER5: openChapter(Canvas::SELECT_CHAPTER5_PARAGRAPH, Chapter::CHAPTER5); break;
+    case Button::SELECT_CHAPTER1: openChapter(Chapter::CHAPTER1); break;
+    case Button::SELECT_CHAPTER2: openChapter(Chapter::CHAPTER2); break;
+    case Button::SELECT_CHAPTER3: openChapter(Chapter::CHAPTER3); break;
+    case Button::SELECT_CHAPTER4: openChapter(Chapter::CHAPTER4); break;
+    case Button::SELECT_CHAPTER5: openChapter(Chapter::CHAPTER5); break;
     case Button::SELECT_SUMMARY_ONLY:
       canvasSwitcher->Switch(Canvas::LESSON_CONTENT);
       currentChapterManager->SetChapter(Chapter::SUMMARY_ONLY);

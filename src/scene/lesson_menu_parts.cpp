@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "content/records.h"
 #include "lessons/lesson_content.h"
 #include "menus/lesson_position.h"
 #include "scene/framework_parts.h"
@@ -12,12 +13,6 @@ namespace scene {
 using Util::GameEnum;
 
 namespace {
-
-// The chapters' names as the chapter menu and the paragraph menus' headings show them.
-constexpr std::array<const char*, 5> kChapterNames{
-    "第１章　点数計算の手順",   "第２章　満貫以上になる条件",     "第３章　満貫以上の得点",
-    "第４章　基本符の計算方法", "第５章　基本点と得点の受け渡し",
-};
 
 constexpr float kHeadingY = kBannerBand + 20.0f;
 
@@ -66,7 +61,8 @@ void LessonMenuParts::Build(BuildContext& context, FrameworkParts& framework) {
   selectChapterFacade = &context.systems.AddComponent<SelectChapterScene::SelectChapterFacade>();
   selectParagraphFacade = &context.systems.AddComponent<SelectParagraphScene::SelectParagraphFacade>();
   BuildChapterMenu(context, framework);
-  for (int chapter = 0; chapter < 5; ++chapter) BuildParagraphMenu(context, framework, chapter);
+  for (const content::ChapterRecord& chapter : content::ChapterRecords())
+    BuildParagraphMenu(context, framework, chapter);
 }
 
 void LessonMenuParts::BuildChapterMenu(BuildContext& context, FrameworkParts& framework) {
@@ -83,8 +79,10 @@ void LessonMenuParts::BuildChapterMenu(BuildContext& context, FrameworkParts& fr
     event.selectChapterFacade = selectChapterFacade;
     event.selectChapterSceneButton = value;
   };
-  for (int i = 0; i < 5; ++i) {
-    add(static_cast<Button>(i), kChapterNames[static_cast<std::size_t>(i)],
+  // SELECT_CHAPTERn opens CHAPTERn.
+  for (const content::ChapterRecord& chapter : content::ChapterRecords()) {
+    const int i = static_cast<int>(chapter.chapter);
+    add(static_cast<Button>(i), std::string(chapter.name),
         kChapterButtonY + static_cast<float>(i) * kChapterButtonStep);
   }
   // The summary-only run and back sit a little apart from the chapters.
@@ -93,16 +91,15 @@ void LessonMenuParts::BuildChapterMenu(BuildContext& context, FrameworkParts& fr
   add(Button::BACK_TITLE, "＜＜　タイトルへ", summaryY + kChapterButtonStep + 30.0f);
 }
 
-void LessonMenuParts::BuildParagraphMenu(BuildContext& context, FrameworkParts& framework, int chapter) {
+void LessonMenuParts::BuildParagraphMenu(BuildContext& context, FrameworkParts& framework,
+                                         const content::ChapterRecord& chapter) {
   using Button = GameEnum::SelectParagraphSceneButton;
-  const auto chapterValue = static_cast<GameEnum::LessonChapter>(chapter);
-  const auto canvas =
-      static_cast<GameEnum::Canvas>(static_cast<int>(GameEnum::Canvas::SELECT_CHAPTER1_PARAGRAPH) + chapter);
-  engine::GameObject& panel = framework.AddPanel(context, canvas);
-  paragraphPanels[static_cast<std::size_t>(chapter)] = &panel;
+  const GameEnum::LessonChapter chapterValue = chapter.chapter;
+  engine::GameObject& panel = framework.AddPanel(context, chapter.paragraphMenu);
+  paragraphPanels.at(static_cast<std::size_t>(chapterValue)) = &panel;
   engine::GameObject& area = AddSafeArea(panel);
-  AddLabel(area, "Heading", kChapterNames[static_cast<std::size_t>(chapter)],
-           Box{40, kHeadingY, 1000, kParagraphHeadingHeight}, Edge::Top, 52.0f)
+  AddLabel(area, "Heading", std::string(chapter.name), Box{40, kHeadingY, 1000, kParagraphHeadingHeight}, Edge::Top,
+           52.0f)
       .bold = true;
 
   auto add = [&](Button value, const std::string& caption, Box box, Edge edge, float captionSize) {

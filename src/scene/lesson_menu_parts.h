@@ -8,6 +8,10 @@
 #include "menus/lesson_menus.h"
 #include "scene/context.h"
 
+namespace content {
+struct ChapterRecord;
+}  // namespace content
+
 namespace scene {
 
 struct Wiring;
@@ -31,7 +35,7 @@ struct LessonMenuParts {
 
  private:
   void BuildChapterMenu(BuildContext& context, FrameworkParts& framework);
-  void BuildParagraphMenu(BuildContext& context, FrameworkParts& framework, int chapter);
+  void BuildParagraphMenu(BuildContext& context, FrameworkParts& framework, const content::ChapterRecord& chapter);
 };
 
 }  // namespace scene

@@ -25,7 +25,7 @@ set(TALLYMORA_WEB_FLAGS -fexceptions)
 add_compile_options(-Wno-deprecated-experimental-coroutine ${TALLYMORA_WEB_FLAGS})
 
 set(web_sources "")
-foreach(dir engine mahjong text art framework menus lessons lesson_tests quiz score_table about ads_links scene draw web)
+foreach(dir engine mahjong text art framework content menus lessons lesson_tests quiz score_table about ads_links scene draw web)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
   list(APPEND web_sources ${found})
 endforeach()
