@@ -5,10 +5,11 @@
 # nothing to say (where it is installed), no path of the build machine is in a program,
 # and the program finds the files shipped with it where the package puts them.
 #
-# usage: deb_install_test.sh BUILD_DIR
+# usage: deb_install_test.sh BUILD_DIR [plain|sanitized]
 set -euo pipefail
 
 BUILD_DIR="$(cd "$1" && pwd)"
+BUILD_KIND="${2:-plain}"
 WORK="$(mktemp -d "${TMPDIR:-/tmp}/tallymora-deb.XXXXXX")"
 trap 'rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -59,15 +60,18 @@ for page in tallymora tallymora-score; do
 done
 
 # Neither the build folder nor the sources are named inside a program: what the package
-# needs is found relative to the installed program.
+# needs is found relative to the installed program. (The sanitizers' source locations
+# name the sources in full, so a sanitized build is not held to it.)
 source_dir="$(sed -n 's/^Tallymora_SOURCE_DIR:STATIC=//p' "$BUILD_DIR/CMakeCache.txt")"
 [ -n "$source_dir" ] || fail "no source folder in $BUILD_DIR/CMakeCache.txt"
-for program in "$WORK/root/usr/bin/tallymora" "$WORK/root/usr/bin/tallymora-score" \
-               "$BUILD_DIR/tallymora" "$BUILD_DIR/tallymora-score"; do
-  for path in "$source_dir" "$BUILD_DIR"; do
-    if grep -a -q -F -- "$path" "$program"; then fail "$program holds the build machine's path $path"; fi
+if [ "$BUILD_KIND" = plain ]; then
+  for program in "$WORK/root/usr/bin/tallymora" "$WORK/root/usr/bin/tallymora-score" \
+                 "$BUILD_DIR/tallymora" "$BUILD_DIR/tallymora-score"; do
+    for path in "$source_dir" "$BUILD_DIR"; do
+      if grep -a -q -F -- "$path" "$program"; then fail "$program holds the build machine's path $path"; fi
+    done
   done
-done
+fi
 
 # The installed app starts, takes keys and leads its privacy button to the installed page.
 root="$(cd "$WORK/root" && pwd -P)"
