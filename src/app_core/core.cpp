@@ -36,9 +36,10 @@ void Core::Boot(engine::Platform platform) {
   app_.Boot();
 }
 
+bool NeedsFrames(engine::Scene& scene) { return scene.tweens().running() > 0 || scene.scheduler().pending() > 0; }
+
 bool Core::Busy(double now) {
-  engine::Scene& scene = app_.scene();
-  if (scene.tweens().running() > 0 || scene.scheduler().pending() > 0) return true;
+  if (NeedsFrames(app_.scene())) return true;
   return std::any_of(overlays_.begin(), overlays_.end(), [now](const draw::Overlay* o) { return o->Animating(now); });
 }
 

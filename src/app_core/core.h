@@ -23,6 +23,11 @@
 
 namespace app_core {
 
+/// Whether the scene moves by itself: a tween or a timed sequence (an ad load among them)
+/// is running. When it does not, no overlay animates and no event comes, a host draws
+/// nothing and sleeps.
+bool NeedsFrames(engine::Scene& scene);
+
 /// How a host starts the app.
 struct Settings {
   engine::Screen screen;

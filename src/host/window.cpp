@@ -804,8 +804,6 @@ void ShowAlone(engine::Scene& scene, const std::string& name) {
 
 }  // namespace
 
-bool NeedsFrames(engine::Scene& scene) { return scene.tweens().running() > 0 || scene.scheduler().pending() > 0; }
-
 int RunWindow(const app_core::Options& options, std::string* noDisplayReason) {
 #if defined(__GLIBC__)
   // The frame's layers and the pictures are images of megabytes that come and go (a page

@@ -20,10 +20,6 @@ inline constexpr int kNoDisplay = 3;
 /// at once, also while it sleeps, with status 0.
 int RunWindow(const app_core::Options& options, std::string* noDisplayReason = nullptr);
 
-/// Whether the scene moves by itself: a tween or a timed sequence is running. When it
-/// does not, and no event comes, the window draws nothing and sleeps.
-bool NeedsFrames(engine::Scene& scene);
-
 /// Renders every screen panel into dir/<PANEL>.png at options.screen, each reached from a
 /// freshly started app by the buttons a player would press (and shown directly where no
 /// button leads there). Returns 0, or 1 after one line on standard error.

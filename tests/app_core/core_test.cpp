@@ -39,8 +39,8 @@ class CoreInput : public ::testing::Test {
 
 TEST_F(CoreInput, AShownInterstitialTakesEveryPointerAndKeyAndEscapeClosesIt) {
   for (int i = 0; i < 4; ++i) d.FinishAndNext();
-  d.Wait(0.5);          // the interstitial loads
-  d.FinishAndNext();    // and shows at the fifth
+  d.Wait(0.5);        // the interstitial loads
+  d.FinishAndNext();  // and shows at the fifth
   ASSERT_TRUE(core().InputBlocked());
   const int quiz = d.State()["quiz"];
 

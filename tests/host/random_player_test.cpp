@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ads_links/interstitial_ad_mob_script.h"
+#include "app_core/core.h"
 #include "driver/headless.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
@@ -217,7 +218,7 @@ class Player {
     lastCount_ = count;
 
     visited_.insert(w.framework.activeCanvasManager->GetActiveCanvas()->name());
-    if (host::NeedsFrames(s)) return "";
+    if (app_core::NeedsFrames(s)) return "";
     // At rest: exactly one panel shown, fully opaque, the active one; every button on it
     // usable unless it is blanked.
     const engine::GameObject* active = w.framework.activeCanvasManager->GetActiveCanvas();

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app_core/core.h"
 #include "app_core/letterbox.h"
 #include "app_core/pointer.h"
 #include "host/desktop.h"
@@ -175,13 +176,13 @@ TEST(Idle, FramesOnlyWhileSomethingMoves) {
   scene::App app;
   app.Boot();
   engine::Scene& scene = app.scene();
-  EXPECT_FALSE(host::NeedsFrames(scene)) << "the booted app should rest";
+  EXPECT_FALSE(app_core::NeedsFrames(scene)) << "the booted app should rest";
 
   float value = 0.0f;
   scene.tweens().To(&value, 1.0f, 0.25);
-  EXPECT_TRUE(host::NeedsFrames(scene));
-  for (int i = 0; i < 16 && host::NeedsFrames(scene); ++i) scene.Frame(1.0 / 60.0);
-  EXPECT_FALSE(host::NeedsFrames(scene));
+  EXPECT_TRUE(app_core::NeedsFrames(scene));
+  for (int i = 0; i < 16 && app_core::NeedsFrames(scene); ++i) scene.Frame(1.0 / 60.0);
+  EXPECT_FALSE(app_core::NeedsFrames(scene));
   EXPECT_FLOAT_EQ(value, 1.0f);
 
   bool done = false;
@@ -189,10 +190,10 @@ TEST(Idle, FramesOnlyWhileSomethingMoves) {
     co_await s.Wait(1.0);
     flag = true;
   }(scene, done));
-  EXPECT_TRUE(host::NeedsFrames(scene));
+  EXPECT_TRUE(app_core::NeedsFrames(scene));
   for (int i = 0; i < 61; ++i) scene.Frame(1.0 / 60.0);
   EXPECT_TRUE(done);
-  EXPECT_FALSE(host::NeedsFrames(scene));
+  EXPECT_FALSE(app_core::NeedsFrames(scene));
 }
 
 TEST(DesktopOpener, OnlyWebAddressesAreOpened) {
