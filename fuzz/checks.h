@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "host/headless.h"
+#include "driver/headless.h"
+#include "host/shipped.h"
 #include "tools/score/run_score.h"
 
 namespace fuzz {
@@ -18,13 +19,13 @@ namespace fuzz {
 /// The bytes as a driver script, read by the driver's line reader and run command by
 /// command on a freshly booted scene: status 0 or 1, every answer one line of JSON.
 inline std::string CheckDriverInput(const char* data, std::size_t size) {
-  host::Options options;
+  app_core::Options options;
   options.headless = true;
   options.seed = 1;
-  host::HeadlessDriver driver(options);
+  driver::HeadlessDriver driver(options, scene::ShippedFiles{host::ShippedPrivacyPolicyUrl(), {}, {}});
   driver.screenshot = nullptr;  // no files written
   driver.maxFrames = 600;       // a long wait is refused quickly instead of run
-  host::LineReader reader(host::BytesSource(data, size), 256);
+  driver::LineReader reader(driver::BytesSource(data, size), 256);
   std::ostringstream out, err;
   const int status = driver.Run(reader, out, err, "the input");
   if (status != 0 && status != 1) return "status " + std::to_string(status) + ": " + err.str();

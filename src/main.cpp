@@ -2,9 +2,9 @@
 #include <string>
 #include <variant>
 
-#include "host/cli.h"
+#include "app_core/cli.h"
 #include "host/export.h"
-#include "host/headless.h"
+#include "host/headless_stdio.h"
 #include "host/screenshot.h"
 #include "host/window.h"
 #include "scene/app.h"
@@ -13,8 +13,8 @@
 namespace {
 
 int Run(int argc, char** argv) {
-  const host::ParsedOptions parsed = host::ParseOptions(argc, argv);
-  if (const auto* error = std::get_if<host::OptionsError>(&parsed.result)) {
+  const app_core::ParsedOptions parsed = app_core::ParseOptions(argc, argv);
+  if (const auto* error = std::get_if<app_core::OptionsError>(&parsed.result)) {
     if (parsed.help) {
       std::cout << error->message << std::flush;
       if (!std::cout) {
@@ -26,7 +26,7 @@ int Run(int argc, char** argv) {
     std::cerr << "tallymora: " << error->message << "\n";
     return 2;
   }
-  const host::Options& options = std::get<host::Options>(parsed.result);
+  const app_core::Options& options = std::get<app_core::Options>(parsed.result);
   if (options.exportPictures) {
     const scene::Assets assets;
     return host::ExportPictures(assets, *options.exportPictures);

@@ -49,7 +49,7 @@ DesktopOpener::~DesktopOpener() {
 
 void DesktopOpener::Open(const std::string& url) {
   JoinFinished();
-  if (!IsWebAddress(url) && (allowedFile_.empty() || url != allowedFile_)) {
+  if (!app_core::IsWebAddress(url) && (allowedFile_.empty() || url != allowedFile_)) {
     std::cerr << "tallymora: not opening \"" << url << "\": only http and https addresses are opened\n";
     return;
   }

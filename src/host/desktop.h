@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app_core/address.h"
 #include "draw/notice.h"
 #include "engine/platform.h"
-#include "host/address.h"
 
 // The phone's share sheet and address opener, as a desktop window stands in for them.
 namespace host {

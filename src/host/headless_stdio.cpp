@@ -10,13 +10,15 @@
 #include <cstring>
 #include <iostream>
 
-#include "host/headless.h"
+#include "host/headless_stdio.h"
+
+#include "host/shipped.h"
 
 namespace host {
 
 namespace {
 
-LineReader::Source FileSource(int fd) {
+driver::LineReader::Source FileSource(int fd) {
   return [fd](char* buffer, std::size_t size, std::string& error) -> std::ptrdiff_t {
     for (;;) {
       const ssize_t n = ::read(fd, buffer, size);
@@ -38,7 +40,8 @@ struct FileCloser {
 
 }  // namespace
 
-int RunHeadless(const Options& options, const std::function<HeadlessDriver::Screenshot(HeadlessDriver&)>& screenshots) {
+int RunHeadless(const app_core::Options& options,
+                const std::function<driver::HeadlessDriver::Screenshot(driver::HeadlessDriver&)>& screenshots) {
   FileCloser script;
   int fd = STDIN_FILENO;
   std::string name = "standard input";
@@ -58,9 +61,9 @@ int RunHeadless(const Options& options, const std::function<HeadlessDriver::Scre
   }
   // A reader that went away is a failed write (status 2), not a kill by SIGPIPE.
   std::signal(SIGPIPE, SIG_IGN);
-  HeadlessDriver driver(options);
+  driver::HeadlessDriver driver(options, scene::ShippedFiles{ShippedPrivacyPolicyUrl(), {}, {}});
   if (screenshots) driver.screenshot = screenshots(driver);
-  LineReader reader(FileSource(fd));
+  driver::LineReader reader(FileSource(fd));
   return driver.Run(reader, std::cout, std::cerr, name);
 }
 

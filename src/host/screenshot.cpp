@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "draw/ad_overlay.h"
-#include "draw/hand_overlays.h"
 #include "host/cairo_painter.h"
 #include "host/png.h"
 
@@ -26,26 +24,20 @@ bool WriteScreenshot(draw::Renderer& renderer, engine::Scene& scene, const std::
   return WritePng(image->surface(), file, error);
 }
 
-HeadlessDriver::Screenshot CairoScreenshot(HeadlessDriver& driver) {
-  // Made at the first screenshot; the renderer keeps its pictures for the next.
-  struct Drawing {
-    draw::Renderer renderer;
-    draw::BannerOverlay banner;
-    draw::FocusOverlay focus;
-    draw::MagnifierOverlay magnifier;
-    draw::InterstitialOverlay interstitial;
-  };
-  auto drawing = std::make_shared<std::unique_ptr<Drawing>>();
-  return [&driver, drawing](engine::Scene& scene, const std::string& file, std::string& error) {
-    if (!*drawing) {
-      scene::App& app = driver.app();
-      *drawing = std::make_unique<Drawing>(Drawing{
-          draw::Renderer(app.assets()), draw::BannerOverlay(driver.ads(), app.houseAds(), scene.screen()),
-          draw::FocusOverlay(app.keyFocus(), scene), draw::MagnifierOverlay(app.magnifier(), scene, app.assets()),
-          draw::InterstitialOverlay(driver.ads(), scene.screen())});
+driver::HeadlessDriver::Screenshot CairoScreenshot(driver::HeadlessDriver& driver) {
+  return [&driver](engine::Scene& scene, const std::string& file, std::string& error) {
+    const engine::Screen& screen = scene.screen();
+    std::unique_ptr<CairoImage> image = CairoImage::Create(screen.width, screen.height);
+    if (!image) {
+      error = "cannot render " + std::to_string(screen.width) + "x" + std::to_string(screen.height);
+      return false;
     }
-    Drawing& d = **drawing;
-    return WriteScreenshot(d.renderer, scene, {&d.banner, &d.focus, &d.magnifier, &d.interstitial}, file, error);
+    {
+      // The overlays' clock is the scene's: no notice shows here.
+      std::unique_ptr<CairoPainter> painter = CairoPainter::For(*image);
+      driver.core().Draw(*painter, 0.0);
+    }
+    return WritePng(image->surface(), file, error);
   };
 }
 

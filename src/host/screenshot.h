@@ -5,8 +5,8 @@
 
 #include "draw/overlay.h"
 #include "draw/renderer.h"
+#include "driver/headless.h"
 #include "engine/scene.h"
-#include "host/headless.h"
 
 // Screenshots of the scene drawn with Cairo, as PNG files.
 namespace host {
@@ -18,7 +18,8 @@ bool WriteScreenshot(draw::Renderer& renderer, engine::Scene& scene, const std::
                      const std::string& file, std::string& error);
 
 /// The headless driver's `screenshot`: what the window would show, drawn with Cairo: the
-/// scene, the banner in its band once loaded, and a shown interstitial's card.
-HeadlessDriver::Screenshot CairoScreenshot(HeadlessDriver& driver);
+/// scene and the app core's overlays (the banner in its band once loaded, the focus ring,
+/// the enlarged hand, a shown interstitial's card).
+driver::HeadlessDriver::Screenshot CairoScreenshot(driver::HeadlessDriver& driver);
 
 }  // namespace host

@@ -39,7 +39,7 @@ class QuietStderr {
 
 }  // namespace
 
-void Mixer::Start(const Clip& clip) {
+void Mixer::Start(const app_core::Clip& clip) {
   if (clip.samples.empty()) return;
   if (voices_.size() >= kMaxVoices) voices_.erase(voices_.begin());
   voices_.push_back(Voice{&clip, 0});
@@ -71,7 +71,7 @@ void SdlAudio::Open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no audio: stay silent
   subsystem_ = true;
   SDL_AudioSpec want{};
-  want.freq = kSampleRate;
+  want.freq = app_core::kSampleRate;
   want.format = AUDIO_F32SYS;
   want.channels = 1;
   want.samples = 512;  // about 10 ms, so a click follows the tap closely
@@ -79,7 +79,7 @@ void SdlAudio::Open() {
   want.userdata = this;
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (device_ != 0) {
-    clips_ = SynthesizeClips();
+    clips_ = app_core::SynthesizeClips();
     SDL_PauseAudioDevice(device_, 0);
     ready_.store(true, std::memory_order_release);
     return;

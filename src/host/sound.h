@@ -9,8 +9,8 @@
 
 #include <SDL.h>
 
+#include "app_core/clips.h"
 #include "engine/platform.h"
-#include "host/clips.h"
 
 // The app's sounds through SDL audio.
 namespace host {
@@ -22,7 +22,7 @@ class Mixer {
  public:
   static constexpr std::size_t kMaxVoices = 8;
   /// Starts `clip` from its beginning; the clip must outlive its playing.
-  void Start(const Clip& clip);
+  void Start(const app_core::Clip& clip);
   /// Writes `frames` mono samples: the sum of the playing clips, or silence.
   void Mix(float* out, int frames);
   /// Number of clips playing.
@@ -30,7 +30,7 @@ class Mixer {
 
  private:
   struct Voice {
-    const Clip* clip;
+    const app_core::Clip* clip;
     std::size_t position;
   };
   std::vector<Voice> voices_;
@@ -64,7 +64,7 @@ class SdlAudio : public engine::AudioOut {
   static void Callback(void* self, Uint8* stream, int bytes);
 
   std::thread starter_;
-  std::map<std::string, Clip> clips_;  // written by the starter before ready_
+  std::map<std::string, app_core::Clip> clips_;  // written by the starter before ready_
   Mixer mixer_;
   bool subsystem_ = false;
   SDL_AudioDeviceID device_ = 0;

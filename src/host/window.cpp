@@ -23,8 +23,9 @@
 #include <SDL.h>
 #include <cairo.h>
 
-#include "draw/ad_overlay.h"
-#include "draw/hand_overlays.h"
+#include "app_core/core.h"
+#include "app_core/letterbox.h"
+#include "app_core/pointer.h"
 #include "draw/layers.h"
 #include "draw/renderer.h"
 #include "host/cairo_painter.h"
@@ -33,8 +34,6 @@
 #include "host/icon_theme.h"
 #include "host/keyboard.h"
 #include "host/layer_compositor.h"
-#include "host/letterbox.h"
-#include "host/pointer.h"
 #include "host/quit_signals.h"
 #include "host/screenshot.h"
 #include "host/shipped.h"
@@ -436,21 +435,26 @@ class SurfaceOutput final : public Output {
   bool reported_ = false;
 };
 
+app_core::Settings CoreSettings(const app_core::Options& options, const std::string& privacyPolicyUrl) {
+  app_core::Settings settings;
+  settings.screen = options.screen;
+  settings.shipped = scene::ShippedFiles{privacyPolicyUrl, {}, {}};
+  settings.seed = options.seed;
+  settings.ads.loadSeconds = options.adLoadSeconds;
+  settings.ads.fail = options.adsFail;
+  return settings;
+}
+
 class Window {
  public:
-  Window(const Options& options, SDL_Window* window, Output& output)
+  Window(const app_core::Options& options, SDL_Window* window, Output& output)
       : options_(options),
         window_(window),
         output_(output),
         privacyPolicyUrl_(ShippedPrivacyPolicyUrl()),
-        app_(options.screen, scene::ShippedFiles{privacyPolicyUrl_, {}, {}}),
-        renderer_(app_.assets()),
-        share_(notice_, &Seconds),
-        router_(app_.scene()),
-        keys_(*app_.wiring().framework.activeCanvasManager, &app_.keyFocus()),
-        focus_(app_.keyFocus(), app_.scene()),
-        magnifier_(app_.magnifier(), app_.scene(), app_.assets()) {
-    if (options.seed) app_.scene().random().Seed(*options.seed);
+        core_(CoreSettings(options, privacyPolicyUrl_)),
+        app_(core_.app()),
+        share_(core_.notice(), &Seconds) {
     opener_.AllowFile(privacyPolicyUrl_);
     // The watcher of an opener wakes the sleeping loop when the opener exits.
     const Uint32 wake = SDL_RegisterEvents(1);
@@ -466,19 +470,7 @@ class Window {
     platform.clocks = &clocks_;
     platform.share = &share_;
     platform.opener = &opener_;
-    // Ads load on the frame clock, so the window keeps drawing while a load is pending
-    // (NeedsFrames sees it), and the banner appears in the frame after it ends.
-    engine::LocalAdsSettings adSettings;
-    adSettings.loadSeconds = options.adLoadSeconds;
-    adSettings.fail = options.adsFail;
-    ads_ = std::make_unique<engine::LocalAds>(app_.scene().scheduler(), adSettings);
-    platform.ads = ads_.get();
-    app_.SetPlatform(platform);
-    banner_ = std::make_unique<draw::BannerOverlay>(*ads_, app_.houseAds(), options.screen);
-    interstitial_ = std::make_unique<draw::InterstitialOverlay>(*ads_, options.screen);
-    // Drawn in this order; the last takes the pointer first.
-    overlays_ = {banner_.get(), &focus_, &magnifier_, &notice_, interstitial_.get()};
-    app_.Boot();
+    core_.Boot(platform);
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0) {
       frameSeconds_ = 1.0 / mode.refresh_rate;
@@ -498,10 +490,10 @@ class Window {
     for (;;) {
       std::vector<SDL_Event> events;
       if (!redraw && !moving && !Busy()) {
-        if (renderer_.prefetchPending()) {
+        if (core_.renderer().prefetchPending()) {
           // Time to spare: draw ahead a page next to the one shown, one per turn, so
           // that an event waits for one picture at most.
-          renderer_.Prefetch(*scratch_);
+          core_.renderer().Prefetch(*scratch_);
         } else {
           // Idle: nothing moves and nothing is due (a fade, a timed sequence, an ad load
           // and the notice all count as busy), so sleep until the next event. An opener
@@ -516,7 +508,7 @@ class Window {
       // The frame clock first, then the input: a tap that starts a fade gets its first
       // step in the next frame with a frame's delta, never the idle time before it.
       const double now = Seconds();
-      app_.scene().Frame(now - last);
+      core_.Advance(now - last);
       last = now;
       for (const SDL_Event& e : events) {
         if (!Handle(e)) return 0;
@@ -549,12 +541,7 @@ class Window {
   }
 
  private:
-  bool Busy() {
-    if (retry_) return true;
-    const double now = Seconds();
-    if (NeedsFrames(app_.scene())) return true;
-    return std::any_of(overlays_.begin(), overlays_.end(), [now](const draw::Overlay* o) { return o->Animating(now); });
-  }
+  bool Busy() { return retry_ || core_.Busy(Seconds()); }
 
   // The lessons' first pages are drawn ahead while the window is idle: they are the
   // likeliest to be opened first, and the first page drawn in the process also loads the
@@ -566,17 +553,17 @@ class Window {
     int dw = 0, dh = 0;
     output_.Size(dw, dh);
     if (dw <= 0 || dh <= 0) return;
-    const Letterbox box = ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
+    const app_core::Letterbox box = app_core::ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
     scratch_->Save();
     scratch_->Scale(box.scale, box.scale);
     for (const engine::ImageAsset* picture : app_.FirstLessonPictures()) {
-      renderer_.WantAhead(*scratch_, app_.scene(), *page, *picture);
+      core_.renderer().WantAhead(*scratch_, app_.scene(), *page, *picture);
     }
     scratch_->Restore();
   }
 
   std::string ActiveScreenName() {
-    const engine::GameObject* active = app_.wiring().framework.activeCanvasManager->GetActiveCanvas();
+    const engine::GameObject* active = core_.ActivePanel();
     return active == nullptr ? "-" : active->name();
   }
 
@@ -586,7 +573,7 @@ class Window {
     const std::vector<std::string> failed = opener_.TakeFailures();
     if (failed.empty()) return false;
     const bool copied = SDL_SetClipboardText(failed.back().c_str()) == 0;
-    notice_.Show(copied ? kOpenFailedNotice : kOpenFailedUncopiedNotice, Seconds());
+    core_.ShowNotice(copied ? kOpenFailedNotice : kOpenFailedUncopiedNotice, Seconds());
     return true;
   }
 
@@ -616,31 +603,20 @@ class Window {
 
   void Press(double ox, double oy) {
     double x = 0.0, y = 0.0;
-    if (!OutputToScreen(Box(), options_.screen.width, options_.screen.height, ox, oy, x, y)) return;
-    app_.keyFocus().Clear();  // the pointer took over from the keyboard
-    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
-      if ((*it)->Pointer(true, x, y)) return;
-    }
-    router_.Down(x, y);
+    if (!app_core::OutputToScreen(Box(), options_.screen.width, options_.screen.height, ox, oy, x, y)) return;
+    core_.PointerDown(x, y);
   }
 
   void Release(double ox, double oy) {
     double x = 0.0, y = 0.0;
-    const bool onScreen = OutputToScreen(Box(), options_.screen.width, options_.screen.height, ox, oy, x, y);
-    if (router_.pressing()) {
-      router_.Up(x, y, onScreen);
-      return;
-    }
-    if (!onScreen) return;
-    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
-      if ((*it)->Pointer(false, x, y)) return;
-    }
+    const bool onScreen = app_core::OutputToScreen(Box(), options_.screen.width, options_.screen.height, ox, oy, x, y);
+    core_.PointerUp(x, y, onScreen);
   }
 
-  Letterbox Box() const {
+  app_core::Letterbox Box() const {
     int dw = 0, dh = 0;
     output_.Size(dw, dh);
-    return ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
+    return app_core::ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
   }
 
   // The keys of the window: Ctrl+Q quits (returns false), F11 toggles full screen, and
@@ -654,18 +630,7 @@ class Window {
       return true;
     }
     const auto key = KeyOfSdl(e.keysym.sym, e.keysym.mod);
-    if (!key) return true;
-    if (ads_->InterstitialShown()) {
-      // The interstitial covers the screen and takes the keys; Escape closes it.
-      if (*key == scene::Key::Escape) ads_->CloseShown();
-      return true;
-    }
-    if (app_.magnifier().Shown() != nullptr) {
-      // Any key closes the enlarged picture, as a tap does.
-      app_.magnifier().Close();
-      return true;
-    }
-    keys_.Down(*key);
+    if (key) core_.KeyDown(*key);
     return true;
   }
 
@@ -675,12 +640,12 @@ class Window {
       case SDL_QUIT: return false;
       case SDL_KEYDOWN: return KeyDown(e.key);
       case SDL_KEYUP:
-        if (const auto key = KeyOfSdl(e.key.keysym.sym, e.key.keysym.mod)) keys_.Up(*key);
+        if (const auto key = KeyOfSdl(e.key.keysym.sym, e.key.keysym.mod)) core_.KeyUp(*key);
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-          router_.Cancel();
-          keys_.Cancel();
+          core_.PointerCancel();
+          core_.KeyCancel();
         }
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) output_.Resized();
         break;
@@ -688,7 +653,7 @@ class Window {
       case SDL_RENDER_TARGETS_RESET:
         // The renderer lost its textures: every layer is drawn and uploaded again.
         output_.Lost();
-        layers_.Clear();
+        core_.layers().Clear();
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
@@ -731,7 +696,7 @@ class Window {
     if (dw <= 0 || dh <= 0) return true;  // minimised: nothing to draw
     if (dw != outputWidth_ || dh != outputHeight_) {
       // A new size: the pictures and the text caches kept for the old one fit no more.
-      renderer_.ReleasePictures();
+      core_.renderer().ReleasePictures();
       ReleaseTextCaches();
 #if defined(__GLIBC__)
       malloc_trim(0);
@@ -739,13 +704,14 @@ class Window {
       outputWidth_ = dw;
       outputHeight_ = dh;
     }
-    const Letterbox box = ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
+    const app_core::Letterbox box = app_core::ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
     const draw::FrameTarget target{dw, dh, static_cast<double>(box.x), static_cast<double>(box.y), box.scale};
     const double start = Seconds();
-    const std::size_t redraws = layers_.redraws();
-    layers_.Update(*scratch_, app_.scene(), target, overlays_, start);
+    draw::FrameLayers& layers = core_.layers();
+    const std::size_t redraws = layers.redraws();
+    core_.UpdateLayers(*scratch_, target, start);
     const double updated = Seconds();
-    switch (output_.Show(layers_)) {
+    switch (output_.Show(layers)) {
       case Shown::Ok: break;
       case Shown::Retry: retry_ = true; return true;
       case Shown::Failed: return false;
@@ -758,7 +724,7 @@ class Window {
     if (frameLog_.is_open()) {
       const double presented = Seconds();
       frameLog_ << std::fixed << std::setprecision(4) << (start - startedAt_) << ' ' << (updated - start) * 1e3 << ' '
-                << (shown - updated) * 1e3 << ' ' << (presented - shown) * 1e3 << ' ' << layers_.redraws() - redraws
+                << (shown - updated) * 1e3 << ' ' << (presented - shown) * 1e3 << ' ' << layers.redraws() - redraws
                 << ' ' << ActiveScreenName() << '\n';
       if (!started_) {
         // What the process spent to get here, every thread, and when (the clock's time,
@@ -774,28 +740,18 @@ class Window {
     return true;
   }
 
-  const Options& options_;
+  const app_core::Options& options_;
   SDL_Window* window_;
   Output& output_;
   SdlAudio audio_;
   engine::SystemClocks clocks_;
-  draw::Notice notice_;
-  std::string privacyPolicyUrl_;           // the shipped page, the one file address opened
-  std::unique_ptr<engine::LocalAds> ads_;  // outlives the scene, whose ads it serves
-  scene::App app_;
-  draw::Renderer renderer_;
+  std::string privacyPolicyUrl_;  // the shipped page, the one file address opened
+  app_core::Core core_;           // the app, its ads, overlays and input rules
+  scene::App& app_;
   ClipboardShare share_;
   DesktopOpener opener_;
-  PointerRouter router_;
-  scene::KeyPresser keys_;
-  draw::FocusOverlay focus_;
-  draw::MagnifierOverlay magnifier_;
-  std::unique_ptr<draw::BannerOverlay> banner_;
-  std::unique_ptr<draw::InterstitialOverlay> interstitial_;
-  std::vector<draw::Overlay*> overlays_;
   std::unique_ptr<CairoImage> scratchImage_ = CairoImage::Create(1, 1);
   std::unique_ptr<CairoPainter> scratch_ = CairoPainter::For(*scratchImage_);  // makes the layers' images
-  draw::FrameLayers layers_{renderer_};
   bool retry_ = false;    // the last frame could not be shown: draw another
   bool started_ = false;  // the first frame was shown
   int outputWidth_ = 0;   // the drawable size of the last frame
@@ -848,9 +804,7 @@ void ShowAlone(engine::Scene& scene, const std::string& name) {
 
 }  // namespace
 
-bool NeedsFrames(engine::Scene& scene) { return scene.tweens().running() > 0 || scene.scheduler().pending() > 0; }
-
-int RunWindow(const Options& options, std::string* noDisplayReason) {
+int RunWindow(const app_core::Options& options, std::string* noDisplayReason) {
 #if defined(__GLIBC__)
   // The frame's layers and the pictures are images of megabytes that come and go (a page
   // turned, a size changed). glibc raises its mmap threshold after the first such image
@@ -944,7 +898,7 @@ int RunWindow(const Options& options, std::string* noDisplayReason) {
   return status;
 }
 
-int RenderTour(const Options& options, const std::string& dir) {
+int RenderTour(const app_core::Options& options, const std::string& dir) {
   if (!MakeOutputDirectory(dir)) return 1;
   struct Stop {
     const char* panel;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "app_core/options.h"
 #include "engine/scene.h"
-#include "host/options.h"
 
 namespace host {
 
@@ -18,15 +18,11 @@ inline constexpr int kNoDisplay = 3;
 /// finger. Returns 0 when the window is closed, kNoDisplay without a display, 1 when the
 /// window or its renderer cannot be created. SIGHUP, SIGINT and SIGTERM close the window
 /// at once, also while it sleeps, with status 0.
-int RunWindow(const Options& options, std::string* noDisplayReason = nullptr);
-
-/// Whether the scene moves by itself: a tween or a timed sequence is running. When it
-/// does not, and no event comes, the window draws nothing and sleeps.
-bool NeedsFrames(engine::Scene& scene);
+int RunWindow(const app_core::Options& options, std::string* noDisplayReason = nullptr);
 
 /// Renders every screen panel into dir/<PANEL>.png at options.screen, each reached from a
 /// freshly started app by the buttons a player would press (and shown directly where no
 /// button leads there). Returns 0, or 1 after one line on standard error.
-int RenderTour(const Options& options, const std::string& dir);
+int RenderTour(const app_core::Options& options, const std::string& dir);
 
 }  // namespace host

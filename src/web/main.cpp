@@ -62,7 +62,7 @@ int main() {
   const std::string search = query == nullptr ? std::string{} : std::string(query);
   std::free(query);
   auto parsed = web::ParseQuery(search);
-  if (const auto* error = std::get_if<host::OptionsError>(&parsed)) {
+  if (const auto* error = std::get_if<app_core::OptionsError>(&parsed)) {
     Fail(error->message);
     return 0;
   }

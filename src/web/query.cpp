@@ -1,6 +1,6 @@
 #include "web/query.h"
 
-#include "host/cli.h"
+#include "app_core/cli.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -69,19 +69,19 @@ bool Whole(const std::string& text, unsigned long long most, unsigned long long&
 }
 
 // One line, whatever the address held.
-host::OptionsError Refuse(std::string message) {
+app_core::OptionsError Refuse(std::string message) {
   for (char& c : message) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
   }
-  return host::OptionsError{std::move(message)};
+  return app_core::OptionsError{std::move(message)};
 }
 
 }  // namespace
 
-std::variant<PageOptions, host::OptionsError> ParseQuery(std::string_view search) {
+std::variant<PageOptions, app_core::OptionsError> ParseQuery(std::string_view search) {
   if (!search.empty() && search.front() == '?') search.remove_prefix(1);
   PageOptions page;
-  host::Options& options = page.options;
+  app_core::Options& options = page.options;
   std::set<std::string> seen;
   std::optional<std::string> safeArea;
   // A script that drives the page must hear of a misspelt option; an ordinary visit
@@ -145,11 +145,11 @@ std::variant<PageOptions, host::OptionsError> ParseQuery(std::string_view search
       options.seed = seed;
     } else if (name == "now") {
       engine::LocalTime now;
-      if (!host::ParseLocalTime(value, now)) return expected("a date YYYY-MM-DDTHH:MM:SS");
+      if (!app_core::ParseLocalTime(value, now)) return expected("a date YYYY-MM-DDTHH:MM:SS");
       options.now = now;
     } else {
       double seconds = 0.0;
-      if (!host::ParseDecimal(value, seconds) || seconds < 0.0) return expected("a non-negative number");
+      if (!app_core::ParseDecimal(value, seconds) || seconds < 0.0) return expected("a non-negative number");
       options.adLoadSeconds = seconds;
     }
   }
@@ -160,7 +160,7 @@ std::variant<PageOptions, host::OptionsError> ParseQuery(std::string_view search
     const auto parts = Split(*safeArea, ',');
     double v[4] = {};
     bool numbers = parts.size() == 4;
-    for (std::size_t i = 0; numbers && i < 4; ++i) numbers = host::ParseDecimal(parts[i], v[i]);
+    for (std::size_t i = 0; numbers && i < 4; ++i) numbers = app_core::ParseDecimal(parts[i], v[i]);
     if (!numbers) return Refuse("safe-area: expected X,Y,W,H numbers, got '" + *safeArea + "'");
     if (v[0] < 0 || v[1] < 0 || v[2] <= 0 || v[3] <= 0 || v[0] + v[2] > screen.width || v[1] + v[3] > screen.height) {
       return Refuse("safe-area: " + *safeArea + " lies outside the " + std::to_string(screen.width) + "x" +

@@ -5,14 +5,14 @@
 #include <variant>
 #include <vector>
 
-#include "host/cli.h"
-#include "host/options.h"
+#include "app_core/cli.h"
+#include "app_core/options.h"
 
 namespace web {
 
 /// The options of the page, read from its address.
 struct PageOptions {
-  host::Options options;             ///< as the desktop's command line gives them
+  app_core::Options options;         ///< as the desktop's command line gives them
   bool automation = false;           ///< the virtual clock and window.tallymora.run
   bool screenGiven = false;          ///< screen was in the address (else the viewport's shape counts)
   bool safeAreaGiven = false;        ///< safe-area was in the address (else the browser's insets count)
@@ -34,6 +34,6 @@ struct PageOptions {
 /// Without it an unknown name (`fbclid`, `utm_source`, ...) is passed over and listed in
 /// `ignored`. The message names the option
 /// as the address writes it.
-std::variant<PageOptions, host::OptionsError> ParseQuery(std::string_view search);
+std::variant<PageOptions, app_core::OptionsError> ParseQuery(std::string_view search);
 
 }  // namespace web

@@ -19,7 +19,7 @@ namespace web {
 namespace {
 
 nlohmann::json Item(const char* role, const std::string& name, const std::string& path, bool enabled, double x,
-                    double y, double w, double h, const host::Letterbox& box) {
+                    double y, double w, double h, const app_core::Letterbox& box) {
   return {{"role", role},
           {"name", name},
           {"path", path},
@@ -64,7 +64,7 @@ std::string ShownHint(const engine::Scene& scene) {
 
 }  // namespace
 
-std::string ReadingList(const engine::Scene& scene, const scene::Assets& assets, const host::Letterbox& box,
+std::string ReadingList(const engine::Scene& scene, const scene::Assets& assets, const app_core::Letterbox& box,
                         bool interstitial) {
   nlohmann::json items = nlohmann::json::array();
   if (interstitial) {
@@ -86,7 +86,7 @@ std::string ReadingList(const engine::Scene& scene, const scene::Assets& assets,
 }
 
 void ReadingLayer::Update(const engine::Scene& scene, const scene::Assets& assets, const engine::LocalAds& ads,
-                          const host::Letterbox& box) {
+                          const app_core::Letterbox& box) {
   std::string list = ReadingList(scene, assets, box, ads.InterstitialShown());
   if (list != last_) {
     last_ = std::move(list);

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "app_core/letterbox.h"
 #include "engine/ads.h"
 #include "engine/scene.h"
-#include "host/letterbox.h"
 #include "scene/assets.h"
 
 namespace web {
@@ -24,7 +24,7 @@ class ReadingLayer {
   /// store pixels); hands the page a new list only when it changed. While an interstitial
   /// covers the screen, its close button is all there is to read and press.
   void Update(const engine::Scene& scene, const scene::Assets& assets, const engine::LocalAds& ads,
-              const host::Letterbox& box);
+              const app_core::Letterbox& box);
 
  private:
   std::string last_;
@@ -36,7 +36,7 @@ class ReadingLayer {
 /// "path":...,"enabled":bool,"x":..,"y":..,"w":..,"h":..}...]} with rectangles in backing-
 /// store pixels of the letterbox `box`; with `interstitial`, the shown interstitial's
 /// badge and close button instead of the scene.
-std::string ReadingList(const engine::Scene& scene, const scene::Assets& assets, const host::Letterbox& box,
+std::string ReadingList(const engine::Scene& scene, const scene::Assets& assets, const app_core::Letterbox& box,
                         bool interstitial = false);
 
 }  // namespace web

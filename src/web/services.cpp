@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "app_core/address.h"
+#include "app_core/clips.h"
 #include "engine/ui.h"
-#include "host/address.h"
-#include "host/clips.h"
 #include "web/js.h"
 
 namespace web {
@@ -14,8 +14,8 @@ void WebAudio::Play(const engine::SoundPlayer& player) {
   // after a tap anyway.
   if (!synthesized_) {
     synthesized_ = true;
-    for (const auto& [name, clip] : host::SynthesizeClips()) {
-      tm_audio_clip(name.c_str(), clip.samples.data(), static_cast<int>(clip.samples.size()), host::kSampleRate);
+    for (const auto& [name, clip] : app_core::SynthesizeClips()) {
+      tm_audio_clip(name.c_str(), clip.samples.data(), static_cast<int>(clip.samples.size()), app_core::kSampleRate);
     }
   }
   tm_audio_play(player.clip.c_str());
@@ -29,7 +29,7 @@ void WebShare::Share(const std::string& text, const std::string& url, const std:
 }
 
 void WebOpener::Open(const std::string& url) {
-  if (!host::IsWebAddress(url)) {
+  if (!app_core::IsWebAddress(url)) {
     std::fprintf(stderr, "tallymora: not opening \"%s\": only http and https addresses are opened\n", url.c_str());
     return;
   }

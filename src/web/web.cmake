@@ -24,17 +24,14 @@ endforeach()
 set(TALLYMORA_WEB_FLAGS -fexceptions)
 add_compile_options(-Wno-deprecated-experimental-coroutine ${TALLYMORA_WEB_FLAGS})
 
+# Every platform-free folder, whole: the app core and the headless driver
+# (window.tallymora.run in automation mode) among them. Where the shipped files are is
+# the browser's own answer (web/shipped.cpp).
 set(web_sources "")
-foreach(dir engine mahjong text art framework content menus lessons lesson_tests quiz score_table about ads_links scene draw web)
+foreach(dir engine mahjong text art framework content menus lessons lesson_tests quiz score_table about ads_links scene
+            draw app_core driver web)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
   list(APPEND web_sources ${found})
-endforeach()
-# The platform-free pieces of the desktop host: the check of outside addresses, the
-# option checks, the sound clips, the pointer routing, the letterbox, the driver's
-# numbers, its line reader and the headless driver (window.tallymora.run in automation
-# mode). Where the shipped files are is the browser's own answer (web/shipped.cpp).
-foreach(file address cli clips pointer letterbox shortest line_reader headless)
-  list(APPEND web_sources ${CMAKE_SOURCE_DIR}/src/host/${file}.cpp)
 endforeach()
 
 # The pictures' descriptions are code that runs once, at start-up, and a third of the

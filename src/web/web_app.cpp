@@ -7,12 +7,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app_core/letterbox.h"
+#include "driver/line_reader.h"
 #include "engine/scene.h"
-#include "host/letterbox.h"
-#include "host/line_reader.h"
+#include "host/desktop.h"
 #include "host/shipped.h"
 #include "scene/wiring.h"
-#include "web/frame.h"
 #include "web/js.h"
 
 namespace web {
@@ -51,7 +51,8 @@ WebApp::WebApp(const PageOptions& page, int target) : page_(page), painter_(targ
   }
   if (!page_.automation && !page_.safeAreaGiven) screen.safeArea = SafeAreaIn(viewport_, screen.width, screen.height);
   if (page_.automation) {
-    driver_ = std::make_unique<host::HeadlessDriver>(page_.options);
+    driver_ = std::make_unique<driver::HeadlessDriver>(page_.options,
+                                                       scene::ShippedFiles{host::ShippedPrivacyPolicyUrl(), {}, {}});
     driver_->screenshot = [](engine::Scene&, const std::string&, std::string& error) {
       error = "not available in the browser (take a picture of the canvas instead)";
       return false;
@@ -62,47 +63,38 @@ WebApp::WebApp(const PageOptions& page, int target) : page_(page), painter_(targ
     opener_ = std::make_unique<WebOpener>();
     // On the web, share hands on the app's own page, and the other app is the hand
     // calculator page shipped beside it.
-    scene::ShippedFiles shipped;
-    shipped.privacyPolicyUrl = host::ShippedPrivacyPolicyUrl();
-    shipped.shareUrl = PageAddress();
-    shipped.otherAppUrl = PageFileUrl("calc.html");
-    app_ = std::make_unique<scene::App>(screen, shipped);
-    engine::Scene& s = app_->scene();
+    app_core::Settings settings;
+    settings.screen = screen;
+    settings.shipped.privacyPolicyUrl = host::ShippedPrivacyPolicyUrl();
+    settings.shipped.shareUrl = PageAddress();
+    settings.shipped.otherAppUrl = PageFileUrl("calc.html");
+    settings.seed = page_.options.seed;
+    settings.ads.loadSeconds = page_.options.adLoadSeconds;
+    settings.ads.fail = page_.options.adsFail;
+    settings.keyboardFocus = false;  // Tab stays the page's, for its reading layer
+    core_ = std::make_unique<app_core::Core>(settings);
+    engine::Scene& s = core_->scene();
     if (page_.options.now) {
       clocks_ = std::make_unique<engine::VirtualClocks>(s.clock(), *page_.options.now, UtcOf(*page_.options.now));
     } else {
       clocks_ = std::make_unique<engine::SystemClocks>();
     }
-    if (page_.options.seed) s.random().Seed(*page_.options.seed);
-    engine::LocalAdsSettings adSettings;
-    adSettings.loadSeconds = page_.options.adLoadSeconds;
-    adSettings.fail = page_.options.adsFail;
-    ads_ = std::make_unique<engine::LocalAds>(s.scheduler(), adSettings);
     engine::Platform platform;
     platform.audio = audio_.get();
     platform.clocks = clocks_.get();
     platform.share = share_.get();
     platform.opener = opener_.get();
-    platform.ads = ads_.get();
-    app_->SetPlatform(platform);
-    app_->Boot();
+    core_->Boot(platform);
   }
-  frame_ = std::make_unique<Frame>(driver_ ? driver_->app() : *app_, ads(), scene().screen());
-  router_ = std::make_unique<host::PointerRouter>(scene());
-  const scene::Wiring& wiring = driver_ ? driver_->app().wiring() : app_->wiring();
-  keys_ = std::make_unique<scene::KeyPresser>(*wiring.framework.activeCanvasManager);
 }
 
 WebApp::~WebApp() = default;
 
-engine::Scene& WebApp::scene() { return driver_ ? driver_->app().scene() : app_->scene(); }
-engine::LocalAds& WebApp::ads() { return driver_ ? driver_->ads() : *ads_; }
-const scene::Assets& WebApp::assets() { return driver_ ? driver_->app().assets() : app_->assets(); }
+engine::Scene& WebApp::scene() { return core().scene(); }
+engine::LocalAds& WebApp::ads() { return core().ads(); }
+const scene::Assets& WebApp::assets() { return core().app().assets(); }
 
-const engine::GameObject* WebApp::ShownPanel() {
-  const scene::Wiring& wiring = driver_ ? driver_->app().wiring() : app_->wiring();
-  return wiring.framework.activeCanvasManager->GetActiveCanvas();
-}
+const engine::GameObject* WebApp::ShownPanel() { return core().ActivePanel(); }
 
 double WebApp::Seconds() const { return tm_now() / 1000.0; }
 
@@ -125,8 +117,7 @@ void WebApp::Start() {
 bool WebApp::Busy() {
   // On the virtual clock nothing moves until a driver command moves it.
   if (page_.automation) return false;
-  engine::Scene& s = scene();
-  return s.tweens().running() > 0 || s.scheduler().pending() > 0 || frame_->Animating(Seconds());
+  return core().Busy(Seconds());
 }
 
 void WebApp::Advance(double ms) {
@@ -135,7 +126,7 @@ void WebApp::Advance(double ms) {
   // A frame's time stamp may lie a little before the event handled just ahead of it.
   const double dt = std::max(0.0, ms - lastMs_) / 1000.0;
   lastMs_ = std::max(lastMs_, ms);
-  scene().Frame(dt);
+  core().Advance(dt);
 }
 
 bool WebApp::OnFrame(double ms) {
@@ -152,21 +143,16 @@ void WebApp::OnPointer(int kind, double ox, double oy) {
   // in the next frame with a frame's delta, never the idle time before it.
   Advance(tm_now());
   const engine::Screen& screen = scene().screen();
-  const host::Letterbox box = host::ComputeLetterbox(backingWidth_, backingHeight_, screen.width, screen.height);
+  const app_core::Letterbox box =
+      app_core::ComputeLetterbox(backingWidth_, backingHeight_, screen.width, screen.height);
   double x = 0.0, y = 0.0;
-  const bool onScreen = host::OutputToScreen(box, screen.width, screen.height, ox, oy, x, y);
+  const bool onScreen = app_core::OutputToScreen(box, screen.width, screen.height, ox, oy, x, y);
   switch (kind) {
     case 0:
-      if (onScreen && !frame_->Pointer(true, x, y)) router_->Down(x, y);
+      if (onScreen) core().PointerDown(x, y);
       break;
-    case 1:
-      if (router_->pressing()) {
-        router_->Up(x, y, onScreen);
-      } else if (onScreen) {
-        frame_->Pointer(false, x, y);
-      }
-      break;
-    default: router_->Cancel(); break;
+    case 1: core().PointerUp(x, y, onScreen); break;
+    default: core().PointerCancel(); break;
   }
   RequestFrame();
 }
@@ -174,24 +160,16 @@ void WebApp::OnPointer(int kind, double ox, double oy) {
 void WebApp::OnKey(int kind, int value) {
   Advance(tm_now());
   if (kind == 2) {
-    keys_->Cancel();
+    core().KeyCancel();
     return;
   }
   // The page moves its own focus through the reading layer: Tab stays the browser's.
   if (value < static_cast<int>(scene::Key::Escape) || value > static_cast<int>(scene::Key::Down)) return;
   const auto key = static_cast<scene::Key>(value);
-  scene::Magnifier& magnifier = driver_ ? driver_->app().magnifier() : app_->magnifier();
   if (kind == 0) {
-    if (ads().InterstitialShown()) {
-      // The interstitial covers the screen and takes the keys; Escape closes it.
-      if (key == scene::Key::Escape) ads().CloseShown();
-    } else if (magnifier.Shown() != nullptr) {
-      magnifier.Close();  // any key closes the enlarged picture, as a tap does
-    } else {
-      keys_->Down(key);
-    }
+    core().KeyDown(key);
   } else {
-    keys_->Up(key);
+    core().KeyUp(key);
   }
   RequestFrame();
 }
@@ -202,12 +180,13 @@ void WebApp::OnResize() {
 }
 
 void WebApp::OnFontsChanged() {
-  frame_->DropDrawn();
+  core().layers().Clear();
+  core().renderer().ReleasePictures();
   RequestFrame();
 }
 
 void WebApp::OnCopied() {
-  frame_->ShowNotice(Seconds());
+  core().ShowNotice(host::kCopiedNotice, Seconds());
   RequestFrame();
 }
 
@@ -218,14 +197,15 @@ void WebApp::OnBack() {
 }
 
 void WebApp::PressBack() {
-  const scene::Wiring& wiring = driver_ ? driver_->app().wiring() : app_->wiring();
-  if (ads().InterstitialShown()) {
+  const scene::Wiring& wiring = core().app().wiring();
+  scene::KeyPresser& keys = core().keys();
+  if (core().InputBlocked()) {
     // The screen under it stays: its entry is put back.
     ads().CloseShown();
     tm_history_push();
-  } else if (keys_->Target(scene::Key::Escape) == nullptr) {
+  } else if (keys.Target(scene::Key::Escape) == nullptr) {
     tm_history_leave();  // the title: no way back inside the app
-  } else if (keys_->Tap(scene::Key::Escape).delivered) {
+  } else if (keys.Tap(scene::Key::Escape).delivered) {
     backSwitch_ = true;
   } else if (!wiring.framework.allButtonsEnabler->disabledTriggers().empty()) {
     // A switch has blocked the buttons: this Back is pressed on the screen it arrives at.
@@ -244,7 +224,7 @@ void WebApp::FollowScreen() {
   shownPanel_ = panel;
   const bool byBack = backSwitch_;
   backSwitch_ = false;
-  if (keys_->Target(scene::Key::Escape) == nullptr) {
+  if (core().keys().Target(scene::Key::Escape) == nullptr) {
     tm_history_home();
   } else if (!byBack) {
     tm_history_push();
@@ -258,11 +238,11 @@ void WebApp::FollowScreen() {
 
 const char* WebApp::Run(std::string_view line, std::size_t length) {
   if (!driver_) return nullptr;
-  if (length > host::LineReader::kMaxLine) {
+  if (length > driver::LineReader::kMaxLine) {
     // As the driver's reader answers a line it will not hold; the page did not copy it.
-    answer_ =
-        nlohmann::json{{"error", "line longer than " + std::to_string(host::LineReader::kMaxLine) + " bytes; skipped"}}
-            .dump();
+    answer_ = nlohmann::json{{"error",
+                              "line longer than " + std::to_string(driver::LineReader::kMaxLine) + " bytes; skipped"}}
+                  .dump();
     return answer_.c_str();
   }
   auto answer = driver_->Execute(std::string(line));
@@ -286,21 +266,34 @@ void WebApp::Draw() {
   // no clearing first.
   painter_.Reset(page_.directDraw);
   const engine::Screen& screen = scene().screen();
-  const host::Letterbox box = host::ComputeLetterbox(backingWidth_, backingHeight_, screen.width, screen.height);
+  const app_core::Letterbox box =
+      app_core::ComputeLetterbox(backingWidth_, backingHeight_, screen.width, screen.height);
   if (box.scale <= 0.0) {
     painter_.SetColor(draw::Color{0.0, 0.0, 0.0, 1.0});
     painter_.Paint();
-    frame_->DropLayers();
+    core().layers().Clear();
     return;
   }
   // The layers at the canvas's backing-store pixels, so the frame stays sharp at the
   // device's pixel ratio; a new size draws them again at that size.
   const draw::FrameTarget target{backingWidth_, backingHeight_, static_cast<double>(box.x), static_cast<double>(box.y),
                                  box.scale};
+  const double now = Seconds();
   if (page_.directDraw) {
-    frame_->DrawDirect(painter_, scene(), target, Seconds());
+    core().DrawDirect(painter_, target, now);
   } else {
-    frame_->Draw(painter_, scene(), target, Seconds());
+    // The layers as offscreen canvases of the page, composited onto the visible one.
+    core().UpdateLayers(painter_, target, now);
+    draw::FrameLayers& layers = core().layers();
+    const auto& views = layers.views();
+    if (std::any_of(views.begin(), views.end(), [](const auto& v) { return v.image == nullptr; })) {
+      // The page would not give a canvas for a layer: this frame is drawn in place, and
+      // the next one tries the layers again.
+      layers.Clear();
+      core().DrawDirect(painter_, target, now);
+    } else {
+      layers.Composite(painter_);
+    }
   }
   reading_.Update(scene(), assets(), ads(), box);
 }

@@ -4,12 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "app_core/core.h"
+#include "driver/headless.h"
 #include "engine/ads.h"
 #include "engine/platform.h"
-#include "host/headless.h"
-#include "host/pointer.h"
-#include "scene/app.h"
-#include "scene/keys.h"
 #include "web/canvas_painter.h"
 #include "web/query.h"
 #include "web/reading_layer.h"
@@ -17,8 +15,6 @@
 #include "web/viewport.h"
 
 namespace web {
-
-class Frame;
 
 /// The app in the page: the scene on the canvas, letterboxed in the viewport and sharp at
 /// the device's pixel ratio, driven by the pointer and by animation frames that are asked
@@ -58,6 +54,8 @@ class WebApp {
   bool automation() const { return page_.automation; }
 
  private:
+  /// The app: the driver's in automation, the page's own otherwise.
+  app_core::Core& core() { return driver_ ? driver_->core() : *core_; }
   engine::Scene& scene();
   engine::LocalAds& ads();
   const scene::Assets& assets();
@@ -78,17 +76,13 @@ class WebApp {
   PageOptions page_;
   CanvasPainter painter_;
   // Automation: the headless driver owns the scene and its services.
-  std::unique_ptr<host::HeadlessDriver> driver_;
+  std::unique_ptr<driver::HeadlessDriver> driver_;
   // The real clock: the browser's services, then the scene that uses them.
   std::unique_ptr<WebAudio> audio_;
   std::unique_ptr<engine::Clocks> clocks_;
   std::unique_ptr<WebShare> share_;
   std::unique_ptr<WebOpener> opener_;
-  std::unique_ptr<engine::LocalAds> ads_;  // outlives the scene, whose ads it serves
-  std::unique_ptr<scene::App> app_;
-  std::unique_ptr<Frame> frame_;  // what is drawn: the scene and its overlays
-  std::unique_ptr<host::PointerRouter> router_;
-  std::unique_ptr<scene::KeyPresser> keys_;
+  std::unique_ptr<app_core::Core> core_;
   int backingWidth_ = 0;
   int backingHeight_ = 0;
   Viewport viewport_;

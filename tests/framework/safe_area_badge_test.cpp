@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/cli.h"
+#include "app_core/cli.h"
 #include "support/driver.h"
 
 using testing_support::Driver;
@@ -8,7 +8,7 @@ using testing_support::Driver;
 namespace {
 
 Driver WithScreen(int w, int h, engine::Rect safe) {
-  host::Options o = Driver::DefaultOptions();
+  app_core::Options o = Driver::DefaultOptions();
   o.screen.width = w;
   o.screen.height = h;
   o.screen.safeArea = safe;
@@ -16,9 +16,9 @@ Driver WithScreen(int w, int h, engine::Rect safe) {
 }
 
 Driver At(const std::string& now) {
-  host::Options o = Driver::DefaultOptions();
+  app_core::Options o = Driver::DefaultOptions();
   engine::LocalTime t;
-  EXPECT_TRUE(host::ParseLocalTime(now, t));
+  EXPECT_TRUE(app_core::ParseLocalTime(now, t));
   o.now = t;
   return Driver(o);
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "host/cli.h"
-#include "host/headless.h"
+#include "app_core/cli.h"
+#include "driver/headless.h"
 #include "host/shipped.h"
 
 namespace {
@@ -29,10 +29,11 @@ TEST(GoldenTranscript, TheTourAnswersAsRecorded) {
 
   // The options named at the top of tour.txt.
   const char* argv[] = {"tallymora", "--headless", "--seed", "20260101", "--now", "2026-01-01T09:00:00"};
-  const host::ParsedOptions parsed = host::ParseOptions(6, argv);
-  host::HeadlessDriver driver(std::get<host::Options>(parsed.result));
+  const app_core::ParsedOptions parsed = app_core::ParseOptions(6, argv);
+  driver::HeadlessDriver driver(std::get<app_core::Options>(parsed.result),
+                                scene::ShippedFiles{host::ShippedPrivacyPolicyUrl(), {}, {}});
   std::ostringstream out, err;
-  host::LineReader reader(host::StreamSource(script));
+  driver::LineReader reader(driver::StreamSource(script));
   EXPECT_EQ(driver.Run(reader, out, err, "tour.txt"), 1);  // it ends with refused commands
   EXPECT_EQ(err.str(), "");
 

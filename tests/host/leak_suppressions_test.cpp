@@ -8,7 +8,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include "host/headless.h"
+#include "driver/headless.h"
 #include "host/screenshot.h"
 #include "support/driver.h"
 

@@ -16,10 +16,12 @@
 #include <vector>
 
 #include "ads_links/interstitial_ad_mob_script.h"
+#include "app_core/core.h"
+#include "driver/headless.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "framework/canvas.h"
-#include "host/headless.h"
+#include "host/shipped.h"
 #include "host/window.h"
 #include "scene/wiring.h"
 
@@ -66,14 +68,14 @@ class Player {
 
  private:
   std::string PlayOn(const ScreenShape& shape, std::uint64_t stretch) {
-    host::Options options;
+    app_core::Options options;
     options.headless = true;
     options.seed = static_cast<std::uint64_t>(random_.Range(0, 1 << 30));
     options.screen = engine::Screen{
         shape.width, shape.height, {0.0f, shape.safeY, static_cast<float>(shape.width), shape.safeHeight}};
     options.adsFail = random_.Range(0, 8) == 0;
     options.adLoadSeconds = random_.Range(0, 4) * 0.5;
-    host::HeadlessDriver driver(options);
+    driver::HeadlessDriver driver(options, scene::ShippedFiles{host::ShippedPrivacyPolicyUrl(), {}, {}});
     driver_ = &driver;
     shape_ = shape;
     lastCount_ = 0;
@@ -216,7 +218,7 @@ class Player {
     lastCount_ = count;
 
     visited_.insert(w.framework.activeCanvasManager->GetActiveCanvas()->name());
-    if (host::NeedsFrames(s)) return "";
+    if (app_core::NeedsFrames(s)) return "";
     // At rest: exactly one panel shown, fully opaque, the active one; every button on it
     // usable unless it is blanked.
     const engine::GameObject* active = w.framework.activeCanvasManager->GetActiveCanvas();
@@ -257,7 +259,7 @@ class Player {
  private:
   std::uint64_t seed_, events_, step_ = 0;
   engine::Random random_;
-  host::HeadlessDriver* driver_ = nullptr;
+  driver::HeadlessDriver* driver_ = nullptr;
   ScreenShape shape_{};
   std::vector<engine::PointerTrigger*> triggers_;
   std::deque<std::string> recent_;

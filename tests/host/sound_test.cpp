@@ -13,12 +13,12 @@
 namespace {
 
 TEST(Sound, ClipsAreShortBoundedAndStartAndEndInSilence) {
-  const auto clips = host::SynthesizeClips();
+  const auto clips = app_core::SynthesizeClips();
   for (const char* name : {"click", "correct", "wrong"}) {
     ASSERT_TRUE(clips.contains(name)) << name;
     const std::vector<float>& s = clips.at(name).samples;
     ASSERT_FALSE(s.empty()) << name;
-    EXPECT_LE(s.size(), static_cast<std::size_t>(host::kSampleRate)) << name << " is longer than a second";
+    EXPECT_LE(s.size(), static_cast<std::size_t>(app_core::kSampleRate)) << name << " is longer than a second";
     float peak = 0.0f;
     for (float v : s) peak = std::max(peak, std::fabs(v));
     EXPECT_GT(peak, 0.2f) << name << " is too quiet";
@@ -30,8 +30,8 @@ TEST(Sound, ClipsAreShortBoundedAndStartAndEndInSilence) {
 }
 
 TEST(Sound, MixerSumsOverlappingClipsAndDropsFinishedOnes) {
-  const host::Clip longClip{std::vector<float>(100, 0.6f)};
-  const host::Clip shortClip{std::vector<float>(10, 0.3f)};
+  const app_core::Clip longClip{std::vector<float>(100, 0.6f)};
+  const app_core::Clip shortClip{std::vector<float>(10, 0.3f)};
   host::Mixer mixer;
   std::vector<float> out(50, 1.0f);
   mixer.Mix(out.data(), 50);

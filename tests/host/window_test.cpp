@@ -16,9 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "app_core/core.h"
+#include "app_core/letterbox.h"
+#include "app_core/pointer.h"
 #include "host/desktop.h"
-#include "host/letterbox.h"
-#include "host/pointer.h"
 #include "host/quit_signals.h"
 #include "host/window.h"
 #include "host/window_size.h"
@@ -48,16 +49,16 @@ TEST(Letterbox, MapsWindowPixelsToScreenPixels) {
       {0, 960, 0.0, 0.0, false, 0.0, 0.0},                // minimised
   };
   for (const Case& c : cases) {
-    const host::Letterbox box = host::ComputeLetterbox(c.outW, c.outH, 1080, 1920);
+    const app_core::Letterbox box = app_core::ComputeLetterbox(c.outW, c.outH, 1080, 1920);
     double sx = -1.0, sy = -1.0;
-    const bool inside = host::OutputToScreen(box, 1080, 1920, c.ox, c.oy, sx, sy);
+    const bool inside = app_core::OutputToScreen(box, 1080, 1920, c.ox, c.oy, sx, sy);
     EXPECT_EQ(inside, c.inside) << c.outW << "x" << c.outH << " at " << c.ox << "," << c.oy;
     if (inside && c.inside) {
       EXPECT_NEAR(sx, c.sx, 1e-9) << c.outW << "x" << c.outH;
       EXPECT_NEAR(sy, c.sy, 1e-9) << c.outW << "x" << c.outH;
     }
   }
-  const host::Letterbox wide = host::ComputeLetterbox(1080, 960, 1080, 1920);
+  const app_core::Letterbox wide = app_core::ComputeLetterbox(1080, 960, 1080, 1920);
   EXPECT_EQ(wide.x, 270);
   EXPECT_EQ(wide.y, 0);
   EXPECT_EQ(wide.width, 540);
@@ -147,7 +148,7 @@ TEST(PointerRouter, ClickOnlyWhenReleasedOverThePressedObject) {
   };
   for (const Case& c : cases) {
     TwoButtons s;
-    host::PointerRouter router(s.scene);
+    app_core::PointerRouter router(s.scene);
     EXPECT_TRUE(router.Down(c.downX, 50.0)) << c.what;
     if (c.disableWhilePressed) s.a->GetComponent<engine::PointerTrigger>()->enabled = false;
     router.Up(c.upX, 50.0, c.upOnScreen);
@@ -161,7 +162,7 @@ TEST(PointerRouter, ClickOnlyWhenReleasedOverThePressedObject) {
   // A press on a disabled trigger is not delivered, and its release gives no click even
   // when the trigger is enabled again in between.
   TwoButtons s;
-  host::PointerRouter router(s.scene);
+  app_core::PointerRouter router(s.scene);
   s.b->GetComponent<engine::PointerTrigger>()->enabled = false;
   EXPECT_FALSE(router.Down(150.0, 50.0));
   s.b->GetComponent<engine::PointerTrigger>()->enabled = true;
@@ -175,13 +176,13 @@ TEST(Idle, FramesOnlyWhileSomethingMoves) {
   scene::App app;
   app.Boot();
   engine::Scene& scene = app.scene();
-  EXPECT_FALSE(host::NeedsFrames(scene)) << "the booted app should rest";
+  EXPECT_FALSE(app_core::NeedsFrames(scene)) << "the booted app should rest";
 
   float value = 0.0f;
   scene.tweens().To(&value, 1.0f, 0.25);
-  EXPECT_TRUE(host::NeedsFrames(scene));
-  for (int i = 0; i < 16 && host::NeedsFrames(scene); ++i) scene.Frame(1.0 / 60.0);
-  EXPECT_FALSE(host::NeedsFrames(scene));
+  EXPECT_TRUE(app_core::NeedsFrames(scene));
+  for (int i = 0; i < 16 && app_core::NeedsFrames(scene); ++i) scene.Frame(1.0 / 60.0);
+  EXPECT_FALSE(app_core::NeedsFrames(scene));
   EXPECT_FLOAT_EQ(value, 1.0f);
 
   bool done = false;
@@ -189,10 +190,10 @@ TEST(Idle, FramesOnlyWhileSomethingMoves) {
     co_await s.Wait(1.0);
     flag = true;
   }(scene, done));
-  EXPECT_TRUE(host::NeedsFrames(scene));
+  EXPECT_TRUE(app_core::NeedsFrames(scene));
   for (int i = 0; i < 61; ++i) scene.Frame(1.0 / 60.0);
   EXPECT_TRUE(done);
-  EXPECT_FALSE(host::NeedsFrames(scene));
+  EXPECT_FALSE(app_core::NeedsFrames(scene));
 }
 
 TEST(DesktopOpener, OnlyWebAddressesAreOpened) {
@@ -209,7 +210,7 @@ TEST(DesktopOpener, OnlyWebAddressesAreOpened) {
       {"https://example.com/\n--version", false},
       {"", false},
   };
-  for (const auto& [url, ok] : cases) EXPECT_EQ(host::IsWebAddress(url), ok) << url;
+  for (const auto& [url, ok] : cases) EXPECT_EQ(app_core::IsWebAddress(url), ok) << url;
 
   host::DesktopOpener opener;
   ::testing::internal::CaptureStderr();
@@ -352,7 +353,7 @@ TEST(Window, NoDisplayIsReportedWithItsOwnStatus) {
   unsetenv("WAYLAND_DISPLAY");
   ::testing::internal::CaptureStderr();
   std::string reason;
-  const int status = host::RunWindow(host::Options{}, &reason);
+  const int status = host::RunWindow(app_core::Options{}, &reason);
   const std::string err = ::testing::internal::GetCapturedStderr();
   if (savedDisplay) setenv("DISPLAY", savedDisplay->c_str(), 1);
   if (savedWayland) setenv("WAYLAND_DISPLAY", savedWayland->c_str(), 1);
@@ -381,7 +382,7 @@ TEST(Window, TheAppWithoutADisplaySaysSoOnceAndRendersTheTour) {
 
 TEST(Tour, WritesEveryPanelAtTheScreenSize) {
   const std::string dir = ::testing::TempDir() + "tallymora_tour_" + std::to_string(getpid());
-  host::Options options;
+  app_core::Options options;
   options.screen = engine::Screen{540, 960, {0.0f, 0.0f, 540.0f, 960.0f}};
   options.seed = 1;
   ::testing::internal::CaptureStderr();

@@ -122,8 +122,8 @@ bool Overlap(const Box& a, const Box& b) {
 
 class Layout : public ::testing::TestWithParam<ScreenCase> {
  protected:
-  static host::Options OptionsFor(const ScreenCase& s) {
-    host::Options o = Driver::DefaultOptions();
+  static app_core::Options OptionsFor(const ScreenCase& s) {
+    app_core::Options o = Driver::DefaultOptions();
     o.screen.width = s.width;
     o.screen.height = s.height;
     o.screen.safeArea = s.safeArea;

@@ -5,7 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "host/headless.h"
+#include "driver/headless.h"
+#include "host/shipped.h"
 
 namespace testing_support {
 
@@ -13,10 +14,11 @@ namespace testing_support {
 /// the way a finger (or an outside check) does.
 class Driver {
  public:
-  explicit Driver(host::Options options = DefaultOptions()) : driver_(options) {}
+  explicit Driver(app_core::Options options = DefaultOptions())
+      : driver_(options, scene::ShippedFiles{host::ShippedPrivacyPolicyUrl(), {}, {}}) {}
 
-  static host::Options DefaultOptions() {
-    host::Options o;
+  static app_core::Options DefaultOptions() {
+    app_core::Options o;
     o.headless = true;
     o.seed = 1;
     return o;
@@ -48,11 +50,11 @@ class Driver {
   nlohmann::json State() { return Run("state"); }
   std::string Active() { return State()["activeCanvas"].get<std::string>(); }
 
-  host::HeadlessDriver& raw() { return driver_; }
+  driver::HeadlessDriver& raw() { return driver_; }
   scene::App& app() { return driver_.app(); }
 
  private:
-  host::HeadlessDriver driver_;
+  driver::HeadlessDriver driver_;
 };
 
 }  // namespace testing_support

@@ -10,7 +10,7 @@ namespace {
 
 web::PageOptions Good(const std::string& query) {
   auto parsed = web::ParseQuery(query);
-  if (auto* error = std::get_if<host::OptionsError>(&parsed)) {
+  if (auto* error = std::get_if<app_core::OptionsError>(&parsed)) {
     ADD_FAILURE() << query << ": " << error->message;
     return {};
   }
@@ -69,9 +69,9 @@ TEST(PageQuery, AnOrdinaryVisitPassesOverNamesThatAreNotTheApps) {
   EXPECT_EQ(shared.options.seed, 3u);
   EXPECT_EQ(shared.ignored, (std::vector<std::string>{"fbclid", "utm_source"}));
   // A bad value of the app's own options is still refused.
-  EXPECT_TRUE(std::holds_alternative<host::OptionsError>(web::ParseQuery("?utm_source=x&seed=-1")));
+  EXPECT_TRUE(std::holds_alternative<app_core::OptionsError>(web::ParseQuery("?utm_source=x&seed=-1")));
   // With automation nothing is passed over, wherever automation stands.
-  EXPECT_TRUE(std::holds_alternative<host::OptionsError>(web::ParseQuery("?bogus&automation")));
+  EXPECT_TRUE(std::holds_alternative<app_core::OptionsError>(web::ParseQuery("?bogus&automation")));
   EXPECT_TRUE(Good("?automation").ignored.empty());
 }
 
@@ -123,7 +123,7 @@ TEST(PageQuery, RefusesBadAddressesWithOneLineNamingTheOption) {
   };
   for (const Case& c : cases) {
     auto parsed = web::ParseQuery(c.query);
-    const auto* error = std::get_if<host::OptionsError>(&parsed);
+    const auto* error = std::get_if<app_core::OptionsError>(&parsed);
     ASSERT_NE(error, nullptr) << c.query;
     EXPECT_NE(error->message.find(c.message), std::string::npos) << c.query << " gave: " << error->message;
     EXPECT_EQ(error->message.find('\n'), std::string::npos) << c.query;

@@ -6,7 +6,7 @@
 
 // The app's sounds, synthesised at start-up: the same clips for the desktop's SDL audio
 // and the browser's Web Audio.
-namespace host {
+namespace app_core {
 
 /// Samples per second of every clip and of the output.
 inline constexpr int kSampleRate = 48000;
@@ -25,4 +25,4 @@ Clip SynthesizeWrong();
 /// Every clip by the name a sound player uses: "click", "correct", "wrong".
 std::map<std::string, Clip> SynthesizeClips();
 
-}  // namespace host
+}  // namespace app_core

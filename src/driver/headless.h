@@ -9,14 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "app_core/core.h"
+#include "app_core/options.h"
+#include "driver/line_reader.h"
 #include "engine/ads.h"
 #include "engine/platform.h"
 #include "engine/services.h"
-#include "host/line_reader.h"
-#include "host/options.h"
 #include "scene/app.h"
 
-namespace host {
+namespace driver {
 
 /// Platform services that record what the scene asked of them, for the driver.
 class RecordingPlatform : public engine::AudioOut, public engine::ShareSheet, public engine::UrlOpener {
@@ -53,7 +54,8 @@ class HeadlessDriver {
   /// One day of frames: the most that one `wait` or `frames` runs.
   static constexpr long long kMaxFrames = 24LL * 60 * 60 * 60;
 
-  explicit HeadlessDriver(const Options& options);
+  /// The app on the options' screen, seed, clock and ads, pointing at `shipped`.
+  HeadlessDriver(const app_core::Options& options, const scene::ShippedFiles& shipped);
   ~HeadlessDriver();
 
   /// Runs one command line. Returns the answer (one line of JSON) and whether the
@@ -76,10 +78,12 @@ class HeadlessDriver {
   /// anything runs. Fuzzing lowers it so that every input stays quick.
   long long maxFrames = kMaxFrames;
 
-  scene::App& app() { return *app_; }
+  /// The app it drives, with its overlays and input rules.
+  app_core::Core& core() { return *core_; }
+  scene::App& app() { return core_->app(); }
   RecordingPlatform& platform() { return recording_; }
   /// The advertising stand-in that the scene's ads use (for a host that shows them).
-  engine::LocalAds& ads() { return *ads_; }
+  engine::LocalAds& ads() { return core_->ads(); }
 
   /// Renders the current frame to a PNG file; false with a one-line reason.
   using Screenshot = std::function<bool(engine::Scene&, const std::string& file, std::string& error)>;
@@ -88,21 +92,9 @@ class HeadlessDriver {
   Screenshot screenshot;
 
  private:
-  /// Whether something covers the scene so that no pointer event reaches it.
-  bool InputBlocked() const;
-  /// The answer of `ads` and `close-ad`.
-  std::string AdsCommand(const std::string& command);
-
   RecordingPlatform recording_;
   std::unique_ptr<engine::VirtualClocks> clocks_;
-  std::unique_ptr<engine::LocalAds> ads_;  // outlives the scene, whose ads it serves
-  std::unique_ptr<scene::App> app_;
+  std::unique_ptr<app_core::Core> core_;
 };
 
-/// `tallymora --headless`: the driver on the script or standard input
-/// (host/headless_stdio.cpp, which holds what only a desktop has). `screenshots`, when
-/// given, makes the driver's screenshot function.
-int RunHeadless(const Options& options,
-                const std::function<HeadlessDriver::Screenshot(HeadlessDriver&)>& screenshots = {});
-
-}  // namespace host
+}  // namespace driver

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace host {
+namespace app_core {
 
 /// Where the screen sits in a window's drawable area: as large as fits with its aspect
 /// kept, centred, with bars on the two other sides.
@@ -22,4 +22,4 @@ Letterbox ComputeLetterbox(int outputWidth, int outputHeight, int screenWidth, i
 bool OutputToScreen(const Letterbox& box, int screenWidth, int screenHeight, double outputX, double outputY,
                     double& screenX, double& screenY);
 
-}  // namespace host
+}  // namespace app_core

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace host {
+namespace driver {
 
 /// A float as the double of its shortest decimal form, so 0.25098041f reads 0.2509804
 /// and not 0.250980406999588: the fewest significant digits that read back as the same
@@ -13,4 +13,4 @@ double ShortestDecimal(float value);
 /// same numbers. Slow: a few formatted writes and reads a float.
 double ShortestDecimalBySearch(float value);
 
-}  // namespace host
+}  // namespace driver

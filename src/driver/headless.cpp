@@ -1,4 +1,4 @@
-#include "host/headless.h"
+#include "driver/headless.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,15 +9,14 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "driver/shortest.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
-#include "host/shipped.h"
-#include "host/shortest.h"
 #include "scene/keys.h"
 #include "scene/reading.h"
 #include "scene/wiring.h"
 
-namespace host {
+namespace driver {
 
 using Json = nlohmann::ordered_json;
 
@@ -55,7 +54,7 @@ struct CommandError : std::runtime_error {
 // What separates words: the white space of the C locale, as `>>` reads it.
 constexpr const char* kBlank = " \t\n\v\f\r";
 
-std::vector<std::string> Words(const std::string& line) {
+std::vector<std::string> SplitWords(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> words;
   for (std::string w; in >> w;) words.push_back(w);
@@ -129,26 +128,24 @@ void RecordingPlatform::Share(const std::string& text, const std::string& url,
 
 void RecordingPlatform::Open(const std::string& url) { calls_.Add(Call{false, {}, url, std::nullopt}); }
 
-HeadlessDriver::HeadlessDriver(const Options& options) {
-  app_ = std::make_unique<scene::App>(options.screen, scene::ShippedFiles{ShippedPrivacyPolicyUrl(), {}, {}});
-  engine::Scene& scene = app_->scene();
+HeadlessDriver::HeadlessDriver(const app_core::Options& options, const scene::ShippedFiles& shipped) {
+  app_core::Settings settings;
+  settings.screen = options.screen;
+  settings.shipped = shipped;
+  settings.seed = options.seed;
+  settings.ads.loadSeconds = options.adLoadSeconds;
+  settings.ads.fail = options.adsFail;
+  core_ = std::make_unique<app_core::Core>(settings);
   engine::SystemClocks real;
   const engine::LocalTime localStart = options.now ? *options.now : real.LocalNow();
   const engine::UtcTime utcStart = options.now ? UtcOfLocal(*options.now) : real.UtcNow();
-  clocks_ = std::make_unique<engine::VirtualClocks>(scene.clock(), localStart, utcStart);
+  clocks_ = std::make_unique<engine::VirtualClocks>(core_->scene().clock(), localStart, utcStart);
   engine::Platform platform;
   platform.audio = &recording_;
   platform.clocks = clocks_.get();
   platform.share = &recording_;
   platform.opener = &recording_;
-  engine::LocalAdsSettings adSettings;
-  adSettings.loadSeconds = options.adLoadSeconds;
-  adSettings.fail = options.adsFail;
-  ads_ = std::make_unique<engine::LocalAds>(scene.scheduler(), adSettings);
-  platform.ads = ads_.get();
-  app_->SetPlatform(platform);
-  if (options.seed) scene.random().Seed(*options.seed);
-  app_->Boot();
+  core_->Boot(platform);
 }
 
 HeadlessDriver::~HeadlessDriver() = default;
@@ -356,6 +353,258 @@ void DumpTree(engine::Scene& scene, const engine::GameObject& object, JsonWriter
 
 }  // namespace
 
+namespace {
+
+using Words = std::vector<std::string>;
+
+engine::GameObject& ObjectAt(engine::Scene& scene, const std::string& command, const std::string& path) {
+  engine::GameObject* object = scene.FindPath(path);
+  if (object == nullptr) throw CommandError(command + ": no object at " + path);
+  return *object;
+}
+
+engine::PointerTrigger& TriggerAt(engine::Scene& scene, const std::string& command, const std::string& path) {
+  engine::GameObject& object = ObjectAt(scene, command, path);
+  auto* trigger = object.GetComponent<engine::PointerTrigger>();
+  if (trigger == nullptr) throw CommandError(command + ": " + object.Path() + " has no pointer trigger");
+  return *trigger;
+}
+
+std::string Advance(engine::Scene& scene, long long frames) {
+  for (long long i = 0; i < frames; ++i) scene.Frame(kFrame);
+  Json j;
+  j["ok"] = true;
+  j["time"] = static_cast<double>(scene.clock().frame) / 60.0;
+  return Dump(j);
+}
+
+// The commands, each on the driver and the line's words (the command first), its
+// arguments already counted; a command that cannot run throws CommandError.
+
+// click, press, release and release-outside.
+std::string PointerCommand(HeadlessDriver& d, const Words& words) {
+  const std::string& command = words[0];
+  app_core::Core& core = d.core();
+  engine::PointerTrigger& trigger = TriggerAt(core.scene(), command, words[1]);
+  bool delivered = false;
+  if (!core.InputBlocked()) {
+    // A click addresses its trigger itself; an enlarged picture only closes.
+    if (command == "click" || command == "release") core.app().magnifier().Close();
+    if (command == "click") {
+      delivered = trigger.PointerDown();
+      delivered = trigger.PointerUp(true) || delivered;
+    } else if (command == "press") {
+      delivered = trigger.PointerDown();
+    } else {
+      delivered = trigger.PointerUp(command == "release");
+    }
+  }
+  return Dump(Json{{"ok", true}, {"delivered", delivered}});
+}
+
+std::string TapCommand(HeadlessDriver& d, const Words& words) {
+  // Far beyond any screen is still off it, and stays inside float's range.
+  const double x = std::min(NonNegativeNumber(words[0], words[1]), 1e9);
+  const double y = std::min(NonNegativeNumber(words[0], words[2]), 1e9);
+  app_core::Core& core = d.core();
+  engine::GameObject* hit = nullptr;
+  if (!core.InputBlocked()) {
+    // A tap on a hand's picture enlarges it, and the next tap closes it, as in the window.
+    scene::Magnifier& magnifier = core.app().magnifier();
+    const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+    if (magnifier.Pointer(true, fx, fy)) {
+      magnifier.Pointer(false, fx, fy);
+    } else {
+      hit = core.scene().HitTest(fx, fy);
+    }
+  }
+  bool delivered = false;
+  if (hit != nullptr) {
+    auto* trigger = hit->GetComponent<engine::PointerTrigger>();
+    delivered = trigger->PointerDown();
+    delivered = trigger->PointerUp(true) || delivered;
+  }
+  return Dump(
+      Json{{"ok", true}, {"hit", hit == nullptr ? Json(nullptr) : Json(hit->Path())}, {"delivered", delivered}});
+}
+
+std::string WaitCommand(HeadlessDriver& d, const Words& words) {
+  const double seconds = NonNegativeNumber(words[0], words[1]);
+  // Compared as a float first: a huge count must never reach the integer conversion.
+  if (seconds * 60.0 >= static_cast<double>(d.maxFrames) + 0.5) TooManyFrames(words[0], words[1], d.maxFrames);
+  return Advance(d.core().scene(), std::llround(seconds * 60.0));
+}
+
+std::string FramesCommand(HeadlessDriver& d, const Words& words) {
+  return Advance(d.core().scene(), FrameCount(words[0], words[1], d.maxFrames));
+}
+
+std::string DumpCommand(HeadlessDriver& d, const Words& words) {
+  engine::Scene& scene = d.core().scene();
+  const engine::GameObject* only = words.size() == 2 ? &ObjectAt(scene, words[0], words[1]) : nullptr;
+  const engine::GameObject* active = d.core().ActivePanel();
+  std::string out;
+  JsonWriter w(out);
+  w.BeginObject();
+  w.Key("active");
+  if (active == nullptr) {
+    w.Null();
+  } else {
+    w.String(active->name());
+  }
+  w.Key("objects");
+  w.BeginArray();
+  if (only != nullptr) {
+    DumpTree(scene, *only, w);
+  } else {
+    for (const auto& root : scene.roots()) {
+      if (root->GetComponent<engine::ScreenPanel>() != nullptr) DumpTree(scene, *root, w);
+    }
+  }
+  w.EndArray();
+  w.EndObject();
+  return out;
+}
+
+std::string ValuesAnswer(const scene::ValueList& values) {
+  Json j = Json::object();
+  for (const auto& [name, value] : values) j[name] = ValueJson(value);
+  return Dump(j);
+}
+
+std::string StateCommand(HeadlessDriver& d, const Words&) { return ValuesAnswer(d.app().wiring().State()); }
+std::string ConfigCommand(HeadlessDriver& d, const Words&) { return ValuesAnswer(d.app().wiring().Config()); }
+
+std::string SoundsCommand(HeadlessDriver& d, const Words&) {
+  Json list = Json::array();
+  std::size_t dropped = 0;
+  for (const auto& s : d.platform().DrainSounds(&dropped)) list.push_back(Json{{"player", s.player}, {"clip", s.clip}});
+  return RecordAnswer("sounds", std::move(list), dropped);
+}
+
+std::string LogCommand(HeadlessDriver& d, const Words&) {
+  Json list = Json::array();
+  std::size_t dropped = 0;
+  for (const auto& l : d.core().scene().log().Drain(&dropped)) {
+    list.push_back(Json{{"level", l.level == engine::Log::Level::Info ? "info" : "error"}, {"text", l.text}});
+  }
+  return RecordAnswer("log", std::move(list), dropped);
+}
+
+std::string PlatformCommand(HeadlessDriver& d, const Words&) {
+  Json list = Json::array();
+  std::size_t dropped = 0;
+  for (const auto& c : d.platform().DrainCalls(&dropped)) {
+    if (c.isShare) {
+      list.push_back(
+          Json{{"share", Json{{"text", c.text}, {"url", c.url}, {"image", c.image ? Json(*c.image) : Json(nullptr)}}}});
+    } else {
+      list.push_back(Json{{"open", c.url}});
+    }
+  }
+  return RecordAnswer("calls", std::move(list), dropped);
+}
+
+std::string AdsCommand(HeadlessDriver& d, const Words&) {
+  engine::LocalAds& ads = d.ads();
+  Json j;
+  const auto& appId = ads.initializedAppId();
+  j["initialized"] = appId ? Json(*appId) : Json(nullptr);
+  if (const engine::LocalAds::BannerRecord* banner = ads.banner()) {
+    j["banner"] = Json{{"unit", banner->unit},
+                       {"size", engine::ToName(banner->size)},
+                       {"position", engine::ToName(banner->position)},
+                       {"testDevices", banner->testDevices},
+                       {"loaded", banner->loaded}};
+  } else {
+    j["banner"] = nullptr;
+  }
+  Json list = Json::array();
+  for (const engine::LocalAds::InterstitialRecord* ad : ads.interstitials()) {
+    list.push_back(
+        Json{{"unit", ad->unit}, {"testDevices", ad->testDevices}, {"state", engine::LocalAds::ToName(ad->state)}});
+  }
+  j["interstitials"] = std::move(list);
+  j["shows"] = ads.shows();
+  return Dump(j);
+}
+
+std::string CloseAdCommand(HeadlessDriver& d, const Words&) {
+  if (!d.ads().CloseShown()) throw CommandError("close-ad: no interstitial is shown");
+  return Dump(Json{{"ok", true}});
+}
+
+std::string ScreenshotCommand(HeadlessDriver& d, const Words& words) {
+  if (!d.screenshot) throw CommandError("screenshot: no renderer in this build");
+  std::string error;
+  if (!d.screenshot(d.core().scene(), words[1], error)) throw CommandError("screenshot: " + error);
+  return Dump(Json{{"ok", true}, {"file", words[1]}});
+}
+
+std::string KeyCommand(HeadlessDriver& d, const Words& words) {
+  const std::optional<scene::Key> key = scene::KeyFromName(words[1]);
+  if (!key) throw CommandError("key: unknown key: " + words[1] + "; keys: " + scene::KeyNames());
+  const scene::KeyPresser::Result result = d.core().KeyTap(*key);
+  return Dump(Json{{"ok", true},
+                   {"delivered", result.delivered},
+                   {"target", result.target == nullptr ? Json(nullptr) : Json(result.target->Path())}});
+}
+
+std::string ReadingCommand(HeadlessDriver& d, const Words&) {
+  Json items = Json::array();
+  for (const scene::ReadingItem& item : d.core().Reading()) {
+    Json e;
+    switch (item.role) {
+      case scene::ReadingItem::Role::Heading: e["role"] = "heading"; break;
+      case scene::ReadingItem::Role::Text: e["role"] = "text"; break;
+      case scene::ReadingItem::Role::Button: e["role"] = "button"; break;
+      case scene::ReadingItem::Role::Picture: e["role"] = "picture"; break;
+    }
+    e["text"] = item.name;
+    e["path"] = item.path.empty() ? Json(nullptr) : Json(item.path);
+    if (item.role == scene::ReadingItem::Role::Button) e["enabled"] = item.enabled;
+    items.push_back(std::move(e));
+  }
+  return Dump(Json{{"lang", "ja"}, {"items", std::move(items)}});
+}
+
+std::string QuitCommand(HeadlessDriver&, const Words&) { return Dump(Json{{"ok", true}}); }
+
+/// One command of the driver: its name, how many arguments it takes, the usage its
+/// errors quote, and what runs it.
+struct Command {
+  std::string_view name;
+  std::size_t minArgs;
+  std::size_t maxArgs;
+  std::string_view usage;
+  std::string (*run)(HeadlessDriver&, const Words&);
+  bool quits = false;  ///< ends the run after its answer
+};
+
+constexpr Command kCommands[] = {
+    {"click", 1, 1, "click PATH", PointerCommand},
+    {"press", 1, 1, "press PATH", PointerCommand},
+    {"release", 1, 1, "release PATH", PointerCommand},
+    {"release-outside", 1, 1, "release-outside PATH", PointerCommand},
+    {"tap", 2, 2, "tap X Y", TapCommand},
+    {"wait", 1, 1, "wait SECONDS", WaitCommand},
+    {"frames", 1, 1, "frames N", FramesCommand},
+    {"dump", 0, 1, "dump [PATH]", DumpCommand},
+    {"state", 0, 0, "state", StateCommand},
+    {"config", 0, 0, "config", ConfigCommand},
+    {"sounds", 0, 0, "sounds", SoundsCommand},
+    {"log", 0, 0, "log", LogCommand},
+    {"platform", 0, 0, "platform", PlatformCommand},
+    {"ads", 0, 0, "ads", AdsCommand},
+    {"close-ad", 0, 0, "close-ad", CloseAdCommand},
+    {"screenshot", 1, 1, "screenshot FILE", ScreenshotCommand},
+    {"key", 1, 1, "key NAME", KeyCommand},
+    {"reading", 0, 0, "reading", ReadingCommand},
+    {"quit", 0, 0, "quit", QuitCommand, true},
+};
+
+}  // namespace
+
 std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string& rawLine) {
   std::string line = rawLine;
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -369,230 +618,24 @@ std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string&
     for (char c : line) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
     return Answer{Error("the line holds a NUL byte: " + shown), false, false};
   }
-  const auto words = Words(line);
-
-  engine::Scene& scene = app_->scene();
-  const scene::Wiring& wiring = app_->wiring();
-  const std::string& command = words[0];
+  const auto words = SplitWords(line);
+  const std::string& name = words[0];
   Answer answer;
   try {
-    auto objectAt = [&](const std::string& path) -> engine::GameObject& {
-      engine::GameObject* object = scene.FindPath(path);
-      if (object == nullptr) throw CommandError(command + ": no object at " + path);
-      return *object;
-    };
-    auto triggerAt = [&](const std::string& path) -> engine::PointerTrigger& {
-      engine::GameObject& object = objectAt(path);
-      auto* trigger = object.GetComponent<engine::PointerTrigger>();
-      if (trigger == nullptr) throw CommandError(command + ": " + object.Path() + " has no pointer trigger");
-      return *trigger;
-    };
-    auto advance = [&](long long frames) {
-      for (long long i = 0; i < frames; ++i) scene.Frame(kFrame);
-      Json j;
-      j["ok"] = true;
-      j["time"] = static_cast<double>(scene.clock().frame) / 60.0;
-      return Dump(j);
-    };
-
-    if (command == "click" || command == "press" || command == "release" || command == "release-outside") {
-      Arity(words, 1, 1, (command + " PATH").c_str());
-      engine::PointerTrigger& trigger = triggerAt(words[1]);
-      bool delivered = false;
-      if (!InputBlocked()) {
-        // A click addresses its trigger itself; an enlarged picture only closes.
-        if (command == "click" || command == "release") app_->magnifier().Close();
-        if (command == "click") {
-          delivered = trigger.PointerDown();
-          delivered = trigger.PointerUp(true) || delivered;
-        } else if (command == "press") {
-          delivered = trigger.PointerDown();
-        } else {
-          delivered = trigger.PointerUp(command == "release");
-        }
-      }
-      answer.json = Dump(Json{{"ok", true}, {"delivered", delivered}});
-    } else if (command == "tap") {
-      Arity(words, 2, 2, "tap X Y");
-      // Far beyond any screen is still off it, and stays inside float's range.
-      const double x = std::min(NonNegativeNumber(command, words[1]), 1e9);
-      const double y = std::min(NonNegativeNumber(command, words[2]), 1e9);
-      engine::GameObject* hit = nullptr;
-      if (!InputBlocked()) {
-        // A tap on a hand's picture enlarges it, and the next tap closes it, as in the window.
-        scene::Magnifier& magnifier = app_->magnifier();
-        const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
-        if (magnifier.Pointer(true, fx, fy)) {
-          magnifier.Pointer(false, fx, fy);
-        } else {
-          hit = scene.HitTest(fx, fy);
-        }
-      }
-      bool delivered = false;
-      if (hit != nullptr) {
-        auto* trigger = hit->GetComponent<engine::PointerTrigger>();
-        delivered = trigger->PointerDown();
-        delivered = trigger->PointerUp(true) || delivered;
-      }
-      answer.json = Dump(
-          Json{{"ok", true}, {"hit", hit == nullptr ? Json(nullptr) : Json(hit->Path())}, {"delivered", delivered}});
-    } else if (command == "wait") {
-      Arity(words, 1, 1, "wait SECONDS");
-      const double seconds = NonNegativeNumber(command, words[1]);
-      // Compared as a float first: a huge count must never reach the integer conversion.
-      if (seconds * 60.0 >= static_cast<double>(maxFrames) + 0.5) TooManyFrames(command, words[1], maxFrames);
-      answer.json = advance(std::llround(seconds * 60.0));
-    } else if (command == "frames") {
-      Arity(words, 1, 1, "frames N");
-      answer.json = advance(FrameCount(command, words[1], maxFrames));
-    } else if (command == "dump") {
-      Arity(words, 0, 1, "dump [PATH]");
-      const engine::GameObject* only = words.size() == 2 ? &objectAt(words[1]) : nullptr;
-      const engine::GameObject* active = wiring.framework.activeCanvasManager->GetActiveCanvas();
-      std::string& out = answer.json;
-      JsonWriter w(out);
-      w.BeginObject();
-      w.Key("active");
-      if (active == nullptr) {
-        w.Null();
-      } else {
-        w.String(active->name());
-      }
-      w.Key("objects");
-      w.BeginArray();
-      if (only != nullptr) {
-        DumpTree(scene, *only, w);
-      } else {
-        for (const auto& root : scene.roots()) {
-          if (root->GetComponent<engine::ScreenPanel>() != nullptr) DumpTree(scene, *root, w);
-        }
-      }
-      w.EndArray();
-      w.EndObject();
-    } else if (command == "state" || command == "config") {
-      Arity(words, 0, 0, command.c_str());
-      Json j = Json::object();
-      for (const auto& [name, value] : command == "state" ? wiring.State() : wiring.Config()) {
-        j[name] = ValueJson(value);
-      }
-      answer.json = Dump(j);
-    } else if (command == "sounds") {
-      Arity(words, 0, 0, "sounds");
-      Json list = Json::array();
-      std::size_t dropped = 0;
-      for (const auto& s : recording_.DrainSounds(&dropped)) {
-        list.push_back(Json{{"player", s.player}, {"clip", s.clip}});
-      }
-      answer.json = RecordAnswer("sounds", std::move(list), dropped);
-    } else if (command == "log") {
-      Arity(words, 0, 0, "log");
-      Json list = Json::array();
-      std::size_t dropped = 0;
-      for (const auto& l : scene.log().Drain(&dropped)) {
-        list.push_back(Json{{"level", l.level == engine::Log::Level::Info ? "info" : "error"}, {"text", l.text}});
-      }
-      answer.json = RecordAnswer("log", std::move(list), dropped);
-    } else if (command == "platform") {
-      Arity(words, 0, 0, "platform");
-      Json list = Json::array();
-      std::size_t dropped = 0;
-      for (const auto& c : recording_.DrainCalls(&dropped)) {
-        if (c.isShare) {
-          list.push_back(Json{
-              {"share", Json{{"text", c.text}, {"url", c.url}, {"image", c.image ? Json(*c.image) : Json(nullptr)}}}});
-        } else {
-          list.push_back(Json{{"open", c.url}});
-        }
-      }
-      answer.json = RecordAnswer("calls", std::move(list), dropped);
-    } else if (command == "ads" || command == "close-ad") {
-      Arity(words, 0, 0, command.c_str());
-      answer.json = AdsCommand(command);
-    } else if (command == "screenshot") {
-      Arity(words, 1, 1, "screenshot FILE");
-      if (!screenshot) throw CommandError("screenshot: no renderer in this build");
-      std::string error;
-      if (!screenshot(scene, words[1], error)) throw CommandError("screenshot: " + error);
-      answer.json = Dump(Json{{"ok", true}, {"file", words[1]}});
-    } else if (command == "key") {
-      Arity(words, 1, 1, "key NAME");
-      const std::optional<scene::Key> key = scene::KeyFromName(words[1]);
-      if (!key) throw CommandError("key: unknown key: " + words[1] + "; keys: " + scene::KeyNames());
-      scene::KeyPresser::Result result;
-      if (InputBlocked()) {
-        // The interstitial covers the screen and takes the keys; Escape closes it, as
-        // its close button does.
-        if (*key == scene::Key::Escape) ads_->CloseShown();
-      } else if (app_->magnifier().Shown() != nullptr) {
-        // Any key closes the enlarged picture, as a tap does, and does nothing else.
-        app_->magnifier().Close();
-      } else {
-        result = scene::KeyPresser(*wiring.framework.activeCanvasManager, &app_->keyFocus()).Tap(*key);
-      }
-      answer.json = Dump(Json{{"ok", true},
-                              {"delivered", result.delivered},
-                              {"target", result.target == nullptr ? Json(nullptr) : Json(result.target->Path())}});
-    } else if (command == "reading") {
-      Arity(words, 0, 0, "reading");
-      Json items = Json::array();
-      for (const scene::ReadingItem& item : scene::ReadScreen(scene, app_->assets())) {
-        Json e;
-        switch (item.role) {
-          case scene::ReadingItem::Role::Heading: e["role"] = "heading"; break;
-          case scene::ReadingItem::Role::Text: e["role"] = "text"; break;
-          case scene::ReadingItem::Role::Button: e["role"] = "button"; break;
-          case scene::ReadingItem::Role::Picture: e["role"] = "picture"; break;
-        }
-        e["text"] = item.name;
-        e["path"] = item.path.empty() ? Json(nullptr) : Json(item.path);
-        if (item.role == scene::ReadingItem::Role::Button) e["enabled"] = item.enabled;
-        items.push_back(std::move(e));
-      }
-      answer.json = Dump(Json{{"lang", "ja"}, {"items", std::move(items)}});
-    } else if (command == "quit") {
-      Arity(words, 0, 0, "quit");
-      answer.json = Dump(Json{{"ok", true}});
-      answer.quit = true;
-    } else {
-      throw CommandError("unknown command: " + command);
-    }
+    const auto* command =
+        std::find_if(std::begin(kCommands), std::end(kCommands), [&](const Command& c) { return c.name == name; });
+    if (command == std::end(kCommands)) throw CommandError("unknown command: " + name);
+    Arity(words, command->minArgs, command->maxArgs, std::string(command->usage).c_str());
+    answer.json = command->run(*this, words);
+    answer.quit = command->quits;
   } catch (const CommandError& e) {
     answer.json = Error(e.what());
     answer.ok = false;
   } catch (const std::exception& e) {
-    answer.json = Error(command + ": " + e.what());
+    answer.json = Error(name + ": " + e.what());
     answer.ok = false;
   }
   return answer;
-}
-
-bool HeadlessDriver::InputBlocked() const { return ads_ != nullptr && ads_->InterstitialShown(); }
-
-std::string HeadlessDriver::AdsCommand(const std::string& command) {
-  if (command == "close-ad") {
-    if (!ads_->CloseShown()) throw CommandError("close-ad: no interstitial is shown");
-    return Dump(Json{{"ok", true}});
-  }
-  Json j;
-  const auto& appId = ads_->initializedAppId();
-  j["initialized"] = appId ? Json(*appId) : Json(nullptr);
-  if (const engine::LocalAds::BannerRecord* banner = ads_->banner()) {
-    j["banner"] = Json{{"unit", banner->unit},
-                       {"size", engine::ToName(banner->size)},
-                       {"position", engine::ToName(banner->position)},
-                       {"testDevices", banner->testDevices},
-                       {"loaded", banner->loaded}};
-  } else {
-    j["banner"] = nullptr;
-  }
-  Json list = Json::array();
-  for (const engine::LocalAds::InterstitialRecord* ad : ads_->interstitials()) {
-    list.push_back(
-        Json{{"unit", ad->unit}, {"testDevices", ad->testDevices}, {"state", engine::LocalAds::ToName(ad->state)}});
-  }
-  j["interstitials"] = std::move(list);
-  j["shows"] = ads_->shows();
-  return Dump(j);
 }
 
 int HeadlessDriver::Run(LineReader& in, std::ostream& out, std::ostream& err, const std::string& inputName) {
@@ -628,4 +671,4 @@ int HeadlessDriver::Run(std::istream& in, std::ostream& out) {
   return Run(reader, out, ignored, "the input");
 }
 
-}  // namespace host
+}  // namespace driver

@@ -1,9 +1,9 @@
-#include "host/address.h"
+#include "app_core/address.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace host {
+namespace app_core {
 
 bool IsWebAddress(const std::string& url) {
   std::string lower;
@@ -23,4 +23,4 @@ bool IsWebAddress(const std::string& url) {
   });
 }
 
-}  // namespace host
+}  // namespace app_core

@@ -3,9 +3,9 @@
 #include <string>
 #include <variant>
 
-#include "host/options.h"
+#include "app_core/options.h"
 
-namespace host {
+namespace app_core {
 
 /// A command line that cannot be used: the one-line message for standard error.
 struct OptionsError {
@@ -29,4 +29,4 @@ bool ParseDecimal(const std::string& text, double& out);
 /// "YYYY-MM-DDTHH:MM:SS" → a local date and time; false for an invalid date.
 bool ParseLocalTime(const std::string& text, engine::LocalTime& out);
 
-}  // namespace host
+}  // namespace app_core

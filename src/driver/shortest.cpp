@@ -1,4 +1,4 @@
-#include "host/shortest.h"
+#include "driver/shortest.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <version>
 
-namespace host {
+namespace driver {
 
 namespace {
 
@@ -69,4 +69,4 @@ double ShortestDecimal(float value) {
 #endif
 }
 
-}  // namespace host
+}  // namespace driver

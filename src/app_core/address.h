@@ -2,11 +2,11 @@
 
 #include <string>
 
-namespace host {
+namespace app_core {
 
 /// Whether an address may be opened outside the app (by the desktop's opener, or in a
 /// new tab of the browser): http or https, with a host, and no spaces or control
 /// characters.
 bool IsWebAddress(const std::string& url);
 
-}  // namespace host
+}  // namespace app_core

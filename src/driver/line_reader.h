@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace host {
+namespace driver {
 
 /// Splits input into lines without ever holding more than `maxLine` bytes of one line:
 /// a longer line is reported as soon as it passes the limit and skipped up to its
@@ -63,4 +63,4 @@ LineReader::Source StreamSource(std::istream& in);
 /// A source on a byte string, for tests and fuzzing.
 LineReader::Source BytesSource(const char* data, std::size_t size);
 
-}  // namespace host
+}  // namespace driver

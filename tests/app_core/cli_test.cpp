@@ -4,20 +4,20 @@
 #include <variant>
 #include <vector>
 
-#include "host/cli.h"
+#include "app_core/cli.h"
 
 namespace {
 
-host::ParsedOptions Parse(std::vector<std::string> args) {
+app_core::ParsedOptions Parse(std::vector<std::string> args) {
   args.insert(args.begin(), "tallymora");
   std::vector<const char*> argv;
   for (const auto& a : args) argv.push_back(a.c_str());
-  return host::ParseOptions(static_cast<int>(argv.size()), argv.data());
+  return app_core::ParseOptions(static_cast<int>(argv.size()), argv.data());
 }
 
 std::string ErrorOf(const std::vector<std::string>& args) {
   const auto parsed = Parse(args);
-  const auto* error = std::get_if<host::OptionsError>(&parsed.result);
+  const auto* error = std::get_if<app_core::OptionsError>(&parsed.result);
   return error == nullptr ? "" : error->message;
 }
 
@@ -25,8 +25,8 @@ TEST(CommandLine, ValuesReachTheOptions) {
   const auto parsed =
       Parse({"--headless", "--screen", "720x1280", "--safe-area", "0,40.5,720,1200", "--seed", "9223372036854775807",
              "--ad-load-seconds", "2.25", "--window", "360x640", "--script", "-"});
-  ASSERT_TRUE(std::holds_alternative<host::Options>(parsed.result)) << ErrorOf({});
-  const auto& o = std::get<host::Options>(parsed.result);
+  ASSERT_TRUE(std::holds_alternative<app_core::Options>(parsed.result)) << ErrorOf({});
+  const auto& o = std::get<app_core::Options>(parsed.result);
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.screen.width, 720);
   EXPECT_EQ(o.screen.height, 1280);
@@ -38,7 +38,7 @@ TEST(CommandLine, ValuesReachTheOptions) {
   EXPECT_EQ(o.windowHeight, 640);
   EXPECT_EQ(o.script, "-");
 
-  const auto defaults = std::get<host::Options>(Parse({}).result);
+  const auto defaults = std::get<app_core::Options>(Parse({}).result);
   EXPECT_EQ(defaults.screen.width, 1080);
   EXPECT_FLOAT_EQ(defaults.screen.safeArea.height, 1920.0f);
   EXPECT_FALSE(defaults.seed.has_value());
@@ -81,7 +81,7 @@ TEST(CommandLine, AnOptionWithoutItsValueSaysWhichValueItTakes) {
 TEST(CommandLine, HelpNamesThePlaceholders) {
   const auto parsed = Parse({"--help"});
   ASSERT_TRUE(parsed.help);
-  const std::string help = std::get<host::OptionsError>(parsed.result).message;
+  const std::string help = std::get<app_core::OptionsError>(parsed.result).message;
   for (const char* shown :
        {"--script FILE", "--screen WxH", "--safe-area X,Y,W,H", "--seed N", "--now YYYY-MM-DDTHH:MM:SS",
         "--ad-load-seconds S", "--export-pictures DIR", "--window WxH"}) {

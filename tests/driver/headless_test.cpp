@@ -15,10 +15,10 @@
 #include <sstream>
 #include <string>
 
+#include "driver/line_reader.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "host/atomic_file.h"
-#include "host/line_reader.h"
 #include "support/driver.h"
 
 using testing_support::Driver;
@@ -284,7 +284,7 @@ TEST(LineReader, SplitsLinesAndSkipsOverlongOnesAcrossReads) {
   for (const Case& c : cases) {
     // Three bytes a read, so lines and the limit fall across reads.
     std::size_t offset = 0;
-    host::LineReader reader(
+    driver::LineReader reader(
         [&](char* buffer, std::size_t, std::string&) -> std::ptrdiff_t {
           const std::size_t n = std::min<std::size_t>(3, c.input.size() - offset);
           std::copy_n(c.input.data() + offset, n, buffer);
@@ -296,9 +296,9 @@ TEST(LineReader, SplitsLinesAndSkipsOverlongOnesAcrossReads) {
     std::string line;
     for (;;) {
       const auto status = reader.Next(line);
-      if (status == host::LineReader::Status::End) break;
-      ASSERT_NE(status, host::LineReader::Status::Error);
-      if (status == host::LineReader::Status::TooLong) {
+      if (status == driver::LineReader::Status::End) break;
+      ASSERT_NE(status, driver::LineReader::Status::Error);
+      if (status == driver::LineReader::Status::TooLong) {
         got.emplace_back(1, '!');
         if (reader.lead()) got.back().push_back(*reader.lead());
       } else {
@@ -310,7 +310,7 @@ TEST(LineReader, SplitsLinesAndSkipsOverlongOnesAcrossReads) {
   }
   // A line without an end is reported once it passes the limit, not at its newline.
   std::size_t served = 0;
-  host::LineReader endless(
+  driver::LineReader endless(
       [&](char* buffer, std::size_t, std::string&) -> std::ptrdiff_t {
         if (served == 30) return 0;
         served += 3;
@@ -319,20 +319,20 @@ TEST(LineReader, SplitsLinesAndSkipsOverlongOnesAcrossReads) {
       },
       8);
   std::string line;
-  EXPECT_EQ(endless.Next(line), host::LineReader::Status::TooLong);
+  EXPECT_EQ(endless.Next(line), driver::LineReader::Status::TooLong);
   EXPECT_EQ(served, 9u);
 
-  host::LineReader failing([](char*, std::size_t, std::string& error) -> std::ptrdiff_t {
+  driver::LineReader failing([](char*, std::size_t, std::string& error) -> std::ptrdiff_t {
     error = "Input/output error";
     return -1;
   });
-  EXPECT_EQ(failing.Next(line), host::LineReader::Status::Error);
+  EXPECT_EQ(failing.Next(line), driver::LineReader::Status::Error);
   EXPECT_EQ(failing.error(), "Input/output error");
 }
 
 TEST(HeadlessDriver, AnOverlongLineGetsOneErrorAndTheNextLineRuns) {
-  const std::string longest(host::LineReader::kMaxLine, 'x');
-  const std::string blank(host::LineReader::kMaxLine, ' ');
+  const std::string longest(driver::LineReader::kMaxLine, 'x');
+  const std::string blank(driver::LineReader::kMaxLine, ' ');
   // Comments and blank lines get no answer, however long and whatever they hold.
   const ProcessResult r = Tallymora("--headless", longest + "y\nstate\n# " + longest + "\n" + blank + "\t# comment\n" +
                                                       blank + " \n" + std::string("# a \0 NUL\n", 10) + longest + "\n");

@@ -1,6 +1,6 @@
-#include "host/pointer.h"
+#include "app_core/pointer.h"
 
-namespace host {
+namespace app_core {
 
 bool PointerRouter::Down(double x, double yFromTop) {
   Cancel();  // a second press without a release ends the first one elsewhere
@@ -31,4 +31,4 @@ void PointerRouter::Cancel() {
   if (auto* trigger = pressed->GetComponent<engine::PointerTrigger>()) trigger->PointerUp(false);
 }
 
-}  // namespace host
+}  // namespace app_core

@@ -1,4 +1,4 @@
-#include "host/cli.h"
+#include "app_core/cli.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace host {
+namespace app_core {
 
 namespace {
 
@@ -249,4 +249,4 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   return parsed;
 }
 
-}  // namespace host
+}  // namespace app_core

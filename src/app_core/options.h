@@ -6,7 +6,7 @@
 
 #include "engine/services.h"
 
-namespace host {
+namespace app_core {
 
 /// The command line of `tallymora`, shared by the window and the headless driver.
 struct Options {
@@ -22,4 +22,4 @@ struct Options {
   int windowHeight = 0;                       ///< it to the display's usable area
 };
 
-}  // namespace host
+}  // namespace app_core

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/shortest.h"
+#include "driver/shortest.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST(ShortestDecimal, GivesWhatToCharsGives) {
   }
   for (const float v : values) {
     const double reference = ToChars(v);
-    for (const double ours : {host::ShortestDecimal(v), host::ShortestDecimalBySearch(v)}) {
+    for (const double ours : {driver::ShortestDecimal(v), driver::ShortestDecimalBySearch(v)}) {
       ASSERT_EQ(std::bit_cast<std::uint64_t>(ours), std::bit_cast<std::uint64_t>(reference))
           << "float bits " << std::bit_cast<std::uint32_t>(v) << ": " << ours << " vs " << reference;
     }

@@ -1,11 +1,11 @@
-#include "host/line_reader.h"
+#include "driver/line_reader.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <utility>
 
-namespace host {
+namespace driver {
 
 namespace {
 constexpr std::size_t kChunk = 64 * 1024;
@@ -127,4 +127,4 @@ LineReader::Source BytesSource(const char* data, std::size_t size) {
   };
 }
 
-}  // namespace host
+}  // namespace driver

@@ -1,9 +1,9 @@
-#include "host/letterbox.h"
+#include "app_core/letterbox.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace host {
+namespace app_core {
 
 Letterbox ComputeLetterbox(int outputWidth, int outputHeight, int screenWidth, int screenHeight) {
   Letterbox box;
@@ -28,4 +28,4 @@ bool OutputToScreen(const Letterbox& box, int screenWidth, int screenHeight, dou
   return true;
 }
 
-}  // namespace host
+}  // namespace app_core

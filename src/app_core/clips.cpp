@@ -1,10 +1,10 @@
-#include "host/clips.h"
+#include "app_core/clips.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
-namespace host {
+namespace app_core {
 
 namespace {
 
@@ -84,4 +84,4 @@ std::map<std::string, Clip> SynthesizeClips() {
   return clips;
 }
 
-}  // namespace host
+}  // namespace app_core

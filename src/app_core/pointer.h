@@ -2,7 +2,7 @@
 
 #include "engine/scene.h"
 
-namespace host {
+namespace app_core {
 
 /// Routes one pointer (the mouse or the first finger) to the scene's pointer triggers,
 /// hit-testing as the driver's `tap` does: a press reaches the trigger of the topmost
@@ -27,4 +27,4 @@ class PointerRouter {
   engine::GameObject* pressed_ = nullptr;
 };
 
-}  // namespace host
+}  // namespace app_core
