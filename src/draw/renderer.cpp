@@ -374,8 +374,10 @@ void Renderer::SignObject(engine::Scene& scene, const engine::GameObject& object
     if (const auto* picture = dynamic_cast<const engine::Picture*>(component.get())) {
       // Its corner radius is read by gradients below it too, so it counts even when the
       // picture itself is not drawn.
-      out << 'I' << picture->drawn << picture->tint << picture->asset << picture->cornerRadius;
-      if (picture->asset != nullptr) out << picture->asset->width << picture->asset->height;
+      out << 'I' << picture->drawn << picture->tint << (picture->asset != nullptr) << picture->cornerRadius;
+      if (picture->asset != nullptr) {
+        out << picture->asset->name << picture->asset->revision << picture->asset->width << picture->asset->height;
+      }
       draws = draws || (picture->drawn && picture->tint.a > 0.0f);
     } else if (const auto* gradient = dynamic_cast<const engine::GradientEffect*>(component.get())) {
       out << 'G' << gradient->color1 << gradient->color2 << gradient->offset;

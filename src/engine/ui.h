@@ -12,9 +12,10 @@ namespace engine {
 /// A picture resource. The pixels are not here: the name identifies a description that
 /// the renderer draws the first time the asset is shown.
 struct ImageAsset {
-  std::string name;  ///< list and position, e.g. "lesson/27"
-  int width = 0;     ///< natural width in design pixels
-  int height = 0;    ///< natural height in design pixels
+  std::string name;       ///< its id: list and position, e.g. "lesson/27"
+  int width = 0;          ///< natural width in design pixels
+  int height = 0;         ///< natural height in design pixels
+  unsigned revision = 0;  ///< raised each time its content changes, so it is drawn again
 };
 
 /// An ordered list of image assets, set up with the scene.
