@@ -15,6 +15,7 @@
 #include "host/shortest.h"
 #include "scene/keys.h"
 #include "scene/reading.h"
+#include "scene/routes.h"
 #include "scene/wiring.h"
 
 namespace host {
@@ -549,6 +550,18 @@ std::optional<HeadlessDriver::Answer> HeadlessDriver::Execute(const std::string&
         items.push_back(std::move(e));
       }
       answer.json = Dump(Json{{"lang", "ja"}, {"items", std::move(items)}});
+    } else if (command == "routes") {
+      Arity(words, 0, 0, "routes");
+      Json routes = Json::array();
+      for (const scene::RouteStep& step : scene::Routes()) {
+        const bool title = step.button.empty();
+        routes.push_back(Json{{"panel", step.name},
+                              {"from", title ? Json(nullptr) : Json(step.fromName)},
+                              {"button", title ? Json(nullptr) : Json(step.button)},
+                              {"back", title ? Json(nullptr) : Json(step.back)},
+                              {"clicks", scene::ClicksTo(step.panel)}});
+      }
+      answer.json = Dump(Json{{"ok", true}, {"routes", std::move(routes)}});
     } else if (command == "quit") {
       Arity(words, 0, 0, "quit");
       answer.json = Dump(Json{{"ok", true}});
