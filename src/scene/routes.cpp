@@ -25,8 +25,7 @@ std::vector<RouteStep> MakeRoutes() {
   // The viewer and the test serve every chapter; they are reached through the first.
   steps.push_back(
       step(Canvas::LESSON_CONTENT, Canvas::SELECT_CHAPTER1_PARAGRAPH, "SELECT_PARAGRAPH1", "BACK_SELECT_PARAGRAPH"));
-  steps.push_back(
-      step(Canvas::LESSON_TEST, Canvas::SELECT_CHAPTER1_PARAGRAPH, "SELECT_TEST", "BACK_SELECT_PARAGRAPH"));
+  steps.push_back(step(Canvas::LESSON_TEST, Canvas::SELECT_CHAPTER1_PARAGRAPH, "SELECT_TEST", "BACK_SELECT_PARAGRAPH"));
   steps.push_back(step(Canvas::SELECT_QUIZ_TYPE, Canvas::TITLE, "QUIZ_MODE", "BACK_TITLE"));
   steps.push_back(step(Canvas::QUIZ_CONTENT, Canvas::SELECT_QUIZ_TYPE, "FAN_FU_SCORE", "BACK_SELECT_QUIZ"));
   steps.push_back(step(Canvas::SCORE_VIEW, Canvas::TITLE, "SCORE_VIEW_MODE", "BACK_TITLE"));
