@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""plan_tour.py BINARY [OPTIONS...]: plans a tour of every screen with the headless driver
-and prints the tap points (x y wait, screen pixels and seconds), one a line, that
+"""plan_tour.py BINARY [OPTIONS...]: plans a tour of every screen with the headless driver,
+walking the app's route table (the driver's `routes`), and prints the tap points (x y wait, screen pixels and seconds), one a line, that
 replay_tour.sh replays in a 1080 x 1920 window."""
 import json, os, subprocess, sys
 binary = sys.argv[1]
@@ -33,38 +33,63 @@ def tap(path, wait=1.2):
     if any(i["state"] == "shown" for i in run("ads")["interstitials"]):
         taps.append(CLOSE + (1.2,)); run("close-ad"); run("wait 1.2")
     return True
-run("wait 1")
-tap("TITLE/LESSON_MODE")
-for ch in range(1, 6):
-    tap(f"SELECT_LESSON_CHAPTER/SELECT_CHAPTER{ch}")
+# The panels and how each is opened and left come from the app's route table; what is
+# done inside a panel, below. The tour walks the table's tree from the title, depth first.
+routes = run("routes")["routes"]
+back = {r["panel"]: r["back"] for r in routes}
+children = {}
+for r in routes:
+    if r["from"]: children.setdefault(r["from"], []).append(r)
+step = {r["panel"]: r for r in routes}
+def chain(panel):  # the panels from the title down to `panel`
+    return (chain(step[panel]["from"]) if step[panel]["from"] else []) + [panel]
+def go_to(panel):
+    # Back up to a panel on the way to `panel`, then down the route's steps.
+    for _ in range(10):
+        if active() in chain(panel) or not tap(back[active()]): break
+    path = chain(panel)
+    if active() in path:
+        for below in path[path.index(active()) + 1:]: tap(step[below]["button"])
+def page_lesson():
+    # The last page's following opens the chapter's test.
+    for _ in range(20):
+        if active() != "LESSON_CONTENT" or not tap("LESSON_CONTENT/FOLLOWING", 0.6): break
+def answer_test():
+    for _ in range(20):
+        if active() != "LESSON_TEST": break
+        if tap("LESSON_TEST/FOLLOWING", 0.6): continue
+        tap("LESSON_TEST/ANSWER1", 3.0)
+        if not tap("LESSON_TEST/FOLLOWING", 0.6): break
+def every_paragraph(panel):
+    # Each chapter's pages and test; the route table's own steps are walked as its children.
+    steps = {r["button"] for r in children.get(panel, [])}
     for para in range(1, 12):
-        if not tap(f"SELECT_CHAPTER{ch}_PARAGRAPH/SELECT_PARAGRAPH{para}"): break
-        for _ in range(20):
-            if active() != "LESSON_CONTENT" or not tap("LESSON_CONTENT/FOLLOWING", 0.6): break
-        for _ in range(3):
-            if active() in ("LESSON_CONTENT", "LESSON_TEST"): tap(active() + "/BACK_SELECT_PARAGRAPH")
-        if active() != f"SELECT_CHAPTER{ch}_PARAGRAPH": break
-    if tap(f"SELECT_CHAPTER{ch}_PARAGRAPH/SELECT_TEST"):
-        for _ in range(20):
-            if active() != "LESSON_TEST": break
-            if tap("LESSON_TEST/FOLLOWING", 0.6): continue
-            tap("LESSON_TEST/ANSWER1", 3.0)
-            if not tap("LESSON_TEST/FOLLOWING", 0.6): break
-        if active() == "LESSON_TEST": tap("LESSON_TEST/BACK_SELECT_PARAGRAPH")
-    tap(f"SELECT_CHAPTER{ch}_PARAGRAPH/BACK_SELECT_CHAPTER")
-tap("SELECT_LESSON_CHAPTER/BACK_TITLE")
-tap("TITLE/QUIZ_MODE")
-tap("SELECT_QUIZ_TYPE/FAN_FU_SCORE")
-for _ in range(3):
-    for a in ("QUIZ_CONTENT/ANSWER1", "QUIZ_CONTENT/ANSWER2", "QUIZ_CONTENT/ANSWER3", "QUIZ_CONTENT/SHOW_ANSWER"):
-        tap(a, 3.0)
-    tap("QUIZ_CONTENT/NEXT_QUIZ")
-tap("QUIZ_CONTENT/BACK_SELECT_QUIZ"); tap("SELECT_QUIZ_TYPE/BACK_TITLE")
-tap("TITLE/SCORE_VIEW_MODE")
-for b in ["FAN_UP"] * 3 + ["FU_UP"] * 3: tap("SCORE_VIEW/" + b)
-tap("SCORE_VIEW/BACK_TITLE")
-tap("TITLE/ABOUT_APP_MODE")
-for _ in range(4): tap("ABOUT_APP/FOLLOWING")
-tap("ABOUT_APP/BACK_TITLE")
+        button = f"{panel}/SELECT_PARAGRAPH{para}"
+        if button in steps: continue
+        if not tap(button): break
+        page_lesson(); go_to(panel)
+    if f"{panel}/SELECT_TEST" not in steps and tap(f"{panel}/SELECT_TEST"):
+        answer_test()  # the children, if any, are reached from wherever it ends
+def quiz():
+    for _ in range(3):
+        for a in ("ANSWER1", "ANSWER2", "ANSWER3", "SHOW_ANSWER"): tap("QUIZ_CONTENT/" + a, 3.0)
+        tap("QUIZ_CONTENT/NEXT_QUIZ")
+INSIDE = {
+    "LESSON_CONTENT": page_lesson,
+    "LESSON_TEST": answer_test,
+    "QUIZ_CONTENT": quiz,
+    "SCORE_VIEW": lambda: [tap("SCORE_VIEW/" + b) for b in ["FAN_UP"] * 3 + ["FU_UP"] * 3],
+    "ABOUT_APP": lambda: [tap("ABOUT_APP/FOLLOWING") for _ in range(4)],
+}
+def visit(panel):
+    if panel.endswith("_PARAGRAPH"): every_paragraph(panel)
+    elif panel in INSIDE: INSIDE[panel]()
+    for child in children.get(panel, []):
+        go_to(panel)
+        if tap(child["button"]): visit(child["panel"])
+        else: sys.stderr.write(f"no way into {child['panel']}\n")
+run("wait 1")
+visit("TITLE")
+go_to("TITLE")
 sys.stderr.write(f"{len(taps)} taps, visited ends at {active()}\n")
 for x, y, w in taps: print(x, y, w)

@@ -54,7 +54,8 @@ std::string MagnifierOverlay::Signature(double) const {
   const engine::GameObject* shown = magnifier_.Shown();
   if (shown == nullptr) return {};
   const ScreenRect r = ScreenRectOf(scene_, *shown);
-  std::string signature = "zoom " + shown->Path() + ' ' + shown->GetComponent<engine::Picture>()->asset->name;
+  const engine::ImageAsset& asset = *shown->GetComponent<engine::Picture>()->asset;
+  std::string signature = "zoom " + shown->Path() + ' ' + asset.name + ' ' + std::to_string(asset.revision);
   for (double v :
        {static_cast<double>(magnifier_.x()), static_cast<double>(magnifier_.y()), r.x, r.y, r.width, r.height}) {
     signature += ' ' + std::to_string(v);

@@ -13,18 +13,27 @@ std::size_t ImageBytes(const Image* image) { return image == nullptr ? 0 : image
 
 }  // namespace
 
+const PictureCache::Entry* PictureCache::Current(const engine::ImageAsset& asset, int width, int height) const {
+  auto it = entries_.find(asset.name);
+  if (it == entries_.end() || it->second.revision != asset.revision) return nullptr;
+  if (!it->second.error.empty()) return &it->second;  // a failure holds at every size
+  return it->second.width == width && it->second.height == height ? &it->second : nullptr;
+}
+
 PictureCache::Entry& PictureCache::Fetch(Painter& host, const engine::ImageAsset& asset, int width, int height,
                                          bool shown) {
-  if (shown) shown_ = &asset;
-  auto it = entries_.find(&asset);
-  if (it != entries_.end()) {
-    it->second.lastUse = ++clock_;
-    if (!it->second.error.empty()) return it->second;  // reported when it first failed
-    if (it->second.width == width && it->second.height == height) return it->second;
+  if (shown) shown_ = asset.name;
+  if (Current(asset, width, height) != nullptr) {
+    Entry& kept = entries_.find(asset.name)->second;
+    kept.lastUse = ++clock_;
+    return kept;  // a failure was reported when it first failed
+  }
+  if (auto it = entries_.find(asset.name); it != entries_.end()) {
     bytes_ -= ImageBytes(it->second.image.get());
     entries_.erase(it);
   }
   Entry entry;
+  entry.revision = asset.revision;
   entry.width = width;
   entry.height = height;
   entry.lastUse = ++clock_;
@@ -34,20 +43,20 @@ PictureCache::Entry& PictureCache::Fetch(Painter& host, const engine::ImageAsset
   } else {
     // Room first, so that the pictures held never pass the budget, not even while this
     // one is drawn.
-    Trim(&asset, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
+    Trim(asset.name, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
     entry.image = RenderPicture(host, *picture, width, height, entry.error);
     ++renders_;
   }
   bytes_ += ImageBytes(entry.image.get());
-  Entry& kept = entries_[&asset] = std::move(entry);
-  Trim(&asset);
+  Entry& kept = entries_[asset.name] = std::move(entry);
+  Trim(asset.name);
   return kept;
 }
 
 const Image* PictureCache::Get(Painter& host, const engine::ImageAsset& asset, int width, int height,
                                std::string& error) {
-  auto it = entries_.find(&asset);
-  const bool known = it != entries_.end() && !it->second.error.empty();
+  const Entry* current = Current(asset, width, height);
+  const bool known = current != nullptr && !current->error.empty();
   Entry& entry = Fetch(host, asset, width, height, true);
   if (!entry.error.empty()) {
     if (!known) error = entry.error;
@@ -68,19 +77,11 @@ void PictureCache::WantNeighbours(const engine::ImageAsset& asset, int width, in
     break;
   }
   // Those already kept at that size need nothing.
-  std::erase_if(wanted_, [&](const Wanted& w) {
-    auto it = entries_.find(w.asset);
-    return it != entries_.end() &&
-           (!it->second.error.empty() || (it->second.width == w.width && it->second.height == w.height));
-  });
+  std::erase_if(wanted_, [&](const Wanted& w) { return Current(*w.asset, w.width, w.height) != nullptr; });
 }
 
 void PictureCache::Want(const engine::ImageAsset& asset, int width, int height) {
-  auto it = entries_.find(&asset);
-  if (it != entries_.end() &&
-      (!it->second.error.empty() || (it->second.width == width && it->second.height == height))) {
-    return;
-  }
+  if (Current(asset, width, height) != nullptr) return;
   const bool noted = std::any_of(wanted_.begin(), wanted_.end(), [&](const Wanted& w) {
     return w.asset == &asset && w.width == width && w.height == height;
   });
@@ -101,7 +102,7 @@ void PictureCache::Release() {
   wanted_.clear();
 }
 
-void PictureCache::Trim(const engine::ImageAsset* keep, std::size_t incoming) {
+void PictureCache::Trim(const std::string& keep, std::size_t incoming) {
   while (bytes_ + incoming > budget_) {
     auto oldest = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {

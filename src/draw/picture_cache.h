@@ -21,7 +21,9 @@ namespace draw {
 /// past it, the pictures shown longest ago are let go, to be drawn again if they come
 /// back (a few milliseconds), so a long session does not hold every page in memory. The
 /// pictures next to the one shown in its list (the previous and the next page) can be
-/// drawn ahead, when the host has time, so that paging finds them ready.
+/// drawn ahead, when the host has time, so that paging finds them ready. Pictures are
+/// kept by the asset's name and revision, never by its address: an asset whose content
+/// changed (a new revision) is drawn again, and a failure is retried.
 class PictureCache {
  public:
   /// What a phone can spare: three lesson pages at the design size (5 MB each), the page
@@ -61,6 +63,7 @@ class PictureCache {
 
  private:
   struct Entry {
+    unsigned revision = 0;  ///< the asset's revision it was drawn from
     std::unique_ptr<Image> image;
     int width = 0;
     int height = 0;
@@ -69,22 +72,25 @@ class PictureCache {
   };
   // Lets go of the pictures used longest ago (never `keep`, never the one on screen)
   // until `incoming` more bytes fit in the budget.
-  void Trim(const engine::ImageAsset* keep, std::size_t incoming = 0);
+  void Trim(const std::string& keep, std::size_t incoming = 0);
+  // The kept entry drawn from this revision of the asset at this size (or failed), or
+  // nullptr.
+  const Entry* Current(const engine::ImageAsset& asset, int width, int height) const;
   // Draws (or finds) the asset's picture; `shown` marks it as the one on screen.
   Entry& Fetch(Painter& host, const engine::ImageAsset& asset, int width, int height, bool shown);
 
   struct Wanted {
-    const engine::ImageAsset* asset;
+    const engine::ImageAsset* asset;  ///< one of the scene's assets, which live as long as it
     int width, height;
   };
 
   const scene::Assets& assets_;
   std::size_t budget_;
-  std::map<const engine::ImageAsset*, Entry> entries_;
+  std::map<std::string, Entry, std::less<>> entries_;  ///< by the asset's name
   std::size_t bytes_ = 0;
   std::size_t renders_ = 0;
   unsigned long long clock_ = 0;
-  const engine::ImageAsset* shown_ = nullptr;  ///< never let go to make room
+  std::string shown_;  ///< the name of the picture on screen, never let go to make room
   std::vector<Wanted> wanted_;
 };
 

@@ -8,7 +8,6 @@
 
 #include "draw/shapes.h"
 #include "draw/text.h"
-#include "framework/canvas.h"
 #include "scene/assets.h"
 #include "scene/ui_kit.h"
 
@@ -180,9 +179,12 @@ void PixelSize(Painter& p, const Box& box, const engine::ImageAsset& asset, int&
   height = std::max(1, static_cast<int>(std::lround(std::fabs(ph))));
 }
 
+// A button showing an answer's mark: a shown child labelled as a mark.
 bool IsMarking(const engine::GameObject& button) {
-  for (const char* mark : {"CorrectMark", "WrongMark"}) {
-    if (const engine::GameObject* child = button.Find(mark); child != nullptr && child->activeSelf()) return true;
+  for (const auto& child : button.children()) {
+    if (!child->activeSelf()) continue;
+    const auto* label = child->GetComponent<engine::TextLabel>();
+    if (label != nullptr && label->mark != engine::LabelMark::None) return true;
   }
   return false;
 }
@@ -191,10 +193,9 @@ bool IsMarking(const engine::GameObject& button) {
 // han step below 1翻, the last page's following): its plate would be an empty shape that
 // offers nothing, so it is not drawn. It keeps its place and its trigger.
 bool IsBlank(const engine::GameObject& object) {
-  if (object.GetComponent<engine::PointerTrigger>() == nullptr) return false;
-  const engine::GameObject* text = object.Find("Text");
-  const auto* caption = text == nullptr ? nullptr : text->GetComponent<engine::TextLabel>();
-  return caption != nullptr && caption->text.empty() && !IsMarking(object);
+  const auto* trigger = object.GetComponent<engine::PointerTrigger>();
+  if (trigger == nullptr || trigger->caption == nullptr) return false;
+  return trigger->caption->text.empty() && !IsMarking(object);
 }
 
 }  // namespace
@@ -204,22 +205,14 @@ Renderer::Renderer(const scene::Assets& assets) : pictures_(assets) {}
 bool Renderer::LooksDisabled(const engine::GameObject& object) const {
   const auto* trigger = object.GetComponent<engine::PointerTrigger>();
   if (trigger == nullptr || trigger->enabled) return false;
-  // A switch blocks the fading panel's buttons for its fade-out only; the whole panel is
+  // A switch holds the fading panel's buttons for its fade-out only; the whole panel is
   // fading then, and dimming its buttons at the tap would flash.
-  if (std::find(switchBlocked_.begin(), switchBlocked_.end(), trigger) != switchBlocked_.end()) return false;
+  if (trigger->held) return false;
   // The answer that shows a mark stays bright: the mark is read against its plate.
   return !IsMarking(object);
 }
 
-void Renderer::HoldSwitchBlocked(engine::Scene& scene) {
-  switchBlocked_.clear();
-  for (const Util::AllButtonsEnabler* enabler : scene.FindAllComponents<Util::AllButtonsEnabler>()) {
-    switchBlocked_.insert(switchBlocked_.end(), enabler->disabledTriggers().begin(), enabler->disabledTriggers().end());
-  }
-}
-
 void Renderer::Draw(Painter& p, engine::Scene& scene) {
-  HoldSwitchBlocked(scene);
   p.Save();
   PaintBackground(p, scene.screen());
   for (const auto& root : scene.roots()) DrawObject(p, scene, *root, false);
@@ -233,7 +226,6 @@ void Renderer::DrawBackground(Painter& p, const engine::Scene& scene) {
 }
 
 void Renderer::DrawRoot(Painter& p, engine::Scene& scene, const engine::GameObject& root) {
-  HoldSwitchBlocked(scene);
   p.Save();
   DrawObject(p, scene, root, false, false);
   p.Restore();
@@ -262,8 +254,8 @@ void Renderer::DrawObject(Painter& p, engine::Scene& scene, const engine::GameOb
     } else if (const auto* gradient = dynamic_cast<const engine::GradientEffect*>(component.get())) {
       if (!dimmed) DrawGradient(p, box, LayerCornerRadius(object) * placement.unitScale, *gradient);
     } else if (const auto* label = dynamic_cast<const engine::TextLabel*>(component.get())) {
-      if (object.name() == "CorrectMark" || object.name() == "WrongMark") {
-        DrawMark(p, box, object.name() == "CorrectMark", *label);
+      if (label->mark != engine::LabelMark::None) {
+        DrawMark(p, box, label->mark == engine::LabelMark::Correct, *label);
       } else {
         DrawLabel(p, box, placement.unitScale, scene.screen().width / static_cast<double>(scene::kDesignWidth), *label);
       }
@@ -285,8 +277,7 @@ void Renderer::DrawPicture(Painter& p, engine::Scene& scene, const engine::GameO
     RoundedRect(p, box.x, box.y, box.w, box.h, radius);
     p.SetColor(ToColor(picture.tint));
     FillPath(p);
-    if (object.name() == "BackgroundImage") {
-      // A pressed answer shows by a border as well as by its tint.
+    if (picture.bordered) {
       const double line = kPressedBorder * placement.unitScale;
       RoundedRect(p, box.x + line / 2.0, box.y + line / 2.0, box.w - line, box.h - line, radius - line / 2.0);
       p.SetColor(Color{picture.tint.r * 0.7, picture.tint.g * 0.7, picture.tint.b * 0.7, 1.0});
@@ -374,15 +365,18 @@ void Renderer::SignObject(engine::Scene& scene, const engine::GameObject& object
     if (const auto* picture = dynamic_cast<const engine::Picture*>(component.get())) {
       // Its corner radius is read by gradients below it too, so it counts even when the
       // picture itself is not drawn.
-      out << 'I' << picture->drawn << picture->tint << picture->asset << picture->cornerRadius;
-      if (picture->asset != nullptr) out << picture->asset->width << picture->asset->height;
+      out << 'I' << picture->drawn << picture->tint << (picture->asset != nullptr) << picture->cornerRadius
+          << picture->bordered;
+      if (picture->asset != nullptr) {
+        out << picture->asset->name << picture->asset->revision << picture->asset->width << picture->asset->height;
+      }
       draws = draws || (picture->drawn && picture->tint.a > 0.0f);
     } else if (const auto* gradient = dynamic_cast<const engine::GradientEffect*>(component.get())) {
       out << 'G' << gradient->color1 << gradient->color2 << gradient->offset;
       draws = draws || !dimmed;
     } else if (const auto* label = dynamic_cast<const engine::TextLabel*>(component.get())) {
       out << 'T' << label->drawn << label->text << label->color << label->fontSize << label->bold << label->align
-          << label->verticalCenter;
+          << label->verticalCenter << label->mark;
       draws = draws || (label->drawn && !label->text.empty() && label->color.a > 0.0f);
     }
   }
@@ -392,7 +386,6 @@ void Renderer::SignObject(engine::Scene& scene, const engine::GameObject& object
 }
 
 std::string Renderer::Signature(engine::Scene& scene, const engine::GameObject& root) {
-  HoldSwitchBlocked(scene);
   std::string signature;
   Bytes(signature) << scene.screen().width << scene.screen().height;
   bool draws = false;

@@ -79,15 +79,12 @@ class Renderer {
   void DrawObject(Painter& painter, engine::Scene& scene, const engine::GameObject& object, bool dimmed,
                   bool ownOpacity = true);
   bool LooksDisabled(const engine::GameObject& object) const;
-  // Notes the triggers a screen switch holds this frame (their buttons are not dimmed).
-  void HoldSwitchBlocked(engine::Scene& scene);
   void SignObject(engine::Scene& scene, const engine::GameObject& object, bool dimmed, bool ownOpacity,
                   std::string& signature, bool& draws) const;
   void DrawPicture(Painter& painter, engine::Scene& scene, const engine::GameObject& object,
                    const engine::Picture& picture);
 
   PictureCache pictures_;
-  std::vector<const engine::PointerTrigger*> switchBlocked_;  ///< this frame's triggers held by a switch
 };
 
 }  // namespace draw

@@ -14,6 +14,7 @@
 #include "engine/ui.h"
 #include "scene/keys.h"
 #include "scene/reading.h"
+#include "scene/routes.h"
 #include "scene/wiring.h"
 
 namespace driver {
@@ -568,6 +569,19 @@ std::string ReadingCommand(HeadlessDriver& d, const Words&) {
   return Dump(Json{{"lang", "ja"}, {"items", std::move(items)}});
 }
 
+std::string RoutesCommand(HeadlessDriver&, const Words&) {
+  Json routes = Json::array();
+  for (const scene::RouteStep& step : scene::Routes()) {
+    const bool title = step.button.empty();
+    routes.push_back(Json{{"panel", step.name},
+                          {"from", title ? Json(nullptr) : Json(step.fromName)},
+                          {"button", title ? Json(nullptr) : Json(step.button)},
+                          {"back", title ? Json(nullptr) : Json(step.back)},
+                          {"clicks", scene::ClicksTo(step.panel)}});
+  }
+  return Dump(Json{{"ok", true}, {"routes", std::move(routes)}});
+}
+
 std::string QuitCommand(HeadlessDriver&, const Words&) { return Dump(Json{{"ok", true}}); }
 
 /// One command of the driver: its name, how many arguments it takes, the usage its
@@ -600,6 +614,7 @@ constexpr Command kCommands[] = {
     {"screenshot", 1, 1, "screenshot FILE", ScreenshotCommand},
     {"key", 1, 1, "key NAME", KeyCommand},
     {"reading", 0, 0, "reading", ReadingCommand},
+    {"routes", 0, 0, "routes", RoutesCommand},
     {"quit", 0, 0, "quit", QuitCommand, true},
 };
 

@@ -12,9 +12,10 @@ namespace engine {
 /// A picture resource. The pixels are not here: the name identifies a description that
 /// the renderer draws the first time the asset is shown.
 struct ImageAsset {
-  std::string name;  ///< list and position, e.g. "lesson/27"
-  int width = 0;     ///< natural width in design pixels
-  int height = 0;    ///< natural height in design pixels
+  std::string name;       ///< its id: list and position, e.g. "lesson/27"
+  int width = 0;          ///< natural width in design pixels
+  int height = 0;         ///< natural height in design pixels
+  unsigned revision = 0;  ///< raised each time its content changes, so it is drawn again
 };
 
 /// An ordered list of image assets, set up with the scene.
@@ -29,6 +30,10 @@ class ScreenPanel : public Component {
 /// Horizontal placement of text inside its rectangle.
 enum class TextAlign { Left, Center, Right };
 
+/// What a label stands for when drawn: its text, or an answer's mark (a ring for a right
+/// answer, a cross for a wrong one, drawn as shapes rather than as characters).
+enum class LabelMark { None, Correct, Wrong };
+
 /// A string drawn in a colour; drawing can be switched off.
 class TextLabel : public Component {
  public:
@@ -39,6 +44,7 @@ class TextLabel : public Component {
   bool bold = false;                    ///< heavier weight
   TextAlign align = TextAlign::Center;  ///< horizontal placement
   bool verticalCenter = true;           ///< centred vertically (else top-aligned)
+  LabelMark mark = LabelMark::None;     ///< an answer mark instead of text
 };
 
 /// An image asset (or, without one, a plain rectangle) drawn with a tint colour.
@@ -48,6 +54,7 @@ class Picture : public Component {
   Color tint{1.0f, 1.0f, 1.0f, 1.0f};  ///< multiplies the picture, or fills the shape
   bool drawn = true;                   ///< whether the picture is drawn at all
   float cornerRadius = 0.0f;           ///< rounded corners of a filled shape, design px
+  bool bordered = false;               ///< a filled shape also outlined in its tint, darker
 };
 
 /// A two-colour gradient laid over a button; the renderer decides how the offset moves
@@ -88,6 +95,12 @@ class PointerReceiver {
 class PointerTrigger : public Component {
  public:
   bool enabled = true;  ///< a disabled trigger delivers nothing
+  /// Disabled only for a moment by whatever blocks every button at once (a screen
+  /// switch's fade): the button is drawn as it was, not dimmed.
+  bool held = false;
+  /// The label that says what the button does (its caption), or nullptr: a button whose
+  /// caption is empty offers nothing and is not drawn, though it keeps its place.
+  const TextLabel* caption = nullptr;
 
   /// Whether a pointer event would reach the receivers now.
   bool CanDeliver() const;

@@ -42,12 +42,16 @@ void AllButtonsEnabler::Disable() {
   for (engine::PointerTrigger* trigger : scene()->ShownTriggers()) {
     if (!trigger->enabled) continue;
     trigger->enabled = false;
+    trigger->held = true;
     tmpEventTriggers.push_back(trigger);
   }
 }
 
 void AllButtonsEnabler::Enable() {
-  for (engine::PointerTrigger* trigger : tmpEventTriggers) trigger->enabled = true;
+  for (engine::PointerTrigger* trigger : tmpEventTriggers) {
+    trigger->enabled = true;
+    trigger->held = false;
+  }
   tmpEventTriggers = {};
 }
 

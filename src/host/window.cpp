@@ -42,6 +42,7 @@
 #include "host/window_size.h"
 #include "scene/app.h"
 #include "scene/keys.h"
+#include "scene/routes.h"
 #include "scene/wiring.h"
 
 namespace host {
@@ -900,51 +901,27 @@ int RunWindow(const app_core::Options& options, std::string* noDisplayReason) {
 
 int RenderTour(const app_core::Options& options, const std::string& dir) {
   if (!MakeOutputDirectory(dir)) return 1;
-  struct Stop {
-    const char* panel;
-    std::vector<std::string> clicks;
-  };
-  const std::vector<std::string> lessons = {"TITLE/LESSON_MODE"};
-  auto then = [](std::vector<std::string> path, std::string click) {
-    path.push_back(std::move(click));
-    return path;
-  };
-  const std::vector<std::string> chapter1 = then(lessons, "SELECT_LESSON_CHAPTER/SELECT_CHAPTER1");
-  const std::vector<Stop> stops = {
-      {"TITLE", {}},
-      {"SELECT_LESSON_CHAPTER", lessons},
-      {"SELECT_CHAPTER1_PARAGRAPH", chapter1},
-      {"SELECT_CHAPTER2_PARAGRAPH", then(lessons, "SELECT_LESSON_CHAPTER/SELECT_CHAPTER2")},
-      {"SELECT_CHAPTER3_PARAGRAPH", then(lessons, "SELECT_LESSON_CHAPTER/SELECT_CHAPTER3")},
-      {"SELECT_CHAPTER4_PARAGRAPH", then(lessons, "SELECT_LESSON_CHAPTER/SELECT_CHAPTER4")},
-      {"SELECT_CHAPTER5_PARAGRAPH", then(lessons, "SELECT_LESSON_CHAPTER/SELECT_CHAPTER5")},
-      {"LESSON_CONTENT", then(chapter1, "SELECT_CHAPTER1_PARAGRAPH/SELECT_PARAGRAPH1")},
-      {"LESSON_TEST", then(chapter1, "SELECT_CHAPTER1_PARAGRAPH/SELECT_TEST")},
-      {"SELECT_QUIZ_TYPE", {"TITLE/QUIZ_MODE"}},
-      {"QUIZ_CONTENT", {"TITLE/QUIZ_MODE", "SELECT_QUIZ_TYPE/FAN_FU_SCORE"}},
-      {"SCORE_VIEW", {"TITLE/SCORE_VIEW_MODE"}},
-      {"ABOUT_APP", {"TITLE/ABOUT_APP_MODE"}},
-  };
-  for (const Stop& stop : stops) {
+  for (const scene::RouteStep& stop : scene::Routes()) {
+    const char* panel = stop.name.c_str();
     scene::App app(options.screen);
     if (options.seed) app.scene().random().Seed(*options.seed);
     app.Boot();
     engine::Scene& scene = app.scene();
-    for (const std::string& path : stop.clicks) {
+    for (const std::string& path : scene::ClicksTo(stop.panel)) {
       ClickPath(scene, path);
       RunFor(scene, 1.0);
     }
-    if (scene.FindPanel(stop.panel) == nullptr) {
-      std::cerr << "tallymora: tour: the scene has no panel " << stop.panel << "\n";
+    if (scene.FindPanel(panel) == nullptr) {
+      std::cerr << "tallymora: tour: the scene has no panel " << panel << "\n";
       return 1;
     }
-    if (!ShownAlone(scene, stop.panel)) {
-      std::cerr << "tallymora: tour: no button led to " << stop.panel << "; showing it directly\n";
-      ShowAlone(scene, stop.panel);
+    if (!ShownAlone(scene, panel)) {
+      std::cerr << "tallymora: tour: no button led to " << panel << "; showing it directly\n";
+      ShowAlone(scene, panel);
     }
     draw::Renderer renderer(app.assets());
     std::string error;
-    const std::string file = (std::filesystem::path(dir) / (std::string(stop.panel) + ".png")).string();
+    const std::string file = (std::filesystem::path(dir) / (std::string(panel) + ".png")).string();
     if (!WriteScreenshot(renderer, scene, {}, file, error)) {
       std::cerr << "tallymora: " << error << "\n";
       return 1;

@@ -21,7 +21,7 @@ void Assets::AddFamily(const std::string& family, std::vector<art::Picture> pict
     auto asset = std::make_unique<engine::ImageAsset>(engine::ImageAsset{picture.name, picture.width, picture.height});
     const engine::ImageAsset* raw = asset.get();
     list.push_back(raw);
-    descriptions_.emplace(raw, std::move(picture));
+    descriptions_.emplace(raw->name, std::move(picture));
     assets_.emplace(raw->name, std::move(asset));
   }
 }
@@ -38,8 +38,19 @@ const engine::ImageAsset* Assets::Find(const std::string& name) const {
 }
 
 const art::Picture* Assets::Description(const engine::ImageAsset& asset) const {
-  auto it = descriptions_.find(&asset);
+  auto it = descriptions_.find(asset.name);
   return it == descriptions_.end() ? nullptr : &it->second;
+}
+
+bool Assets::Replace(art::Picture picture) {
+  auto asset = assets_.find(picture.name);
+  if (asset == assets_.end()) return false;
+  engine::ImageAsset& kept = *asset->second;
+  kept.width = picture.width;
+  kept.height = picture.height;
+  ++kept.revision;
+  descriptions_.at(kept.name) = std::move(picture);
+  return true;
 }
 
 std::vector<const engine::ImageAsset*> Assets::All() const {

@@ -96,8 +96,8 @@ engine::GameObject& AddButton(engine::GameObject& parent, std::string name, std:
   gradient.color2 = Util::GameColor::WHITE;
   gradient.offset = 0.7f;
 
-  AddCaption(button, std::move(caption), look::kText);
-  button.AddComponent<engine::PointerTrigger>();
+  const engine::TextLabel& label = AddCaption(button, std::move(caption), look::kText);
+  button.AddComponent<engine::PointerTrigger>().caption = &label;
   auto& event = button.AddComponent<Util::UtilButtonEvent>();
   event.utilButtonAnimator = feedback.animator;
   event.utilButtonSEPlayer = feedback.sePlayer;
@@ -115,7 +115,8 @@ engine::GameObject& AddAnswerButton(engine::GameObject& parent, std::string name
   auto& background = AddLayer(button, "BackgroundImage").AddComponent<engine::Picture>();
   background.tint = Util::GameColor::TRANSPARENT;
   background.cornerRadius = look::kCornerRadius;
-  AddCaption(button, "", look::kAnswerText);
+  background.bordered = true;  // a pressed answer shows by a border as well as by its tint
+  const engine::TextLabel& caption = AddCaption(button, "", look::kAnswerText);
 
   engine::GameObject& correct = AddLayer(button, "CorrectMark");
   auto& correctLabel = correct.AddComponent<engine::TextLabel>();
@@ -123,6 +124,7 @@ engine::GameObject& AddAnswerButton(engine::GameObject& parent, std::string name
   correctLabel.fontSize = 130.0f;
   correctLabel.bold = true;
   correctLabel.color = look::kCorrect;
+  correctLabel.mark = engine::LabelMark::Correct;
   correct.SetActive(false);
   engine::GameObject& wrong = AddLayer(button, "WrongMark");
   auto& wrongLabel = wrong.AddComponent<engine::TextLabel>();
@@ -130,11 +132,12 @@ engine::GameObject& AddAnswerButton(engine::GameObject& parent, std::string name
   wrongLabel.fontSize = 130.0f;
   wrongLabel.bold = true;
   wrongLabel.color = look::kWrong;
+  wrongLabel.mark = engine::LabelMark::Wrong;
   wrong.SetActive(false);
 
   button.AddComponent<engine::SoundPlayer>("correct");
   button.AddComponent<engine::SoundPlayer>("wrong");
-  button.AddComponent<engine::PointerTrigger>();
+  button.AddComponent<engine::PointerTrigger>().caption = &caption;
   auto& event = button.AddComponent<Util::UtilAnswerButtonEvent>();
   event.utilAnswerButtonAnimator = feedback.answerAnimator;
   event.utilButtonSEPlayer = feedback.sePlayer;

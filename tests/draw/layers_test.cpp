@@ -317,3 +317,62 @@ TEST(FrameLayers, TheFocusRingAndTheEnlargedHandCompositeAsDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A quiz hand given another hand's content at run time, as a generated hand would be.
+// The picture kept by the cache and the panel's layer were drawn from the old content:
+// both must be drawn again, and the new frame must be what a fresh renderer draws.
+TEST(FrameLayers, APictureWhoseContentChangesIsDrawnAgain) {
+  scene::Assets assets;
+  const engine::ImageAsset* hand = assets.Find("quiz/0");
+  const art::Picture* other = assets.Description(*assets.Find("quiz/1"));
+  ASSERT_NE(hand, nullptr);
+  ASSERT_NE(other, nullptr);
+  engine::Scene scene(engine::Screen{400, 400, {0.0f, 0.0f, 400.0f, 400.0f}});
+  engine::GameObject& panel = scene.AddPanel("P");
+  engine::GameObject& object = panel.AddChild("Hand");
+  object.AddComponent<engine::LayoutRect>();
+  object.AddComponent<engine::Picture>().asset = hand;
+  draw::Renderer cached(assets);
+  draw::FrameLayers layers(cached);
+  std::unique_ptr<host::CairoImage> scratch = host::CairoImage::Create(1, 1);
+  std::unique_ptr<host::CairoPainter> host = host::CairoPainter::For(*scratch);
+  const draw::FrameTarget target{400, 400, 0.0, 0.0, 1.0};
+  auto composite = [&] {
+    layers.Update(*host, scene, target, {}, 0.0);
+    return test_support::Frame(400, 400, [&](draw::Painter& p) { layers.Composite(p); });
+  };
+  auto direct = [&](draw::Renderer& renderer) {
+    return test_support::Frame(400, 400, [&](draw::Painter& p) { renderer.Draw(p, scene); });
+  };
+
+  const test_support::Frame before = composite();
+  const std::string signatureBefore = cached.Signature(scene, panel);
+  const unsigned revision = hand->revision;
+  const std::size_t renders = cached.pictures().renders();
+
+  art::Picture changed = *other;
+  changed.name = "quiz/0";
+  ASSERT_TRUE(assets.Replace(changed));
+  EXPECT_EQ(assets.Find("quiz/0"), hand) << "the asset keeps its place; only its content changed";
+  EXPECT_GT(hand->revision, revision);
+  EXPECT_NE(cached.Signature(scene, panel), signatureBefore);
+
+  const test_support::Frame after = composite();
+  EXPECT_EQ(cached.pictures().renders(), renders + 1) << "the kept picture was drawn again";
+  EXPECT_FALSE(after.SameAs(before)) << "the old hand still shows";
+  draw::Renderer fresh(assets);
+  EXPECT_TRUE(after.SameAs(direct(fresh)));
+  EXPECT_TRUE(direct(cached).SameAs(direct(fresh))) << "the renderer's own drawing";
+
+  // Unchanged content draws nothing again; an unknown name changes nothing.
+  composite();
+  EXPECT_EQ(cached.pictures().renders(), renders + 1);
+  art::Picture unknown = *other;
+  unknown.name = "quiz/no-such";
+  EXPECT_FALSE(assets.Replace(unknown));
+  EXPECT_EQ(assets.Find("quiz/no-such"), nullptr);
+}
+
+}  // namespace

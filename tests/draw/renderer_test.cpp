@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,112 @@ TEST(Renderer, PanelOpacityAndTintApply) {
   EXPECT_LT(red.b, 3);
   // The picture was rasterised once and kept.
   EXPECT_EQ(renderer.pictures().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A button as the scene's kit builds one, under names the renderer has never heard of:
+// a plate, a caption, a mark and a trigger.
+struct OddButton {
+  OddButton() : scene(engine::Screen{240, 120, {0.0f, 0.0f, 240.0f, 120.0f}}) {
+    engine::GameObject& panel = scene.AddPanel("P");
+    button = &panel.AddChild("Q");
+    button->AddComponent<engine::LayoutRect>().offsetMin = {20.0f, 20.0f};
+    plate = &button->AddComponent<engine::Picture>();
+    plate->tint = engine::Color{0.8f, 0.7f, 0.3f, 1.0f};
+    plate->cornerRadius = 10.0f;
+    engine::GameObject& text = button->AddChild("Words");
+    text.AddComponent<engine::LayoutRect>();
+    caption = &text.AddComponent<engine::TextLabel>();
+    caption->text = "翻";
+    caption->color = engine::Color{0.0f, 0.0f, 0.0f, 1.0f};
+    mark = &button->AddChild("Sign");
+    mark->AddComponent<engine::LayoutRect>();
+    markLabel = &mark->AddComponent<engine::TextLabel>();
+    markLabel->text = "○";
+    markLabel->fontSize = 100.0f;
+    markLabel->color = engine::Color{0.9f, 0.1f, 0.1f, 1.0f};
+    mark->SetActive(false);
+    trigger = &button->AddComponent<engine::PointerTrigger>();
+    trigger->caption = caption;
+  }
+  engine::Scene scene;
+  engine::GameObject* button;
+  engine::Picture* plate;
+  engine::TextLabel* caption;
+  engine::GameObject* mark;
+  engine::TextLabel* markLabel;
+  engine::PointerTrigger* trigger;
+};
+
+// How a button is drawn follows what its components say, whatever its objects are
+// called: a held trigger is not dimmed, an empty caption blanks the button unless a mark
+// shows, a mark label is drawn as a mark, a bordered plate is outlined.
+TEST(Renderer, AButtonsLookFollowsItsComponentsNotItsNames) {
+  scene::Assets assets;
+  draw::Renderer renderer(assets);
+  auto draw = [&](OddButton& b) { return Frame(renderer, b.scene); };
+  OddButton reference;
+  const test_support::Frame resting = draw(reference);
+  OddButton bare;
+  bare.button->SetActive(false);
+  const test_support::Frame background = draw(bare);
+  ASSERT_FALSE(resting.SameAs(background));
+
+  struct Case {
+    const char* name;
+    std::function<void(OddButton&)> change;
+    enum { Same, Blank, Differs } expect;
+  };
+  const std::vector<Case> cases = {
+      {"held by a switch", [](OddButton& b) { b.trigger->enabled = false, b.trigger->held = true; }, Case::Same},
+      {"disabled", [](OddButton& b) { b.trigger->enabled = false; }, Case::Differs},
+      {"empty caption", [](OddButton& b) { b.caption->text.clear(); }, Case::Blank},
+      {"empty caption, mark shown",
+       [](OddButton& b) {
+         b.caption->text.clear();
+         b.markLabel->mark = engine::LabelMark::Correct;
+         b.mark->SetActive(true);
+       },
+       Case::Differs},
+      {"bordered plate", [](OddButton& b) { b.plate->bordered = true; }, Case::Differs},
+  };
+  for (const Case& c : cases) {
+    OddButton b;
+    c.change(b);
+    const test_support::Frame frame = draw(b);
+    EXPECT_EQ(frame.SameAs(resting), c.expect == Case::Same) << c.name;
+    EXPECT_EQ(frame.SameAs(background), c.expect == Case::Blank) << c.name;
+  }
+
+  // A label marked as an answer's mark is drawn as the mark, not as its character; a
+  // disabled button showing a mark keeps its full look.
+  OddButton asText, asMark;
+  asText.mark->SetActive(true);
+  asMark.mark->SetActive(true);
+  asMark.markLabel->mark = engine::LabelMark::Correct;
+  EXPECT_FALSE(draw(asText).SameAs(draw(asMark)));
+  OddButton marked;
+  marked.mark->SetActive(true);
+  marked.markLabel->mark = engine::LabelMark::Correct;
+  marked.trigger->enabled = false;
+  EXPECT_TRUE(draw(marked).SameAs(draw(asMark)));
+}
+
+// Every button the scene builds names its caption to its trigger, so the renderer can
+// blank a button with nothing to say.
+TEST(Renderer, EverySceneButtonNamesItsCaption) {
+  scene::App app;
+  int buttons = 0;
+  for (engine::PointerTrigger* trigger : app.scene().FindAllComponents<engine::PointerTrigger>()) {
+    const engine::GameObject* text = trigger->gameObject()->Find("Text");
+    if (text == nullptr) continue;
+    ++buttons;
+    EXPECT_EQ(trigger->caption, text->GetComponent<engine::TextLabel>()) << trigger->gameObject()->Path();
+  }
+  EXPECT_GT(buttons, 0);
 }
 
 }  // namespace

@@ -116,11 +116,11 @@ TEST_F(SwitchTest, ASecondSwitchDuringTheFadeInTakesOver) {
 TEST_F(SwitchTest, RegistryListsThePanelsInEnumerationOrder) {
   const AllCanvasManager& registry = *d.app().wiring().framework.allCanvasManager;
   const auto all = registry.getAllCanvas();
-  ASSERT_EQ(all.size(), 13u);
-  for (int i = 0; i < 13; ++i) {
+  ASSERT_EQ(all.size(), static_cast<std::size_t>(GameEnum::CanvasCount));
+  for (int i = 0; i < GameEnum::CanvasCount; ++i) {
     EXPECT_EQ(all[static_cast<std::size_t>(i)]->name(), Util::ToName(static_cast<GameEnum::Canvas>(i)));
   }
-  EXPECT_EQ(registry.GetCanvas(static_cast<GameEnum::Canvas>(13)), nullptr);
+  EXPECT_EQ(registry.GetCanvas(static_cast<GameEnum::Canvas>(GameEnum::CanvasCount)), nullptr);
   auto first = registry.getAllCanvas();
   first[0] = nullptr;  // the caller owns its copy
   EXPECT_NE(registry.getAllCanvas()[0], nullptr);

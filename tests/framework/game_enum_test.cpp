@@ -29,7 +29,7 @@ TEST(GameEnum, NumbersThatComponentsRelyOn) {
 TEST(GameEnum, NamesRoundTripAndRejectStrangers) {
   EXPECT_EQ(Util::ToName(GameEnum::Canvas::SELECT_CHAPTER3_PARAGRAPH), "SELECT_CHAPTER3_PARAGRAPH");
   EXPECT_EQ(Util::ToName(GameEnum::LessonContent::CH4_PR5_PG3), "CH4_PR5_PG3");
-  EXPECT_EQ(Util::ToName(static_cast<GameEnum::Canvas>(13)), "");
+  EXPECT_EQ(Util::ToName(static_cast<GameEnum::Canvas>(GameEnum::CanvasCount)), "");
   EXPECT_EQ(Util::ToName(static_cast<GameEnum::QuizProgress>(-1)), "");
   EXPECT_EQ(Util::FromName<GameEnum::TestContent>("CH4_TEST10"), GameEnum::TestContent::CH4_TEST10);
   EXPECT_EQ(Util::FromName<GameEnum::TestContent>("CH6_TEST1"), std::nullopt);

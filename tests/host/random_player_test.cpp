@@ -23,6 +23,7 @@
 #include "framework/canvas.h"
 #include "host/shipped.h"
 #include "host/window.h"
+#include "scene/routes.h"
 #include "scene/wiring.h"
 
 namespace {
@@ -277,7 +278,9 @@ TEST(RandomPlayer, EveryInvariantHoldsAfterEveryStep) {
   const std::string failure = player.Play();
   EXPECT_EQ(failure, "") << player.Where();
   if (events >= 20000) {
-    EXPECT_EQ(player.visited().size(), 13u) << "the player did not reach every screen";
+    std::set<std::string> panels;
+    for (const scene::RouteStep& step : scene::Routes()) panels.insert(step.name);
+    EXPECT_EQ(player.visited(), panels) << "the player did not reach every screen";
     EXPECT_GT(player.totalShows(), 0) << "the player never saw an interstitial";
   }
 }

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -362,6 +363,16 @@ TEST(Window, NoDisplayIsReportedWithItsOwnStatus) {
   EXPECT_EQ(err, "");  // the caller says it, once
 }
 
+// The names of the scene's panels, as a fresh app builds them.
+std::set<std::string> PanelNames() {
+  scene::App app;
+  std::set<std::string> names;
+  for (const auto& root : app.scene().roots()) {
+    if (root->GetComponent<engine::ScreenPanel>() != nullptr) names.insert(root->name());
+  }
+  return names;
+}
+
 TEST(Window, TheAppWithoutADisplaySaysSoOnceAndRendersTheTour) {
   const std::string dir = ::testing::TempDir() + "tallymora_nodisplay_" + std::to_string(getpid());
   std::filesystem::create_directories(dir);
@@ -373,10 +384,11 @@ TEST(Window, TheAppWithoutADisplaySaysSoOnceAndRendersTheTour) {
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_NE(err.find("no display"), std::string::npos) << err;
   EXPECT_NE(err.find("screenshots/"), std::string::npos) << err;
-  int shots = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir + "/screenshots"))
-    shots += entry.path().extension() == ".png";
-  EXPECT_EQ(shots, 13);
+  std::set<std::string> shots;
+  for (const auto& entry : std::filesystem::directory_iterator(dir + "/screenshots")) {
+    if (entry.path().extension() == ".png") shots.insert(entry.path().stem().string());
+  }
+  EXPECT_EQ(shots, PanelNames());
   std::filesystem::remove_all(dir);
 }
 
@@ -389,19 +401,16 @@ TEST(Tour, WritesEveryPanelAtTheScreenSize) {
   ASSERT_EQ(host::RenderTour(options, dir), 0);
   // Every panel is reached by the buttons a player presses, none shown directly.
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-  scene::App app(options.screen);
-  int panels = 0;
-  for (const auto& root : app.scene().roots()) {
-    if (root->GetComponent<engine::ScreenPanel>() == nullptr) continue;
-    ++panels;
-    const std::string file = dir + "/" + root->name() + ".png";
+  const std::set<std::string> panels = PanelNames();
+  ASSERT_FALSE(panels.empty());
+  for (const std::string& panel : panels) {
+    const std::string file = dir + "/" + panel + ".png";
     cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
     ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS) << file;
     EXPECT_EQ(cairo_image_surface_get_width(png), 540);
     EXPECT_EQ(cairo_image_surface_get_height(png), 960);
     cairo_surface_destroy(png);
   }
-  EXPECT_EQ(panels, 13);
   std::filesystem::remove_all(dir);
 }
 

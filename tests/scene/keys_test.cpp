@@ -7,6 +7,7 @@
 #include "engine/ui.h"
 #include "quiz/quiz_driver.h"
 #include "scene/keys.h"
+#include "scene/routes.h"
 #include "scene/wiring.h"
 #include "support/driver.h"
 
@@ -27,85 +28,97 @@ struct Screen {
   std::map<std::string, std::string> keys;
 };
 
+// The buttons each panel's keys press, and the clicks past the panel's route that put it
+// where every key leads somewhere; the panels come from the route table, so a panel
+// added there without its keys here fails.
 std::vector<Screen> Screens() {
-  const std::vector<std::string> chapters = {"TITLE/LESSON_MODE"};
-  auto paragraphs = [&](int chapter) {
-    std::vector<std::string> clicks = chapters;
-    clicks.push_back("SELECT_LESSON_CHAPTER/SELECT_CHAPTER" + std::to_string(chapter));
-    return clicks;
-  };
-  auto then = [](std::vector<std::string> clicks, const std::string& click) {
-    clicks.push_back(click);
-    return clicks;
-  };
   const std::map<std::string, std::string> paragraphKeys = {{"escape", "BACK_SELECT_CHAPTER"},
                                                             {"backspace", "BACK_SELECT_CHAPTER"},
                                                             {"return", "START_LESSON"},
                                                             {"space", "START_LESSON"}};
-  std::vector<Screen> screens = {
-      {"TITLE", {}, {{"1", "LESSON_MODE"}, {"2", "QUIZ_MODE"}, {"3", "SCORE_VIEW_MODE"}, {"4", "ABOUT_APP_MODE"}}},
-      {"SELECT_LESSON_CHAPTER", chapters, {{"escape", "BACK_TITLE"}, {"backspace", "BACK_TITLE"}}},
+  std::map<std::string, Screen> byPanel = {
+      {"TITLE",
+       {"", {}, {{"1", "LESSON_MODE"}, {"2", "QUIZ_MODE"}, {"3", "SCORE_VIEW_MODE"}, {"4", "ABOUT_APP_MODE"}}}},
+      {"SELECT_LESSON_CHAPTER", {"", {}, {{"escape", "BACK_TITLE"}, {"backspace", "BACK_TITLE"}}}},
+      // The second page, so that both page keys lead somewhere.
+      {"LESSON_CONTENT",
+       {"",
+        {"LESSON_CONTENT/FOLLOWING"},
+        {{"escape", "BACK_SELECT_PARAGRAPH"},
+         {"backspace", "BACK_SELECT_PARAGRAPH"},
+         {"left", "PREVIOUS"},
+         {"right", "FOLLOWING"},
+         {"return", "FOLLOWING"},
+         {"space", "FOLLOWING"}}}},
+      {"LESSON_TEST",
+       {"",
+        {},
+        {{"escape", "BACK_SELECT_PARAGRAPH"},
+         {"backspace", "BACK_SELECT_PARAGRAPH"},
+         {"left", "PREVIOUS"},
+         {"right", "FOLLOWING"},
+         {"return", "FOLLOWING"},
+         {"1", "ANSWER1"},
+         {"2", "ANSWER2"},
+         {"3", "ANSWER3"},
+         {"4", "ANSWER4"}}}},
+      {"SELECT_QUIZ_TYPE",
+       {"",
+        {},
+        {{"escape", "BACK_TITLE"},
+         {"backspace", "BACK_TITLE"},
+         {"1", "FAN_FU_SCORE"},
+         {"2", "FAN_FU"},
+         {"3", "FU"},
+         {"4", "SCORE"}}}},
+      {"QUIZ_CONTENT",
+       {"",
+        {},
+        {{"escape", "BACK_SELECT_QUIZ"},
+         {"backspace", "BACK_SELECT_QUIZ"},
+         {"return", "NEXT_QUIZ"},
+         {"space", "SHOW_ANSWER"},
+         {"1", "ANSWER1"},
+         {"2", "ANSWER2"},
+         {"3", "ANSWER3"},
+         {"4", "ANSWER4"}}}},
+      // At 2翻, so that both han keys lead somewhere.
+      {"SCORE_VIEW",
+       {"",
+        {"SCORE_VIEW/FAN_UP"},
+        {{"escape", "BACK_TITLE"},
+         {"backspace", "BACK_TITLE"},
+         {"left", "FU_DOWN"},
+         {"right", "FU_UP"},
+         {"up", "FAN_UP"},
+         {"down", "FAN_DOWN"}}}},
+      // The second about page, so that both page keys lead somewhere.
+      {"ABOUT_APP",
+       {"",
+        {"ABOUT_APP/FOLLOWING"},
+        {{"escape", "BACK_TITLE"},
+         {"backspace", "BACK_TITLE"},
+         {"left", "PREVIOUS"},
+         {"right", "FOLLOWING"},
+         {"return", "FOLLOWING"},
+         {"space", "FOLLOWING"}}}},
   };
-  for (int chapter = 1; chapter <= 5; ++chapter) {
-    screens.push_back({"SELECT_CHAPTER" + std::to_string(chapter) + "_PARAGRAPH", paragraphs(chapter), paragraphKeys});
+  std::vector<Screen> screens;
+  for (const scene::RouteStep& step : scene::Routes()) {
+    // Every chapter's paragraph menu has the same keys.
+    if (step.fromName == "SELECT_LESSON_CHAPTER") byPanel.emplace(step.name, Screen{"", {}, paragraphKeys});
+    const auto known = byPanel.find(step.name);
+    if (known == byPanel.end()) {
+      ADD_FAILURE() << step.name << " has no keys stated";
+      continue;
+    }
+    Screen screen = known->second;
+    screen.panel = step.name;
+    std::vector<std::string> clicks = scene::ClicksTo(step.panel);
+    clicks.insert(clicks.end(), screen.clicks.begin(), screen.clicks.end());
+    screen.clicks = std::move(clicks);
+    screens.push_back(std::move(screen));
   }
-  // The second page of chapter 2, so that both page keys lead somewhere.
-  screens.push_back({"LESSON_CONTENT",
-                     then(paragraphs(2), "SELECT_CHAPTER2_PARAGRAPH/SELECT_PARAGRAPH0"),
-                     {{"escape", "BACK_SELECT_PARAGRAPH"},
-                      {"backspace", "BACK_SELECT_PARAGRAPH"},
-                      {"left", "PREVIOUS"},
-                      {"right", "FOLLOWING"},
-                      {"return", "FOLLOWING"},
-                      {"space", "FOLLOWING"}}});
-  screens.back().clicks.push_back("LESSON_CONTENT/FOLLOWING");
-  screens.push_back({"LESSON_TEST",
-                     then(paragraphs(2), "SELECT_CHAPTER2_PARAGRAPH/SELECT_TEST"),
-                     {{"escape", "BACK_SELECT_PARAGRAPH"},
-                      {"backspace", "BACK_SELECT_PARAGRAPH"},
-                      {"left", "PREVIOUS"},
-                      {"right", "FOLLOWING"},
-                      {"return", "FOLLOWING"},
-                      {"1", "ANSWER1"},
-                      {"2", "ANSWER2"},
-                      {"3", "ANSWER3"},
-                      {"4", "ANSWER4"}}});
-  screens.push_back({"SELECT_QUIZ_TYPE",
-                     {"TITLE/QUIZ_MODE"},
-                     {{"escape", "BACK_TITLE"},
-                      {"backspace", "BACK_TITLE"},
-                      {"1", "FAN_FU_SCORE"},
-                      {"2", "FAN_FU"},
-                      {"3", "FU"},
-                      {"4", "SCORE"}}});
-  screens.push_back({"QUIZ_CONTENT",
-                     {"TITLE/QUIZ_MODE", "SELECT_QUIZ_TYPE/FAN_FU_SCORE"},
-                     {{"escape", "BACK_SELECT_QUIZ"},
-                      {"backspace", "BACK_SELECT_QUIZ"},
-                      {"return", "NEXT_QUIZ"},
-                      {"space", "SHOW_ANSWER"},
-                      {"1", "ANSWER1"},
-                      {"2", "ANSWER2"},
-                      {"3", "ANSWER3"},
-                      {"4", "ANSWER4"}}});
-  // At 2翻, so that both han keys lead somewhere.
-  screens.push_back({"SCORE_VIEW",
-                     {"TITLE/SCORE_VIEW_MODE", "SCORE_VIEW/FAN_UP"},
-                     {{"escape", "BACK_TITLE"},
-                      {"backspace", "BACK_TITLE"},
-                      {"left", "FU_DOWN"},
-                      {"right", "FU_UP"},
-                      {"up", "FAN_UP"},
-                      {"down", "FAN_DOWN"}}});
-  // The second about page, so that both page keys lead somewhere.
-  screens.push_back({"ABOUT_APP",
-                     {"TITLE/ABOUT_APP_MODE", "ABOUT_APP/FOLLOWING"},
-                     {{"escape", "BACK_TITLE"},
-                      {"backspace", "BACK_TITLE"},
-                      {"left", "PREVIOUS"},
-                      {"right", "FOLLOWING"},
-                      {"return", "FOLLOWING"},
-                      {"space", "FOLLOWING"}}});
   return screens;
 }
 
@@ -126,7 +139,6 @@ nlohmann::json Outcome(Driver& d) {
 
 TEST(Keys, EveryScreenPressesItsButtonsExactlyAsAClickWould) {
   const std::vector<Screen> screens = Screens();
-  ASSERT_EQ(screens.size(), 13u);
   for (const Screen& screen : screens) {
     for (const std::string& key : kKeys) {
       SCOPED_TRACE(screen.panel + " key " + key);

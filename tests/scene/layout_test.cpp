@@ -11,6 +11,7 @@
 #include "engine/scene.h"
 #include "lessons/lesson_content.h"
 #include "quiz/quiz_contents.h"
+#include "scene/routes.h"
 #include "scene/ui_kit.h"
 #include "scene/wiring.h"
 #include "support/driver.h"
@@ -39,8 +40,8 @@ const ScreenCase kScreens[] = {
 void PrintTo(const ScreenCase& s, std::ostream* os) { *os << s.name; }
 
 struct PanelCase {
-  const char* panel;
-  std::vector<const char*> commands;  ///< how a player gets there
+  std::string panel;
+  std::vector<std::string> commands;  ///< how a player gets there
   /// Elements that may overlap: a placeholder that lies under the picture it stands for.
   std::vector<std::pair<const char*, const char*>> layered = {};
   /// Answers and the screen buttons below them, which keep the wider gap.
@@ -48,37 +49,41 @@ struct PanelCase {
   std::vector<const char*> belowAnswers = {};
 };
 
+// Every panel as its route reaches it, and besides some panels in the states that show
+// the most: the case table's panels come from the route table, so a new panel is checked
+// as soon as it has a route.
 const std::vector<PanelCase>& Panels() {
   static const std::vector<PanelCase> panels = [] {
-    std::vector<PanelCase> p = {
-        {"TITLE", {}},
-        {"SELECT_LESSON_CHAPTER", {"click TITLE/LESSON_MODE"}},
-    };
-    static const char* const chapterClicks[] = {
-        "click SELECT_LESSON_CHAPTER/SELECT_CHAPTER1", "click SELECT_LESSON_CHAPTER/SELECT_CHAPTER2",
-        "click SELECT_LESSON_CHAPTER/SELECT_CHAPTER3", "click SELECT_LESSON_CHAPTER/SELECT_CHAPTER4",
-        "click SELECT_LESSON_CHAPTER/SELECT_CHAPTER5"};
-    static const char* const panelNames[] = {"SELECT_CHAPTER1_PARAGRAPH", "SELECT_CHAPTER2_PARAGRAPH",
-                                             "SELECT_CHAPTER3_PARAGRAPH", "SELECT_CHAPTER4_PARAGRAPH",
-                                             "SELECT_CHAPTER5_PARAGRAPH"};
-    for (int c = 0; c < 5; ++c) p.push_back({panelNames[c], {"click TITLE/LESSON_MODE", chapterClicks[c]}});
     const std::vector<const char*> answers = {"ANSWER1", "ANSWER2", "ANSWER3", "ANSWER4"};
-    p.push_back({"LESSON_CONTENT",
-                 {"click TITLE/LESSON_MODE", chapterClicks[3], "click SELECT_CHAPTER4_PARAGRAPH/SELECT_PARAGRAPH5"}});
+    auto commands = [](Util::GameEnum::Canvas panel, std::vector<std::string> then = {}) {
+      std::vector<std::string> out;
+      for (const std::string& click : scene::ClicksTo(panel)) out.push_back("click " + click);
+      for (std::string& click : then) out.push_back("click " + click);
+      return out;
+    };
+    std::vector<PanelCase> p;
+    for (const scene::RouteStep& step : scene::Routes()) {
+      PanelCase c{step.name, commands(step.panel)};
+      if (step.name == "LESSON_TEST") {
+        c.answers = answers;
+        c.belowAnswers = {"PREVIOUS", "BACK_SELECT_PARAGRAPH", "FOLLOWING"};
+      } else if (step.name == "QUIZ_CONTENT") {
+        // Revealed, so the han and score lines and the fu picture are all on screen.
+        c.commands = commands(step.panel, {"QUIZ_CONTENT/SHOW_ANSWER"});
+        c.layered = {{"FuAnswerFrame", "fuAnswerImage"}};
+        c.answers = answers;
+        c.belowAnswers = {"BACK_SELECT_QUIZ", "SHOW_ANSWER", "NEXT_QUIZ"};
+      }
+      p.push_back(std::move(c));
+    }
+    // A page of chapter 4 and its test, whose pictures and questions are among the longest.
+    const auto chapter4 = Util::GameEnum::Canvas::SELECT_CHAPTER4_PARAGRAPH;
+    p.push_back({"LESSON_CONTENT", commands(chapter4, {"SELECT_CHAPTER4_PARAGRAPH/SELECT_PARAGRAPH5"})});
     p.push_back({"LESSON_TEST",
-                 {"click TITLE/LESSON_MODE", chapterClicks[3], "click SELECT_CHAPTER4_PARAGRAPH/SELECT_TEST"},
+                 commands(chapter4, {"SELECT_CHAPTER4_PARAGRAPH/SELECT_TEST"}),
                  {},
                  answers,
                  {"PREVIOUS", "BACK_SELECT_PARAGRAPH", "FOLLOWING"}});
-    p.push_back({"SELECT_QUIZ_TYPE", {"click TITLE/QUIZ_MODE"}});
-    // Revealed, so the han and score lines and the fu picture are all on screen.
-    p.push_back({"QUIZ_CONTENT",
-                 {"click TITLE/QUIZ_MODE", "click SELECT_QUIZ_TYPE/FAN_FU_SCORE", "click QUIZ_CONTENT/SHOW_ANSWER"},
-                 {{"FuAnswerFrame", "fuAnswerImage"}},
-                 answers,
-                 {"BACK_SELECT_QUIZ", "SHOW_ANSWER", "NEXT_QUIZ"}});
-    p.push_back({"SCORE_VIEW", {"click TITLE/SCORE_VIEW_MODE"}});
-    p.push_back({"ABOUT_APP", {"click TITLE/ABOUT_APP_MODE"}});
     return p;
   }();
   return panels;
@@ -141,7 +146,7 @@ class Layout : public ::testing::TestWithParam<ScreenCase> {
   void Visit(const PanelCase& panel) {
     d.reset();  // one scene at a time: the configuration is a scene-wide singleton
     d = std::make_unique<Driver>(OptionsFor(GetParam()));
-    for (const char* command : panel.commands) {
+    for (const std::string& command : panel.commands) {
       d->Run(command);
       d->Wait(1.0);
     }

@@ -11,17 +11,18 @@ import { address, launch, openApp, runInPage, runNative, startServer } from './s
 const out = resolve(process.argv[2] ?? '../../docs/web');
 mkdirSync(out, { recursive: true });
 
-// Each shot: the driver lines that lead to it from a fresh start.
+// Each shot: the driver lines that lead to it from a fresh start, through the panels'
+// routes as the app's route table gives them (the driver's `routes`).
+const ROUTES = Object.fromEntries(JSON.parse(runNative(['routes'])[0]).routes.map((r) => [r.panel, r.clicks]));
+const to = (panel, ...then) => [...ROUTES[panel].flatMap((click) => [`click ${click}`, 'wait 1']), ...then];
 const SHOTS = {
   title: ['wait 1'],
-  lesson: ['click TITLE/LESSON_MODE', 'wait 1', 'click SELECT_LESSON_CHAPTER/SELECT_CHAPTER4', 'wait 1',
-           'click SELECT_CHAPTER4_PARAGRAPH/SELECT_PARAGRAPH2', 'wait 1'],
-  test: ['click TITLE/LESSON_MODE', 'wait 1', 'click SELECT_LESSON_CHAPTER/SELECT_CHAPTER2', 'wait 1',
-         'click SELECT_CHAPTER2_PARAGRAPH/SELECT_TEST', 'wait 1', 'click LESSON_TEST/ANSWER1', 'wait 0.5'],
-  quiz: ['click TITLE/QUIZ_MODE', 'wait 1', 'click SELECT_QUIZ_TYPE/FAN_FU_SCORE', 'wait 1',
-         'click QUIZ_CONTENT/SHOW_ANSWER', 'wait 0.1'],
-  score: ['click TITLE/SCORE_VIEW_MODE', 'wait 1', 'click SCORE_VIEW/FAN_UP', 'click SCORE_VIEW/FAN_UP'],
-  about: ['click TITLE/ABOUT_APP_MODE', 'wait 1', 'click ABOUT_APP/FOLLOWING'],
+  lesson: to('SELECT_CHAPTER4_PARAGRAPH', 'click SELECT_CHAPTER4_PARAGRAPH/SELECT_PARAGRAPH2', 'wait 1'),
+  test: to('SELECT_CHAPTER2_PARAGRAPH', 'click SELECT_CHAPTER2_PARAGRAPH/SELECT_TEST', 'wait 1', 'click LESSON_TEST/ANSWER1',
+           'wait 0.5'),
+  quiz: to('QUIZ_CONTENT', 'click QUIZ_CONTENT/SHOW_ANSWER', 'wait 0.1'),
+  score: to('SCORE_VIEW', 'click SCORE_VIEW/FAN_UP', 'click SCORE_VIEW/FAN_UP'),
+  about: to('ABOUT_APP', 'click ABOUT_APP/FOLLOWING'),
 };
 const OPTIONS = ['--seed', '7', '--now', '2026-01-01T09:00:00'];
 
