@@ -95,13 +95,6 @@ std::optional<Key> KeyFromName(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view KeyName(Key key) {
-  for (const Named& n : kNames) {
-    if (n.key == key) return n.name;
-  }
-  return {};
-}
-
 std::string KeyNames() {
   std::string names;
   for (const Named& n : kNames) {

@@ -40,8 +40,6 @@ enum class Key {
 /// "right", "up", "down", "return", "space", "1" to "4", "tab", "shift+tab"; nullopt for
 /// any other name.
 std::optional<Key> KeyFromName(std::string_view name);
-/// The driver's name of a key.
-std::string_view KeyName(Key key);
 
 /// Every key name, comma-separated, for the driver's error.
 std::string KeyNames();
