@@ -49,6 +49,11 @@ std::string KeyNames();
 /// press nothing).
 std::string_view KeyButton(Util::GameEnum::Canvas panel, Key key);
 
+/// The key bindings that find no button with a pointer trigger below their panel, as
+/// "PANEL: key NAME presses BUTTON, which is no button there", panel by panel and key by
+/// key; empty when every binding finds its button. The boot refuses a scene with any.
+std::vector<std::string> UnboundKeys(const engine::Scene& scene);
+
 /// The keyboard focus: one button of the active panel, moved by Tab and Shift+Tab through
 /// the buttons that can act now, in the order a screen reader reads them (ReadScreen). It
 /// belongs to the panel it was set on: once another panel is active, or the button is
