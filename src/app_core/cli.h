@@ -21,8 +21,6 @@ struct ParsedOptions {
 
 ParsedOptions ParseOptions(int argc, const char* const* argv);
 
-/// "1080x1920" → width and height, both positive.
-bool ParseSize(const std::string& text, int& width, int& height);
 /// A finite decimal number as a person writes it: "2", "-2.5", ".5", "1e3"; no
 /// hexadecimal, no "inf" or "nan", no sign but a leading minus, no spaces.
 bool ParseDecimal(const std::string& text, double& out);

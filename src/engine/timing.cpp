@@ -79,8 +79,4 @@ void Tweens::Update(double dt) {
   std::erase_if(tweens_, [](const Tween& t) { return t.elapsed >= t.duration - 1e-9; });
 }
 
-bool Tweens::IsRunning(const float* value) const {
-  return std::any_of(tweens_.begin(), tweens_.end(), [value](const Tween& t) { return t.value == value; });
-}
-
 }  // namespace engine

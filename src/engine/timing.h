@@ -102,8 +102,6 @@ class Tweens {
   void To(float* value, float to, double duration);
   /// Advances every tween by dt seconds.
   void Update(double dt);
-  /// Whether a tween is running on this float.
-  bool IsRunning(const float* value) const;
   std::size_t running() const { return tweens_.size(); }
 
  private:

@@ -9,8 +9,9 @@
 
 namespace engine {
 
-/// A picture resource. The pixels are not here: the name identifies a description that
-/// the renderer draws the first time the asset is shown.
+/// A picture resource. The pixels are not here: the scene keeps the description of each
+/// asset it made (scene::Assets::Description, found by the asset itself, not its name),
+/// and the renderer draws it the first time the asset is shown.
 struct ImageAsset {
   std::string name;       ///< its id: list and position, e.g. "lesson/27"
   int width = 0;          ///< natural width in design pixels

@@ -1,12 +1,11 @@
 #include "host/cairo_painter.h"
 
 #include <cmath>
-#include <map>
-#include <tuple>
 
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include "draw/text_measures.h"
 #include "host/atomic_file.h"
 
 namespace host {
@@ -58,30 +57,11 @@ LayoutPtr MakeLayout(cairo_t* cr, std::string_view text, const draw::Font& font)
   return layout;
 }
 
-// Measures repeat: the same words are measured while lines are broken and again while a
-// picture's layout is scaled to fit. The ink of a glyph can depend on the scale it is
-// drawn at, so the key holds the transform's linear part.
-struct MeasureKey {
-  std::string text;
-  double size;
-  bool bold;
-  draw::Typeface face;
-  double xx, yx, xy, yy;
-  bool operator<(const MeasureKey& o) const {
-    return std::tie(size, bold, face, xx, yx, xy, yy, text) <
-           std::tie(o.size, o.bold, o.face, o.xx, o.yx, o.xy, o.yy, o.text);
-  }
-};
-
-std::map<MeasureKey, draw::TextExtents>& MeasureCache() {
-  static thread_local std::map<MeasureKey, draw::TextExtents> cache;
-  return cache;
-}
-constexpr std::size_t kMeasureCacheLimit = 20000;
-
-std::map<std::tuple<double, bool, draw::Typeface>, draw::FontMetrics>& MetricsCache() {
-  static thread_local std::map<std::tuple<double, bool, draw::Typeface>, draw::FontMetrics> cache;
-  return cache;
+// Pango's layouts are made per measure; what they measured is kept for this thread's
+// painters, under the transform's linear part, as the ink follows the scale.
+draw::TextMeasures& Measures() {
+  static thread_local draw::TextMeasures measures(20000);
+  return measures;
 }
 
 double Units(int pango) { return pango / static_cast<double>(PANGO_SCALE); }
@@ -89,8 +69,7 @@ double Units(int pango) { return pango / static_cast<double>(PANGO_SCALE); }
 }  // namespace
 
 void ReleaseTextCaches() {
-  MeasureCache().clear();
-  MetricsCache().clear();
+  Measures().Clear();
   if (PANGO_IS_FC_FONT_MAP(FontMap())) pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(FontMap()));
 }
 
@@ -236,25 +215,23 @@ void CairoPainter::DrawImageTinted(const draw::Image& image, double x, double y,
 draw::FontMetrics CairoPainter::Metrics(const draw::Font& font) {
   // The line box of a character of the font itself: what Pango gives a line of text.
   // Metrics are not hinted, so they do not depend on the transform.
-  auto& cache = MetricsCache();
-  const auto key = std::make_tuple(font.size, font.bold, font.face);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  draw::TextMeasures& measures = Measures();
+  if (const draw::FontMetrics* known = measures.FindMetrics(font)) return *known;
   LayoutPtr layout = MakeLayout(cr_, "あ", font);
   PangoRectangle logical;
   pango_layout_get_extents(layout.get(), nullptr, &logical);
   const int baseline = pango_layout_get_baseline(layout.get());
   const draw::FontMetrics metrics{Units(baseline), Units(logical.height - baseline)};
-  if (cache.size() >= kMeasureCacheLimit) cache.clear();
-  cache.emplace(key, metrics);
+  measures.KeepMetrics(font, metrics);
   return metrics;
 }
 
 draw::TextExtents CairoPainter::Measure(std::string_view utf8, const draw::Font& font) {
   cairo_matrix_t m;
   cairo_get_matrix(cr_, &m);
-  MeasureKey key{std::string(utf8), font.size, font.bold, font.face, m.xx, m.yx, m.xy, m.yy};
-  auto& cache = MeasureCache();
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  const draw::MeasureScale scale{m.xx, m.yx, m.xy, m.yy};
+  draw::TextMeasures& measures = Measures();
+  if (const draw::TextExtents* known = measures.Find(utf8, font, scale)) return *known;
   LayoutPtr layout = MakeLayout(cr_, utf8, font);
   PangoRectangle ink, logical;
   pango_layout_get_extents(layout.get(), &ink, &logical);
@@ -265,8 +242,7 @@ draw::TextExtents CairoPainter::Measure(std::string_view utf8, const draw::Font&
   e.inkRight = Units(ink.x + ink.width);
   e.inkTop = Units(ink.y - baseline);
   e.inkBottom = Units(ink.y + ink.height - baseline);
-  if (cache.size() >= kMeasureCacheLimit) cache.clear();
-  cache.emplace(std::move(key), e);
+  measures.Keep(utf8, font, e, scale);
   return e;
 }
 

@@ -69,6 +69,4 @@ WindowOutput ChooseWindowOutputHere() {
 #endif
 }
 
-const char* WindowOutputName(WindowOutput output) { return output == WindowOutput::Textures ? "textures" : "surface"; }
-
 }  // namespace host

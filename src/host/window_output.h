@@ -33,7 +33,4 @@ std::vector<std::string> RenderNodes();
 /// The output for this process: ChooseWindowOutput from the environment and RenderNodes.
 WindowOutput ChooseWindowOutputHere();
 
-/// "textures" or "surface".
-const char* WindowOutputName(WindowOutput output);
-
 }  // namespace host

@@ -32,7 +32,8 @@ enum class FuKind : std::uint8_t {
   Penchan,         ///< edge wait, 2
   Tanki,           ///< single wait on the pair, 2
   OpenPinfu,       ///< 喰い平和形: an open hand of 20 fu scored as 30; never in a count's items
-                   ///< (see FuResult::open_pinfu), named for the calculator's JSON
+                   ///< (FuResult::openPinfu says the rule applied); the calculator lists it
+                   ///< last in its JSON items, as "open_pinfu"
   Chiitoitsu,      ///< seven pairs, 25 in all
 };
 

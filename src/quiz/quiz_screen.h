@@ -34,8 +34,9 @@ class QuizDisplayer : public engine::Component {
   engine::TextLabel* fanAnswerText = nullptr;          ///< the han answer text
   engine::Picture* fuAnswerImage = nullptr;            ///< the fu explanation picture
   engine::TextLabel* scoreAnswerText = nullptr;        ///< the score answer text
-  std::array<engine::TextLabel*, 4> answerTexts{};     ///< the answer captions, ANSWER1 first
-  engine::TextLabel* showAnswerText = nullptr;         ///< the show-answer caption
+  /// The answer captions, ANSWER1 first.
+  std::array<engine::TextLabel*, Util::GameEnum::AnswerButtonCount> answerTexts{};
+  engine::TextLabel* showAnswerText = nullptr;  ///< the show-answer caption
 
   /// The show-answer caption while a question is open.
   static constexpr const char* kShowAnswerCaption = "答えを見る";

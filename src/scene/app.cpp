@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "menus/lesson_position.h"
@@ -57,7 +58,8 @@ void App::SetPlatform(const engine::Platform& platform) {
 }
 
 void App::Boot() {
-  const std::vector<std::string> unwired = scene_->UnwiredReferences();
+  std::vector<std::string> unwired = scene_->UnwiredReferences();
+  for (std::string& binding : UnboundKeys(*scene_)) unwired.push_back(std::move(binding));
   if (!unwired.empty()) {
     std::string message = "the scene is not wired: " + unwired.front();
     if (unwired.size() > 1) message += " (and " + std::to_string(unwired.size() - 1) + " more)";

@@ -58,8 +58,9 @@ class App {
   /// Sets the platform services; call before Boot. Missing services keep the defaults
   /// (silent audio, the system clocks).
   void SetPlatform(const engine::Platform& platform);
-  /// Checks that every reference a component needs is wired, then wakes and starts
-  /// every component. Throws BootError, before anything woke, when one is missing.
+  /// Checks that every reference a component needs is wired and that every key binding
+  /// finds its button, then wakes and starts every component. Throws BootError, before
+  /// anything woke, when one is missing.
   void Boot();
 
   /// The pictures of the lesson pages likeliest to be opened first (the first chapter's

@@ -95,13 +95,6 @@ std::optional<Key> KeyFromName(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view KeyName(Key key) {
-  for (const Named& n : kNames) {
-    if (n.key == key) return n.name;
-  }
-  return {};
-}
-
 std::string KeyNames() {
   std::string names;
   for (const Named& n : kNames) {
@@ -130,6 +123,24 @@ std::string_view KeyButton(Canvas panel, Key key) {
     case Key::Digit4: return roles.choices[3];
   }
   return {};
+}
+
+std::vector<std::string> UnboundKeys(const engine::Scene& scene) {
+  std::vector<std::string> unbound;
+  for (int i = 0; i < GameEnum::CanvasCount; ++i) {
+    const auto canvas = static_cast<Canvas>(i);
+    const std::string_view panelName = Util::ToName(canvas);
+    const engine::GameObject* panel = scene.FindPanel(panelName);
+    for (const Named& n : kNames) {
+      const std::string_view button = KeyButton(canvas, n.key);
+      if (button.empty()) continue;
+      const engine::GameObject* target = panel == nullptr ? nullptr : panel->FindDeep(button);
+      if (target != nullptr && target->GetComponent<engine::PointerTrigger>() != nullptr) continue;
+      unbound.push_back(std::string(panelName) + ": key " + std::string(n.name) + " presses " + std::string(button) +
+                        ", which is no button there");
+    }
+  }
+  return unbound;
 }
 
 std::vector<engine::GameObject*> KeyFocus::Order() const {

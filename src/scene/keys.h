@@ -40,8 +40,6 @@ enum class Key {
 /// "right", "up", "down", "return", "space", "1" to "4", "tab", "shift+tab"; nullopt for
 /// any other name.
 std::optional<Key> KeyFromName(std::string_view name);
-/// The driver's name of a key.
-std::string_view KeyName(Key key);
 
 /// Every key name, comma-separated, for the driver's error.
 std::string KeyNames();
@@ -50,6 +48,11 @@ std::string KeyNames();
 /// below the panel), or an empty view when the key does nothing there (the focus keys
 /// press nothing).
 std::string_view KeyButton(Util::GameEnum::Canvas panel, Key key);
+
+/// The key bindings that find no button with a pointer trigger below their panel, as
+/// "PANEL: key NAME presses BUTTON, which is no button there", panel by panel and key by
+/// key; empty when every binding finds its button. The boot refuses a scene with any.
+std::vector<std::string> UnboundKeys(const engine::Scene& scene);
 
 /// The keyboard focus: one button of the active panel, moved by Tab and Shift+Tab through
 /// the buttons that can act now, in the order a screen reader reads them (ReadScreen). It

@@ -1,5 +1,6 @@
 #include "scene/quiz_parts.h"
 
+#include <array>
 #include <string>
 
 #include "art/catalog.h"
@@ -35,13 +36,22 @@ constexpr float kAnswerTextSize = 40.0f;  // "70符(満貫)" fits the answer's w
 // The screen needs this much height to stand at full size; a shorter safe area scales it.
 constexpr float kQuizDesignHeight = kScoreTextBottom + 12.0f + kAnswerTop;  // 1920
 
-const char* const kTypeCaptions[] = {"翻数・符数・点数", "翻数・符数", "符数だけ", "点数だけ"};
-const char* const kTypeNotes[] = {
-    "翻数、符数、点数の順に三問答えます",
-    "翻数と符数を答えます",
-    "符数だけを答えます",
-    "点数だけを答えます",
+// One button and note per quiz type, in the order of GameEnum::QuizType; a type added
+// without its texts stops the build rather than reading past the end.
+struct TypeTexts {
+  const char* caption;
+  const char* note;
 };
+constexpr auto kTypeTexts = std::to_array<TypeTexts>({
+    {"翻数・符数・点数", "翻数、符数、点数の順に三問答えます"},
+    {"翻数・符数", "翻数と符数を答えます"},
+    {"符数だけ", "符数だけを答えます"},
+    {"点数だけ", "点数だけを答えます"},
+});
+static_assert(kTypeTexts.size() == GameEnum::QuizTypeCount);
+// The menu's buttons are the quiz types, in the same order, and then the way back.
+static_assert(static_cast<int>(GameEnum::SelectQuizTypeButton::BACK_TITLE) == GameEnum::QuizTypeCount);
+static_assert(GameEnum::SelectQuizTypeButtonCount == GameEnum::QuizTypeCount + 1);
 
 }  // namespace
 
@@ -85,15 +95,16 @@ void QuizParts::BuildSelectPanel(BuildContext& context, FrameworkParts& framewor
   constexpr float kTypeStep = 250.0f;               // button 150, note 64, gap 36
   for (int i = 0; i < GameEnum::QuizTypeCount; ++i) {
     const auto value = static_cast<GameEnum::SelectQuizTypeButton>(i);
+    const TypeTexts& texts = kTypeTexts[static_cast<std::size_t>(i)];
     const float top = kTypeTop + kTypeStep * static_cast<float>(i);
-    engine::GameObject& button = AddButton(area, std::string(Util::ToName(value)), kTypeCaptions[i],
-                                           Box{140, top, 800, look::kButtonHeight}, fb);
-    AddLabel(area, std::string(Util::ToName(value)) + "_Note", kTypeNotes[i],
+    engine::GameObject& button =
+        AddButton(area, std::string(Util::ToName(value)), texts.caption, Box{140, top, 800, look::kButtonHeight}, fb);
+    AddLabel(area, std::string(Util::ToName(value)) + "_Note", texts.note,
              Box{kMargin, top + look::kButtonHeight + 4, kContentWidth, 60}, Edge::Top, 38.0f)
         .color = look::kDimText;
     selectButtons[static_cast<std::size_t>(i)] = &button;
   }
-  selectButtons[4] =
+  selectButtons[static_cast<std::size_t>(GameEnum::SelectQuizTypeButton::BACK_TITLE)] =
       &AddButton(area, "BACK_TITLE", "タイトルへ", Box{140, 120, 800, look::kButtonHeight}, fb, Edge::Bottom);
 
   for (int i = 0; i < GameEnum::SelectQuizTypeButtonCount; ++i) {
@@ -145,13 +156,14 @@ void QuizParts::BuildQuizPanel(BuildContext& context, FrameworkParts& framework)
     quizDisplayer->answerTexts[static_cast<std::size_t>(i)] = &Caption(button);
   }
 
-  const char* const captions[] = {"＜＜　戻る", "答えを見る", "次の問題へ"};
+  constexpr auto captions = std::to_array<const char*>({"＜＜　戻る", "答えを見る", "次の問題へ"});
+  static_assert(captions.size() == GameEnum::QuizSceneButtonCount);
   constexpr float kSceneButtonWidth = (kContentWidth - 2 * reach::kTargetGap) / 3.0f;
   for (int i = 0; i < GameEnum::QuizSceneButtonCount; ++i) {
     const auto value = static_cast<GameEnum::QuizSceneButton>(i);
     const float x = kMargin + static_cast<float>(i) * (kSceneButtonWidth + reach::kTargetGap);
     engine::GameObject& button =
-        AddButton(area, std::string(Util::ToName(value)), captions[i],
+        AddButton(area, std::string(Util::ToName(value)), captions[static_cast<std::size_t>(i)],
                   Box{x, kSceneButtonBottom, kSceneButtonWidth, reach::kTarget}, fb, Edge::Bottom);
     auto& event = button.AddComponent<QuizContentScene::QuizSceneButtonEvent>();
     event.quizFacade = quizFacade;

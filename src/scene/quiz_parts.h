@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/ui.h"
+#include "framework/game_enum.h"
 #include "quiz/quiz_contents.h"
 #include "quiz/quiz_screen.h"
 #include "quiz/quiz_state.h"
@@ -27,15 +28,16 @@ struct QuizParts {
 
   // The quiz-type menu.
   engine::GameObject* selectPanel = nullptr;
-  /// FAN_FU_SCORE, FAN_FU, FU, SCORE, BACK_TITLE, in the order of their values.
-  std::array<engine::GameObject*, 5> selectButtons{};
+  /// One button per quiz type (FAN_FU_SCORE, FAN_FU, FU, SCORE) and BACK_TITLE, in the
+  /// order of their values.
+  std::array<engine::GameObject*, Util::GameEnum::SelectQuizTypeButtonCount> selectButtons{};
 
   // The quiz screen.
   engine::GameObject* quizPanel = nullptr;
   /// ANSWER1 to ANSWER4.
-  std::array<engine::GameObject*, 4> answerButtons{};
+  std::array<engine::GameObject*, Util::GameEnum::AnswerButtonCount> answerButtons{};
   /// BACK_SELECT_QUIZ, SHOW_ANSWER, NEXT_QUIZ.
-  std::array<engine::GameObject*, 3> sceneButtons{};
+  std::array<engine::GameObject*, Util::GameEnum::QuizSceneButtonCount> sceneButtons{};
 
   void Build(BuildContext& context, FrameworkParts& framework);
   void Wire(Wiring& wiring);

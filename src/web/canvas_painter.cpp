@@ -1,7 +1,6 @@
 #include "web/canvas_painter.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "web/js.h"
 
@@ -248,7 +247,7 @@ draw::Font AtMeasureSize(const draw::Font& font) {
 
 void CanvasPainter::MeasureAtReference(std::string_view utf8, const draw::Font& font, draw::TextExtents& extents,
                                        draw::FontMetrics& metrics) {
-  TextMeasures& shared = TextMeasures::Shared();
+  draw::TextMeasures& shared = SharedTextMeasures();
   const draw::Font reference = AtMeasureSize(font);
   const draw::TextExtents* known = shared.Find(utf8, reference);
   const draw::FontMetrics* knownMetrics = shared.FindMetrics(reference);
@@ -288,38 +287,9 @@ void CanvasPainter::FillText(std::string_view utf8, const draw::Font& font, doub
   tm_fill_text(target_, utf8.data(), utf8.size(), x, baseline);
 }
 
-TextMeasures& TextMeasures::Shared() {
-  static TextMeasures measures;
+draw::TextMeasures& SharedTextMeasures() {
+  static draw::TextMeasures measures(50000);
   return measures;
-}
-
-std::string TextMeasures::Key(std::string_view utf8, const draw::Font& font) {
-  char head[48];
-  const int n = std::snprintf(head, sizeof head, "%.17g/%d/%d/", font.size, font.bold ? 1 : 0,
-                              font.face == draw::Typeface::Serif ? 1 : 0);
-  std::string key(head, static_cast<std::size_t>(n));
-  key.append(utf8);
-  return key;
-}
-
-const draw::TextExtents* TextMeasures::Find(std::string_view utf8, const draw::Font& font) {
-  auto it = extents_.find(Key(utf8, font));
-  return it == extents_.end() ? nullptr : &it->second;
-}
-
-void TextMeasures::Keep(std::string_view utf8, const draw::Font& font, const draw::TextExtents& extents) {
-  if (extents_.size() >= kLimit) extents_.clear();
-  extents_.emplace(Key(utf8, font), extents);
-}
-
-const draw::FontMetrics* TextMeasures::FindMetrics(const draw::Font& font) {
-  auto it = metrics_.find({font.size, font.bold, font.face == draw::Typeface::Serif ? 1 : 0});
-  return it == metrics_.end() ? nullptr : &it->second;
-}
-
-void TextMeasures::KeepMetrics(const draw::Font& font, const draw::FontMetrics& metrics) {
-  if (metrics_.size() >= kLimit) metrics_.clear();
-  metrics_.emplace(std::make_tuple(font.size, font.bold, font.face == draw::Typeface::Serif ? 1 : 0), metrics);
 }
 
 }  // namespace web

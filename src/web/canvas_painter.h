@@ -1,15 +1,13 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
-#include <unordered_map>
 #include <vector>
 
 #include "draw/painter.h"
+#include "draw/text_measures.h"
 #include "web/affine.h"
 
 // The painter on the browser's Canvas 2D context. Cairo is the reference: where the two
@@ -123,27 +121,8 @@ class CanvasPainter : public draw::Painter {
   bool newSubPath_ = false;
 };
 
-/// The text measures that the shared layout asks for again and again (at the reference
-/// size), kept for every painter of the page: measureText is the most expensive call the
-/// layout makes.
-class TextMeasures {
- public:
-  static TextMeasures& Shared();
-  const draw::TextExtents* Find(std::string_view utf8, const draw::Font& font);
-  void Keep(std::string_view utf8, const draw::Font& font, const draw::TextExtents& extents);
-  const draw::FontMetrics* FindMetrics(const draw::Font& font);
-  void KeepMetrics(const draw::Font& font, const draw::FontMetrics& metrics);
-  /// Forgets every measure (the fonts changed).
-  void Clear() {
-    extents_.clear();
-    metrics_.clear();
-  }
-
- private:
-  static std::string Key(std::string_view utf8, const draw::Font& font);
-  static constexpr std::size_t kLimit = 50000;  // entries; all are dropped beyond it
-  std::unordered_map<std::string, draw::TextExtents> extents_;
-  std::map<std::tuple<double, bool, int>, draw::FontMetrics> metrics_;
-};
+/// The text measures at the reference size, kept for every painter of the page:
+/// measureText is the most expensive call the layout makes.
+draw::TextMeasures& SharedTextMeasures();
 
 }  // namespace web

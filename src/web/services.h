@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,18 +20,11 @@ class WebAudio : public engine::AudioOut {
 };
 
 /// The browser's share sheet (navigator.share) where there is one; elsewhere the text
-/// and the address go to the clipboard, and `copied` is called once they are there.
+/// and the address go to the clipboard, and once they are there the page calls
+/// `tm_copied`, which shows the copy notice.
 class WebShare : public engine::ShareSheet {
  public:
-  explicit WebShare(std::function<void()> copied) : copied_(std::move(copied)) {}
   void Share(const std::string& text, const std::string& url, const std::optional<std::string>& imageUrl) override;
-  /// The page reports that the clipboard took the text.
-  void Copied() const {
-    if (copied_) copied_();
-  }
-
- private:
-  std::function<void()> copied_;
 };
 
 /// Opens web addresses in a new tab; anything but http and https is refused with one

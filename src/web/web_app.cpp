@@ -59,7 +59,7 @@ WebApp::WebApp(const PageOptions& page, int target) : page_(page), painter_(targ
     };
   } else {
     audio_ = std::make_unique<WebAudio>();
-    share_ = std::make_unique<WebShare>([this] { OnCopied(); });
+    share_ = std::make_unique<WebShare>();
     opener_ = std::make_unique<WebOpener>();
     // On the web, share hands on the app's own page, and the other app is the hand
     // calculator page shipped beside it.

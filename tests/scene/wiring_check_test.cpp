@@ -1,6 +1,7 @@
 // The boot checks the wiring: a reference that a component needs and that the scene did
 // not set stops the boot with a message naming the object, the class and the field,
-// before any component woke, instead of failing at the first click that uses it.
+// before any component woke, instead of failing at the first click that uses it. The
+// keys name their buttons by string, so a binding whose button is gone stops it too.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,18 +9,25 @@
 #include <vector>
 
 #include "engine/scene.h"
+#include "engine/ui.h"
 #include "framework/canvas.h"
 #include "menus/title.h"
 #include "quiz/quiz_contents.h"
 #include "quiz/quiz_screen.h"
 #include "scene/app.h"
+#include "scene/keys.h"
 #include "scene/wiring.h"
 
 namespace {
 
+void DropTrigger(scene::App& app, const char* path) {
+  app.scene().Destroy(*app.scene().FindPath(path)->GetComponent<engine::PointerTrigger>());
+}
+
 TEST(WiringCheck, AFreshSceneIsFullyWired) {
   scene::App app;
   EXPECT_EQ(app.scene().UnwiredReferences(), std::vector<std::string>{});
+  EXPECT_EQ(scene::UnboundKeys(app.scene()), std::vector<std::string>{});
   EXPECT_NO_THROW(app.Boot());
 }
 
@@ -42,6 +50,10 @@ TEST(WiringCheck, AMissingReferenceStopsTheBootNamingObjectClassAndField) {
        "Systems: QuizContentScene::QuizFacade.allButtonEventTrigger (empty) is not set"},
       {"one entry of a list", [](scene::App& app) { app.wiring().quiz.quizSpritesManager->quizSprites[3] = nullptr; },
        "Systems: QuizContentScene::QuizSpritesManager.quizSprites[3] is not set"},
+      {"a key's button without its trigger", [](scene::App& app) { DropTrigger(app, "TITLE/LESSON_MODE"); },
+       "TITLE: key 1 presses LESSON_MODE, which is no button there"},
+      {"a button that three keys press", [](scene::App& app) { DropTrigger(app, "LESSON_CONTENT/FOLLOWING"); },
+       "LESSON_CONTENT: key right presses FOLLOWING, which is no button there (and 2 more)"},
   };
   for (const Case& c : cases) {
     scene::App app;

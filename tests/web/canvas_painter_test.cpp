@@ -104,7 +104,7 @@ TEST(CanvasPainter, AGradientKeepsTheUserSpaceItWasSetIn) {
 }
 
 TEST(CanvasPainter, TextIsMeasuredOnceAtTheReferenceSizeAndScaled) {
-  web::TextMeasures::Shared().Clear();
+  web::SharedTextMeasures().Clear();
   web::CanvasPainter p(1);
   const draw::Font big{40.0, true, draw::Typeface::Sans};
   calls.clear();
