@@ -58,11 +58,25 @@ void Mixer::Mix(float* out, int frames) {
 }
 
 void SdlAudio::Start() {
-  if (!starter_.joinable()) starter_ = std::thread([this] { Open(); });
+  // An SDL thread rather than a std::thread: SDL keeps per-thread data (its error
+  // message, set when no device opens) that it frees only when one of its own threads
+  // ends.
+  if (started_) return;
+  started_ = true;
+  starter_ = SDL_CreateThread(
+      [](void* self) {
+        static_cast<SdlAudio*>(self)->Open();
+        return 0;
+      },
+      "audio start", this);
+  if (starter_ == nullptr) Open();  // no thread to be had: open it here
 }
 
 void SdlAudio::WaitUntilStarted() {
-  if (starter_.joinable()) starter_.join();
+  if (starter_ != nullptr) {
+    SDL_WaitThread(starter_, nullptr);
+    starter_ = nullptr;
+  }
 }
 
 void SdlAudio::Open() {

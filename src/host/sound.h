@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <SDL.h>
@@ -63,7 +62,8 @@ class SdlAudio : public engine::AudioOut {
   void Open();
   static void Callback(void* self, Uint8* stream, int bytes);
 
-  std::thread starter_;
+  SDL_Thread* starter_ = nullptr;  ///< opens the device and makes the clips
+  bool started_ = false;
   std::map<std::string, app_core::Clip> clips_;  // written by the starter before ready_
   Mixer mixer_;
   bool subsystem_ = false;
