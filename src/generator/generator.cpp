@@ -30,14 +30,14 @@ struct Block {
 
 // Which tiles a theme may use.
 struct Filter {
-  std::uint8_t suits = 7;     // a bit per suit: man, pin, sou
-  bool honours = true;        // honour tiles allowed
-  bool simplesOnly = false;   // 断幺九
-  bool outside = false;       // every block holds a terminal or an honour
-  bool greenOnly = false;     // 緑一色
-  bool honoursOnly = false;   // 字一色
-  bool windsOnly = false;     // the sets of 四喜和
-  bool terminalsOnly = false; // 清老頭
+  std::uint8_t suits = 7;      // a bit per suit: man, pin, sou
+  bool honours = true;         // honour tiles allowed
+  bool simplesOnly = false;    // 断幺九
+  bool outside = false;        // every block holds a terminal or an honour
+  bool greenOnly = false;      // 緑一色
+  bool honoursOnly = false;    // 字一色
+  bool windsOnly = false;      // the sets of 四喜和
+  bool terminalsOnly = false;  // 清老頭
 
   bool Kind(int k) const {
     if (mahjong::IsHonor(k)) {
@@ -182,7 +182,7 @@ class Deal {
 
   // What the shape builders leave for the tiles.
   bool open_ = false;
-  bool pairs_ = false;  // seven pairs: blocks_ unused, pairKinds_ holds them
+  bool pairs_ = false;             // seven pairs: blocks_ unused, pairKinds_ holds them
   std::array<int, 14> special_{};  // thirteen orphans, nine gates: the 14 kinds
   bool special14_ = false;
   std::array<int, 7> pairKinds_{};
@@ -194,7 +194,8 @@ bool Deal::FillSets(const Filter& f, double seqChance, double honourChance, int 
   int ns = 0, nu = 0, nh = 0;
   for (int k = 0; k < 34; ++k) {
     if (f.Seq(k)) starts[static_cast<std::size_t>(ns++)] = k;
-    if (f.Set(k)) (mahjong::IsHonor(k) ? honours[static_cast<std::size_t>(nh++)] : suited[static_cast<std::size_t>(nu++)]) = k;
+    if (f.Set(k))
+      (mahjong::IsHonor(k) ? honours[static_cast<std::size_t>(nh++)] : suited[static_cast<std::size_t>(nu++)]) = k;
   }
   while (sets_ < upTo) {
     bool done = false;
@@ -378,7 +379,8 @@ bool Deal::Standard(Theme theme, bool open) {
     std::array<int, 4> callable{};
     int nc = 0;
     for (int i = 0; i < 4; ++i) {
-      if (i != winBlock && !blocks_[static_cast<std::size_t>(i)].concealed) callable[static_cast<std::size_t>(nc++)] = i;
+      if (i != winBlock && !blocks_[static_cast<std::size_t>(i)].concealed)
+        callable[static_cast<std::size_t>(nc++)] = i;
     }
     if (nc == 0) return false;
     const auto& c = kTuning.calls;
@@ -563,7 +565,8 @@ bool Deal::Indicators(Hand& h) {
   for (const Meld& m : h.melds) {
     for (const Tile& t : m.tiles) tiles[static_cast<std::size_t>(nt++)] = t.kind;
   }
-  const int kans = static_cast<int>(std::count_if(h.melds.begin(), h.melds.end(), [](const Meld& m) { return m.kan(); }));
+  const int kans =
+      static_cast<int>(std::count_if(h.melds.begin(), h.melds.end(), [](const Meld& m) { return m.kan(); }));
   auto draw = [&](double aim) -> int {
     if (r_.Chance(aim)) {
       const int k = IndicatorOf(tiles[r_.Below(static_cast<std::uint32_t>(nt))]);
@@ -626,14 +629,14 @@ bool Deal::Build(Hand& h) {
     const bool open = r_.Chance(Raised(kTuning.open, b_.openHands));
     if (open) {
       const auto& t = kTuning.openThemes;
-      constexpr Theme kOpen[] = {Theme::Yakuhai, Theme::Tanyao, Theme::Honitsu, Theme::Toitoi, Theme::Sanshoku,
+      constexpr Theme kOpen[] = {Theme::Yakuhai, Theme::Tanyao, Theme::Honitsu, Theme::Toitoi,  Theme::Sanshoku,
                                  Theme::Ittsu,   Theme::Chanta, Theme::Junchan, Theme::Chinitsu};
       theme = kOpen[Pick(r_, {t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8]})];
     } else {
       const auto& t = kTuning.closedThemes;
-      constexpr Theme kClosed[] = {Theme::Plain,   Theme::Pinfu,  Theme::Tanyao,  Theme::Yakuhai,
-                                   Theme::Iipeikou, Theme::Sanshoku, Theme::Ittsu, Theme::Honitsu,
-                                   Theme::Chinitsu, Theme::Chanta, Theme::Junchan, Theme::Sanankou};
+      constexpr Theme kClosed[] = {Theme::Plain,    Theme::Pinfu,    Theme::Tanyao,  Theme::Yakuhai,
+                                   Theme::Iipeikou, Theme::Sanshoku, Theme::Ittsu,   Theme::Honitsu,
+                                   Theme::Chinitsu, Theme::Chanta,   Theme::Junchan, Theme::Sanankou};
       theme = kClosed[Pick(r_, {t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10], t[11]})];
     }
     ok = Standard(theme, open);
