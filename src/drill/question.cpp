@@ -432,18 +432,20 @@ void FillChoices(Question& q, const Figure& answer, std::vector<Mistake> mistake
   q.answerText = answer.Typed();
 }
 
+// The fu columns, and beyond 110 fu the tens up to the hand's fu and two more.
 std::vector<Figure> FuNeighbours(int fu) {
   std::vector<Figure> out;
   for (int step : kFuSteps) {
     if (step == 25 && fu != 25) continue;  // only seven pairs have 25 fu
     out.push_back({Form::Fu, step, 0});
   }
+  for (int step = 120; step <= fu + 20; step += 10) out.push_back({Form::Fu, step, 0});
   return out;
 }
 
 std::vector<Figure> HanNeighbours(int han) {
   std::vector<Figure> out;
-  for (int h = std::max(1, han - 3); h <= std::min(13, han + 3); ++h) out.push_back({Form::Han, h, 0});
+  for (int h = std::max(1, han - 3); h <= han + 3; ++h) out.push_back({Form::Han, h, 0});
   return out;
 }
 
@@ -478,6 +480,10 @@ bool TableCellExists(int han, int fu, bool tsumo) {
 
 Question MakeQuestion(Kind kind, generator::Dealt dealt, const Rules& rules, Pick& pick) {
   if (kind == Kind::Table) throw std::invalid_argument("drill: a table question has no hand");
+  if (kind != Kind::Points && dealt.score.limit == Limit::Yakuman) {
+    throw std::invalid_argument("drill: a yakuman is asked for its points only");
+  }
+  if (!dealt.score.winning) throw std::invalid_argument("drill: the hand does not win");
   Question q;
   q.kind = kind;
   const Hand& hand = dealt.hand;

@@ -70,7 +70,8 @@ struct Pick {
   int Below(int n);
 };
 
-/// The question of a kind (not Table) about a dealt hand; the choices picked by `pick`.
+/// The question of a kind (not Table) about a dealt winning hand; the choices picked by
+/// `pick`. Throws std::invalid_argument for a yakuman asked as Fu or Han.
 Question MakeQuestion(Kind kind, generator::Dealt dealt, const mahjong::Rules& rules, Pick& pick);
 /// The table question for a cell: han 1 to 13 (fu ignored from 5 han), dealer or not,
 /// ron or tsumo.

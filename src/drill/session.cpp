@@ -21,9 +21,6 @@ constexpr std::string_view kIds[] = {"fu", "han", "points", "table"};
 
 // How many hands are dealt to find one that tests the most concepts in review.
 constexpr int kCandidates = 4;
-// How many hands at most are passed over looking for one the kind can ask about (a
-// yakuman has no fu or han to ask); far more than the rare yakuman ever need.
-constexpr int kMaxSkipped = 64;
 
 int ReviewHits(const std::vector<std::string>& concepts, const std::vector<std::string>& review) {
   int hits = 0;
@@ -35,17 +32,23 @@ bool Askable(Kind kind, const generator::Dealt& dealt) {
   return kind == Kind::Points || dealt.score.limit != mahjong::Limit::Yakuman;
 }
 
-// The score table's cells the table drill asks: 1 to 4 han in every fu column that
-// exists, and the limit rows.
+// The score table's cells the table drill asks, each by ron and by tsumo where the table
+// has it: 1 to 4 han in every fu column, and the limit rows.
 struct Cell {
   int han, fu;
+  bool tsumo;
 };
 std::vector<Cell> TableCells() {
   std::vector<Cell> out;
+  auto add = [&](int han, int fu) {
+    for (bool tsumo : {false, true}) {
+      if (TableCellExists(han, fu, tsumo)) out.push_back({han, fu, tsumo});
+    }
+  };
   for (int han = 1; han <= 4; ++han) {
-    for (int fu : {20, 25, 30, 40, 50, 60, 70, 80, 90, 100, 110}) out.push_back({han, fu});
+    for (int fu : {20, 25, 30, 40, 50, 60, 70, 80, 90, 100, 110}) add(han, fu);
   }
-  for (int han : {5, 6, 8, 11, 13}) out.push_back({han, 30});
+  for (int han : {5, 6, 8, 11, 13}) add(han, 30);
   return out;
 }
 
@@ -87,12 +90,8 @@ void Session::Deal() {
     static const std::vector<Cell> cells = TableCells();
     for (int i = 0; i < candidates; ++i) {
       const Cell cell = cells[static_cast<std::size_t>(pick.Below(static_cast<int>(cells.size())))];
-      const bool dealer = pick.Below(2) == 1, tsumo = pick.Below(2) == 1;
-      if (!TableCellExists(cell.han, cell.fu, tsumo)) {
-        --i;
-        continue;
-      }
-      Question q = MakeTableQuestion(cell.han, cell.fu, dealer, tsumo, rules_, pick);
+      const bool dealer = pick.Below(2) == 1;
+      Question q = MakeTableQuestion(cell.han, cell.fu, dealer, cell.tsumo, rules_, pick);
       const int hits = ReviewHits(q.concepts, review);
       if (hits > bestHits) {
         bestHits = hits;
@@ -101,13 +100,11 @@ void Session::Deal() {
     }
   } else {
     const generator::Bias bias = scheduler_.BiasFor(kind_);
-    int skipped = 0;
     for (int i = 0; i < candidates; ++i) {
+      // A yakuman has no fu or han to ask: the next hand instead (yakuman are well under
+      // one hand in a hundred, and the bias never raises them for these kinds).
       generator::Dealt dealt = generator_.Next(bias);
-      if (!Askable(kind_, dealt) && ++skipped <= kMaxSkipped) {
-        --i;
-        continue;
-      }
+      while (!Askable(kind_, dealt)) dealt = generator_.Next(bias);
       Question q = MakeQuestion(kind_, std::move(dealt), rules_, pick);
       const int hits = ReviewHits(q.concepts, review);
       if (hits > bestHits) {

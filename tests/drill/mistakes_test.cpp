@@ -3,6 +3,8 @@
 // changing what the engine counts (drill_helpers.h).
 #include <gtest/gtest.h>
 
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -164,6 +166,52 @@ const PaymentCase kPaymentCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Drill, PaymentMistakeTable, testing::ValuesIn(kPaymentCases));
+
+struct UnusualCase {
+  drill::Kind kind;
+  const char* line;
+};
+
+void PrintTo(const UnusualCase& c, std::ostream* os) { *os << drill::KindId(c.kind) << ": " << c.line; }
+
+class UnusualHands : public testing::TestWithParam<UnusualCase> {};
+
+// Far from the common counts, there are still four distinct choices, one of them right.
+TEST_P(UnusualHands, StillHaveFourChoices) {
+  const UnusualCase& c = GetParam();
+  drill::Pick pick{3};
+  const drill::Question q = drill::MakeQuestion(c.kind, DealtOf(c.line), mahjong::Rules{}, pick);
+  std::set<std::string> typed;
+  int right = 0;
+  for (const drill::Choice& choice : q.choices) {
+    typed.insert(choice.typed);
+    right += !choice.mistake;
+  }
+  EXPECT_EQ(typed.size(), 4u);
+  EXPECT_EQ(right, 1);
+  EXPECT_EQ(q.choices[static_cast<std::size_t>(q.correct)].typed, q.answerText);
+}
+
+// clang-format off
+const UnusualCase kUnusual[] = {
+    {drill::Kind::Fu, "123m55s --ankan 1111z --ankan 9999p --ankan 1111s --seat S --riichi --win 5s"},      // 130 fu
+    {drill::Kind::Points, "123m55s --ankan 1111z --ankan 9999p --ankan 1111s --seat S --riichi --win 5s"},
+    {drill::Kind::Han, "22334455667788m --seat S --riichi --tsumo --dora 1m"},  // 15 han
+    {drill::Kind::Points, "22334455667788m --seat S --riichi --tsumo --dora 1m"},
+    {drill::Kind::Points, "19m19p19s1234567z1m --seat S"},  // thirteen orphans
+    {drill::Kind::Han, "234m567p3488s5s --chi 678s --seat S"},  // 1 han
+    {drill::Kind::Fu, "123m456p23478s99s6s --seat S --tsumo"},  // 20 fu
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Drill, UnusualHands, testing::ValuesIn(kUnusual));
+
+TEST(DrillMistakes, AYakumanIsAskedForItsPointsOnly) {
+  drill::Pick pick{3};
+  const generator::Dealt d = DealtOf("19m19p19s1234567z1m --seat S");
+  EXPECT_THROW(drill::MakeQuestion(drill::Kind::Fu, d, mahjong::Rules{}, pick), std::invalid_argument);
+  EXPECT_THROW(drill::MakeQuestion(drill::Kind::Han, d, mahjong::Rules{}, pick), std::invalid_argument);
+}
 
 TEST(DrillMistakes, EveryIdHasALine) {
   for (std::string_view id : drill::MistakeIds()) EXPECT_FALSE(drill::MistakeLine(id).empty()) << id;
