@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 
 #include "generator/tuning.h"
@@ -131,6 +132,8 @@ class Deal {
   Deal(Random& random, const Bias& bias) : r_(random), b_(bias) {}
 
   bool Build(Hand& h);
+  /// The hand was dealt as a limit hand on purpose (its weight is its own).
+  bool limitHand = false;
 
  private:
   bool Take(int kind, int n) {
@@ -201,7 +204,12 @@ bool Deal::FillSets(const Filter& f, double seqChance, double honourChance, int 
     bool done = false;
     for (int tries = 0; tries < 8 && !done; ++tries) {
       if (ns > 0 && r_.Chance(seqChance)) {
-        done = AddSeq(Uniform(starts, ns));
+        const int start = Uniform(starts, ns);
+        // Two alike sequences are rarer in real hands than two independent draws make them.
+        const bool repeat = std::any_of(blocks_.begin(), blocks_.begin() + sets_,
+                                        [&](const Block& b) { return b.type == BlockType::Seq && b.kind == start; });
+        if (repeat && !r_.Chance(kTuning.repeatSeq)) continue;
+        done = AddSeq(start);
       } else if (nh > 0 && (nu == 0 || r_.Chance(honourChance))) {
         done = AddTrip(Uniform(honours, nh));
       } else if (nu > 0) {
@@ -254,9 +262,14 @@ bool Deal::Standard(Theme theme, bool open) {
       break;
     }
     case Theme::Honitsu:
+      // One suit and at least one honour block: an honour triplet, or else the pair.
       f.suits = static_cast<std::uint8_t>(1 << suit);
       honour = kTuning.honitsuHonourTriplet;
-      pairHonour = kTuning.honitsuPairHonour;
+      if (r_.Chance(kTuning.honitsuHonourPair)) {
+        if (!AddPair(mahjong::kEast + static_cast<int>(r_.Below(7)))) return false;
+      } else if (!AddTrip(mahjong::kEast + static_cast<int>(r_.Below(7)))) {
+        return false;
+      }
       break;
     case Theme::Chinitsu:
       f.suits = static_cast<std::uint8_t>(1 << suit);
@@ -290,7 +303,9 @@ bool Deal::Standard(Theme theme, bool open) {
       break;
     case Theme::Toitoi: seq = 0; break;
     case Theme::Sanankou:
+      // Three concealed triplets and a sequence: the fourth triplet would make it a limit hand.
       if (!FillSets(f, 0, honour, 3)) return false;
+      seq = 1;
       for (int i = 0; i < 3; ++i) blocks_[static_cast<std::size_t>(i)].concealed = true;
       break;
     case Theme::Daisangen:
@@ -529,7 +544,10 @@ bool Deal::Situation(Hand& h, Theme theme) {
     const bool single = blocks_[4].kind == winKind_ && !special14_;
     if (!single) h.tsumo = true;
   }
-  if (closed && r_.Chance(kTuning.riichi)) {
+  // A player whose hand has a yaku of its own often stays quiet (damaten); a hand without
+  // one needs the riichi.
+  const bool yaku = theme != Theme::Plain;
+  if (closed && r_.Chance(yaku ? kTuning.riichiWithYaku : kTuning.riichi)) {
     if (!hasKan && r_.Chance(kTuning.doubleRiichi)) {
       h.doubleRiichi = true;
     } else {
@@ -559,11 +577,21 @@ bool Deal::Situation(Hand& h, Theme theme) {
 bool Deal::Indicators(Hand& h) {
   h.doraIndicators.clear();
   h.uraIndicators.clear();
+  // An aimed indicator shows the dora of a tile the hand holds once: a dora kept is
+  // mostly a single tile, and pairs and sets of dora come from the wall's own chances.
+  std::array<int, 34> held{};
+  for (const Tile& t : h.concealed) ++held[static_cast<std::size_t>(t.kind)];
+  for (const Meld& m : h.melds) {
+    for (const Tile& t : m.tiles) ++held[static_cast<std::size_t>(t.kind)];
+  }
   std::array<int, 18> tiles{};
   int nt = 0;
-  for (const Tile& t : h.concealed) tiles[static_cast<std::size_t>(nt++)] = t.kind;
-  for (const Meld& m : h.melds) {
-    for (const Tile& t : m.tiles) tiles[static_cast<std::size_t>(nt++)] = t.kind;
+  for (int pass = 0; pass < 2 && nt == 0; ++pass) {
+    for (int k = 0; k < 34; ++k) {
+      if (held[static_cast<std::size_t>(k)] == 1 || (pass == 1 && held[static_cast<std::size_t>(k)] > 0)) {
+        tiles[static_cast<std::size_t>(nt++)] = k;
+      }
+    }
   }
   const int kans =
       static_cast<int>(std::count_if(h.melds.begin(), h.melds.end(), [](const Meld& m) { return m.kan(); }));
@@ -612,6 +640,7 @@ bool Deal::Build(Hand& h) {
   bool ok = false;
   if (r_.Chance(Raised(kTuning.limitHands, b_.limitHands))) {
     const auto& y = kTuning.yakuman;
+    limitHand = true;
     theme = static_cast<Theme>(static_cast<int>(Theme::Daisangen) +
                                Pick(r_, {y[0], y[1], y[2], y[3], y[4], y[5], y[6], y[7], y[8], y[9], y[10]}));
     if (theme == Theme::Kokushi || theme == Theme::Chuuren) {
@@ -662,7 +691,13 @@ Dealt Generator::Next(const Bias& bias) {
     Deal deal(random_, bias);
     if (!deal.Build(d.hand)) continue;
     d.score = mahjong::Calculate(d.hand, rules_);
-    if (d.score.winning) break;
+    if (!d.score.winning) continue;
+    // Independent draws stack yaku and dora more than real hands do: dear hands are kept
+    // less often, so that the points come out as in real games. The limit hands dealt on
+    // purpose have a weight of their own.
+    const int base = d.score.basePoints;
+    if (deal.limitHand || base <= kTuning.keepAllBelow) break;
+    if (random_.Chance(std::pow(static_cast<double>(kTuning.keepAllBelow) / base, kTuning.keepPower))) break;
   }
   d.batchLine = BatchLine(d.hand);
   return d;
