@@ -122,8 +122,9 @@ class Scheduler {
 /// A round of questions of one kind.
 class Session {
  public:
-  /// roundLength 10, 20, or 0 for no end. The same seed, scheduler state and answers
-  /// deal the same hands and choices.
+  /// roundLength 10, 20, or 0 for no end (anything else throws std::invalid_argument).
+  /// The same seed, scheduler state and answers deal the same hands and choices. The
+  /// scheduler must outlive the session; the session records every answer in it.
   Session(Kind kind, int roundLength, std::uint64_t seed, Scheduler& scheduler, mahjong::Rules rules = {});
 
   Kind kind() const { return kind_; }
