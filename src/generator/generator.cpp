@@ -110,6 +110,16 @@ enum class Theme : std::uint8_t {
   Chuuren,
 };
 
+// The themes in the order of Tuning's openThemes and closedThemes; the bias for honour
+// triplets raises the yakuhai theme.
+constexpr Theme kOpen[] = {Theme::Yakuhai, Theme::Tanyao, Theme::Honitsu, Theme::Toitoi,  Theme::Sanshoku,
+                           Theme::Ittsu,   Theme::Chanta, Theme::Junchan, Theme::Chinitsu};
+constexpr Theme kClosed[] = {Theme::Plain,    Theme::Pinfu,    Theme::Tanyao,  Theme::Yakuhai,
+                             Theme::Iipeikou, Theme::Sanshoku, Theme::Ittsu,   Theme::Honitsu,
+                             Theme::Chinitsu, Theme::Chanta,   Theme::Junchan, Theme::Sanankou};
+constexpr int kOpenYakuhai = 0, kClosedYakuhai = 3;
+static_assert(kOpen[kOpenYakuhai] == Theme::Yakuhai && kClosed[kClosedYakuhai] == Theme::Yakuhai);
+
 enum class Wait : std::uint8_t { Ryanmen, Kanchan, Penchan, Shanpon, Tanki };
 
 // Picks an index by weights (each at most 1,000); -1 when they are all zero.
@@ -148,6 +158,22 @@ struct Weights {
     for (std::size_t i = 0; i < N; ++i) {
       if (x < scaled[i]) return static_cast<int>(i);
       x -= scaled[i];
+    }
+    return static_cast<int>(N) - 1;
+  }
+  // The same with the weight of `raised` times `factor` (a bias).
+  int Pick(Random& random, int raised, double factor) const {
+    if (factor == 1) return Pick(random);
+    std::array<std::uint32_t, N> w = scaled;
+    auto& r = w[static_cast<std::size_t>(raised)];
+    r = static_cast<std::uint32_t>(std::clamp(r * factor, 0.0, 1e9));
+    std::uint64_t sum = 0;
+    for (std::uint32_t v : w) sum += v;
+    if (sum == 0 || sum > 0xFFFFFFFFu) return Pick(random);
+    std::uint32_t x = random.Below(static_cast<std::uint32_t>(sum));
+    for (std::size_t i = 0; i < N; ++i) {
+      if (x < w[i]) return static_cast<int>(i);
+      x -= w[i];
     }
     return static_cast<int>(N) - 1;
   }
@@ -725,14 +751,9 @@ bool Deal::Build(Hand& h) {
   } else {
     const bool open = r_.Chance(Raised(kTuning.open, b_.openHands));
     if (open) {
-      constexpr Theme kOpen[] = {Theme::Yakuhai, Theme::Tanyao, Theme::Honitsu, Theme::Toitoi,  Theme::Sanshoku,
-                                 Theme::Ittsu,   Theme::Chanta, Theme::Junchan, Theme::Chinitsu};
-      theme = kOpen[kOpenThemes.Pick(r_)];
+      theme = kOpen[kOpenThemes.Pick(r_, kOpenYakuhai, b_.honourTriplets)];
     } else {
-      constexpr Theme kClosed[] = {Theme::Plain,    Theme::Pinfu,    Theme::Tanyao,  Theme::Yakuhai,
-                                   Theme::Iipeikou, Theme::Sanshoku, Theme::Ittsu,   Theme::Honitsu,
-                                   Theme::Chinitsu, Theme::Chanta,   Theme::Junchan, Theme::Sanankou};
-      theme = kClosed[kClosedThemes.Pick(r_)];
+      theme = kClosed[kClosedThemes.Pick(r_, kClosedYakuhai, b_.honourTriplets)];
     }
     ok = Standard(theme, open);
   }
