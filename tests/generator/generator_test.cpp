@@ -163,8 +163,8 @@ TEST(Generator, EveryHandIsScoredAlikeByTheReferenceScorer) {
         std::vector<std::string> ids;
         for (const mahjong::Yaku& y : got.yaku) ids.emplace_back(y.key());
         ADD_FAILURE() << reference::Describe(d.hand) << "\n  engine:    " << got.han << " han " << got.fu << " fu "
-                      << got.payments.total << " [" << reference::Ids(ids) << "]\n  reference: " << want.han
-                      << " han " << want.fu << " fu " << want.total << " [" << reference::Ids(want.ids) << "]";
+                      << got.payments.total << " [" << reference::Ids(ids) << "]\n  reference: " << want.han << " han "
+                      << want.fu << " fu " << want.total << " [" << reference::Ids(want.ids) << "]";
       }
     }
   }
@@ -200,8 +200,8 @@ TEST(Generator, BatchLinesScoreTheSameThroughTheCalculator) {
       const mahjong::Score& s = dealt[i].score;
       if (!a.value("winning", false) || a["han"] != s.han || a["fu"] != s.fu || a["total"] != s.payments.total) {
         ++failures;
-        ADD_FAILURE() << dealt[i].batchLine << "\n  dealt " << s.han << " han " << s.fu << " fu "
-                      << s.payments.total << "\n  read  " << line;
+        ADD_FAILURE() << dealt[i].batchLine << "\n  dealt " << s.han << " han " << s.fu << " fu " << s.payments.total
+                      << "\n  read  " << line;
       }
     }
   }
