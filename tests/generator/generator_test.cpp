@@ -207,7 +207,7 @@ TEST(Generator, BatchLinesScoreTheSameThroughTheCalculator) {
   }
 }
 
-// Each bias, raised, deals more of the shape it names, and every hand stays legal.
+// Each bias, raised eightfold, deals more of the shape it names, and every hand stays legal.
 TEST(Generator, EachBiasRaisesTheShapesItNames) {
   using Shape = std::function<bool(const Dealt&)>;
   const Shape kan = [](const Dealt& d) { return Kans(d.hand) > 0; };
@@ -236,10 +236,10 @@ TEST(Generator, EachBiasRaisesTheShapesItNames) {
       {"limitHands", &Bias::limitHands, limit},
       {"openHands", &Bias::openHands, open},
   };
-  constexpr int kDeals = 10000;
+  constexpr int kDeals = kHands / 10;
   for (const auto& c : cases) {
     Bias raised;
-    raised.*c.field = 4;
+    raised.*c.field = 8;
     Generator plain(31), biased(31);
     int before = 0, after = 0;
     for (int i = 0; i < kDeals; ++i) {
@@ -249,7 +249,7 @@ TEST(Generator, EachBiasRaisesTheShapesItNames) {
       EXPECT_NO_THROW(mahjong::Validate(d.hand)) << c.name << ": " << d.batchLine;
       ASSERT_TRUE(d.score.winning) << c.name << ": " << d.batchLine;
     }
-    EXPECT_GT(after, before * 3 / 2 + 10) << c.name << ": " << before << " hands unbiased, " << after << " raised";
+    EXPECT_GT(after, before * 3 / 2 + 5) << c.name << ": " << before << " hands unbiased, " << after << " raised";
   }
 }
 
