@@ -765,6 +765,14 @@ bool Deal::Build(Hand& h) {
   return true;
 }
 
+// A factor of a bias as the weights take it: 0 to 1,000; not a number counts as 1.
+double Factor(double b) { return std::isnan(b) ? 1 : std::clamp(b, 0.0, 1000.0); }
+
+Bias Sane(const Bias& b) {
+  return Bias{Factor(b.kans),       Factor(b.honourTriplets), Factor(b.sevenPairs), Factor(b.edgeClosedPairWaits),
+              Factor(b.limitHands), Factor(b.openHands)};
+}
+
 // The chance that a hand of `base` base points is kept.
 double Keep(int base) {
   if (base <= kTuning.keepAllBelow) return 1;
@@ -807,7 +815,8 @@ void AppendTiles(std::string& out, const std::vector<Tile>& tiles) { out += mahj
 
 Generator::Generator(std::uint64_t seed, mahjong::Rules rules) : random_(seed), rules_(rules) {}
 
-Dealt Generator::Next(const Bias& bias) {
+Dealt Generator::Next(const Bias& asked) {
+  const Bias bias = Sane(asked);
   Dealt d;
   for (;;) {
     Deal deal(random_, bias);

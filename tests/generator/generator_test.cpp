@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -251,6 +252,31 @@ TEST(Generator, EachBiasRaisesTheShapesItNames) {
     }
     EXPECT_GT(after, before * 3 / 2 + 5) << c.name << ": " << before << " hands unbiased, " << after << " raised";
   }
+}
+
+// Factors out of range deal legal winning hands all the same: none is a number of shapes.
+TEST(Generator, BiasesOutOfRangeStillDealLegalHands) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  const Bias cases[] = {
+      {0, 0, 0, 0, 0, 0},
+      {-3, -1, -inf, -2, -5, -1},
+      {inf, inf, inf, inf, inf, inf},
+      {nan, nan, nan, nan, nan, nan},
+      {1e300, 0, 1e300, 0, 1e300, 0},
+  };
+  for (const Bias& bias : cases) {
+    Generator gen(3);
+    for (int i = 0; i < 500; ++i) {
+      const Dealt d = gen.Next(bias);
+      ASSERT_NO_THROW(mahjong::Validate(d.hand)) << d.batchLine;
+      ASSERT_TRUE(d.score.winning) << d.batchLine;
+      ASSERT_EQ(Fault(d.hand), "") << d.batchLine;
+    }
+  }
+  // Not a number is no bias at all.
+  Generator plain(4), unknown(4);
+  for (int i = 0; i < 200; ++i)
+    ASSERT_EQ(plain.Next().batchLine, unknown.Next({nan, nan, nan, nan, nan, nan}).batchLine);
 }
 
 }  // namespace
