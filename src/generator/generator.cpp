@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "generator/tuning.h"
 
@@ -81,6 +82,31 @@ struct Kinds {
     }
   }
 };
+
+// The kinds of every filter, worked out once: a filter is ten bits (three suits, seven
+// switches), so the table holds all of them.
+const Kinds& KindsOf(const Filter& f) {
+  static const std::vector<Kinds> kTable = [] {
+    std::vector<Kinds> table;
+    table.reserve(1024);
+    for (int key = 0; key < 1024; ++key) {
+      Filter g;
+      g.suits = static_cast<std::uint8_t>(key & 7);
+      g.honours = key >> 3 & 1;
+      g.simplesOnly = key >> 4 & 1;
+      g.outside = key >> 5 & 1;
+      g.greenOnly = key >> 6 & 1;
+      g.honoursOnly = key >> 7 & 1;
+      g.windsOnly = key >> 8 & 1;
+      g.terminalsOnly = key >> 9 & 1;
+      table.emplace_back(g);
+    }
+    return table;
+  }();
+  const int key = (f.suits & 7) | f.honours << 3 | f.simplesOnly << 4 | f.outside << 5 | f.greenOnly << 6 |
+                  f.honoursOnly << 7 | f.windsOnly << 8 | f.terminalsOnly << 9;
+  return kTable[static_cast<std::size_t>(key)];
+}
 
 enum class Theme : std::uint8_t {
   Plain,
@@ -377,7 +403,7 @@ bool Deal::Standard(Theme theme, bool open) {
     case Theme::Toitoi: seq = 0; break;
     case Theme::Sanankou:
       // Three concealed triplets and a sequence: the fourth triplet would make it a limit hand.
-      if (!FillSets(Kinds(f), 0, honour, 3)) return false;
+      if (!FillSets(KindsOf(f), 0, honour, 3)) return false;
       seq = 1;
       for (int i = 0; i < 3; ++i) blocks_[static_cast<std::size_t>(i)].concealed = true;
       break;
@@ -413,11 +439,7 @@ bool Deal::Standard(Theme theme, bool open) {
     case Theme::Kokushi:
     case Theme::Chuuren: return false;
   }
-  // Most themes draw from every tile; their kinds are worked out once.
-  static const Kinds kEvery{Filter{}};
-  const bool every = f.suits == 7 && f.honours && !f.simplesOnly && !f.outside && !f.greenOnly && !f.honoursOnly &&
-                     !f.windsOnly && !f.terminalsOnly;
-  const Kinds own = every ? kEvery : Kinds(f);
+  const Kinds& own = KindsOf(f);
   if (!FillSets(own, seq, honour)) return false;
   if (theme == Theme::Suuankou) {
     for (Block& b : blocks_) b.concealed = true;
