@@ -38,15 +38,13 @@ struct Filter {
   bool outside = false;        // every block holds a terminal or an honour
   bool greenOnly = false;      // 緑一色
   bool honoursOnly = false;    // 字一色
-  bool windsOnly = false;      // the sets of 四喜和
   bool terminalsOnly = false;  // 清老頭
 
   bool Kind(int k) const {
     if (mahjong::IsHonor(k)) {
       if (!honours) return false;
-      if (windsOnly && !mahjong::IsWind(k)) return false;
     } else {
-      if (honoursOnly || windsOnly) return false;
+      if (honoursOnly) return false;
       if (!(suits >> (k / 9) & 1)) return false;
       if (terminalsOnly && !mahjong::IsTerminal(k)) return false;
     }
@@ -83,13 +81,13 @@ struct Kinds {
   }
 };
 
-// The kinds of every filter, worked out once: a filter is ten bits (three suits, seven
+// The kinds of every filter, worked out once: a filter is nine bits (three suits, six
 // switches), so the table holds all of them.
 const Kinds& KindsOf(const Filter& f) {
   static const std::vector<Kinds> kTable = [] {
     std::vector<Kinds> table;
-    table.reserve(1024);
-    for (int key = 0; key < 1024; ++key) {
+    table.reserve(512);
+    for (int key = 0; key < 512; ++key) {
       Filter g;
       g.suits = static_cast<std::uint8_t>(key & 7);
       g.honours = key >> 3 & 1;
@@ -97,14 +95,13 @@ const Kinds& KindsOf(const Filter& f) {
       g.outside = key >> 5 & 1;
       g.greenOnly = key >> 6 & 1;
       g.honoursOnly = key >> 7 & 1;
-      g.windsOnly = key >> 8 & 1;
-      g.terminalsOnly = key >> 9 & 1;
+      g.terminalsOnly = key >> 8 & 1;
       table.emplace_back(g);
     }
     return table;
   }();
   const int key = (f.suits & 7) | f.honours << 3 | f.simplesOnly << 4 | f.outside << 5 | f.greenOnly << 6 |
-                  f.honoursOnly << 7 | f.windsOnly << 8 | f.terminalsOnly << 9;
+                  f.honoursOnly << 7 | f.terminalsOnly << 8;
   return kTable[static_cast<std::size_t>(key)];
 }
 
@@ -272,7 +269,7 @@ class Deal {
   bool Standard(Theme theme, bool open);
   bool Special(Theme theme);
   bool SevenPairs();
-  bool Situation(Hand& h, Theme theme);
+  void Situation(Hand& h, Theme theme);
   bool Indicators(Hand& h);
   void Tiles(Hand& h);
 
@@ -633,7 +630,7 @@ void Deal::Tiles(Hand& h) {
   }
 }
 
-bool Deal::Situation(Hand& h, Theme theme) {
+void Deal::Situation(Hand& h, Theme theme) {
   const bool closed = h.closed();
   const bool hasKan = std::any_of(h.melds.begin(), h.melds.end(), [](const Meld& m) { return m.kan(); });
   h.seat = seat_;
@@ -641,7 +638,7 @@ bool Deal::Situation(Hand& h, Theme theme) {
   if (theme == Theme::FirstTurn) {
     h.tsumo = true;
     (h.dealer() ? h.tenhou : h.chiihou) = true;
-    return true;
+    return;
   }
   h.tsumo = r_.Chance(closed ? kTuning.closedTsumo : kTuning.openTsumo);
   if (theme == Theme::Suuankou) {
@@ -674,7 +671,6 @@ bool Deal::Situation(Hand& h, Theme theme) {
       used_[win] = 4;
     }
   }
-  return true;
 }
 
 // Dora indicators, one and one per kan, and as many ura-dora indicators under riichi;
@@ -781,7 +777,7 @@ bool Deal::Build(Hand& h) {
   }
   if (!ok) return false;
   Tiles(h);
-  if (!Situation(h, theme)) return false;
+  Situation(h, theme);
   if (!Indicators(h)) return false;
   h.honba = kHonba.Pick(r_);
   return true;
