@@ -282,7 +282,6 @@ class Deal {
   Wind seat_ = Wind::East, round_ = Wind::East;
 
   // What the shape builders leave for the tiles.
-  bool open_ = false;
   bool pairs_ = false;             // seven pairs: blocks_ unused, pairKinds_ holds them
   std::array<int, 14> special_{};  // thirteen orphans, nine gates: the 14 kinds
   bool special14_ = false;
@@ -480,13 +479,13 @@ bool Deal::Standard(Theme theme, bool open) {
     wait = Pick(r_, {w[0] * has(Wait::Ryanmen), w[1] * edge * has(Wait::Kanchan), w[2] * edge * has(Wait::Penchan),
                      w[3] * has(Wait::Shanpon), w[4] * edge * has(Wait::Tanki)});
   }
+  if (wait < 0) return false;
   const auto& opts = options[static_cast<std::size_t>(wait)];
   const Option chosen = opts[r_.Below(static_cast<std::uint32_t>(count[static_cast<std::size_t>(wait)]))];
   winKind_ = chosen.win;
   const int winBlock = chosen.block;
 
   // The calls of an open hand: sets other than the winning one, at least one.
-  open_ = open;
   if (open) {
     std::array<int, 4> callable{};
     int nc = 0;
