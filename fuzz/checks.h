@@ -45,6 +45,24 @@ inline bool ValidUtf8(const std::string& text) {
   }
 }
 
+/// Whether the arguments ask --generate for more than a thousand hands: such a run only
+/// takes longer (the generator's tests hold every hand), so it is skipped, as the driver
+/// refuses a long wait, to keep each input quick.
+inline bool GeneratesMany(const std::vector<std::string>& args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string value;
+    if (args[i] == "--generate" && i + 1 < args.size()) {
+      value = args[i + 1];
+    } else if (args[i].rfind("--generate=", 0) == 0) {
+      value = args[i].substr(11);
+    } else {
+      continue;
+    }
+    if (value.size() > 4 || (value.size() == 4 && value > "1000")) return true;
+  }
+  return false;
+}
+
 /// The bytes as the calculator's command line: arguments separated by NUL bytes, or,
 /// after a leading 0x01 byte, a batch on standard input. Status 0, 1 or 2; only valid
 /// UTF-8 written; every message on standard error a whole line.
@@ -65,6 +83,7 @@ inline std::string CheckScoreInput(const char* data, std::size_t size) {
       }
     }
   }
+  if (GeneratesMany(args)) return "";
   std::ostringstream out, err;
   const int status = tools::RunScore(args, in, out, err);
   if (status < 0 || status > 2) return "status " + std::to_string(status);

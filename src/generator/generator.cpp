@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "generator/tuning.h"
 
@@ -37,15 +38,13 @@ struct Filter {
   bool outside = false;        // every block holds a terminal or an honour
   bool greenOnly = false;      // 緑一色
   bool honoursOnly = false;    // 字一色
-  bool windsOnly = false;      // the sets of 四喜和
   bool terminalsOnly = false;  // 清老頭
 
   bool Kind(int k) const {
     if (mahjong::IsHonor(k)) {
       if (!honours) return false;
-      if (windsOnly && !mahjong::IsWind(k)) return false;
     } else {
-      if (honoursOnly || windsOnly) return false;
+      if (honoursOnly) return false;
       if (!(suits >> (k / 9) & 1)) return false;
       if (terminalsOnly && !mahjong::IsTerminal(k)) return false;
     }
@@ -81,6 +80,30 @@ struct Kinds {
     }
   }
 };
+
+// The kinds of every filter, worked out once: a filter is nine bits (three suits, six
+// switches), so the table holds all of them.
+const Kinds& KindsOf(const Filter& f) {
+  static const std::vector<Kinds> kTable = [] {
+    std::vector<Kinds> table;
+    table.reserve(512);
+    for (int key = 0; key < 512; ++key) {
+      Filter g;
+      g.suits = static_cast<std::uint8_t>(key & 7);
+      g.honours = key >> 3 & 1;
+      g.simplesOnly = key >> 4 & 1;
+      g.outside = key >> 5 & 1;
+      g.greenOnly = key >> 6 & 1;
+      g.honoursOnly = key >> 7 & 1;
+      g.terminalsOnly = key >> 8 & 1;
+      table.emplace_back(g);
+    }
+    return table;
+  }();
+  const int key = (f.suits & 7) | f.honours << 3 | f.simplesOnly << 4 | f.outside << 5 | f.greenOnly << 6 |
+                  f.honoursOnly << 7 | f.terminalsOnly << 8;
+  return kTable[static_cast<std::size_t>(key)];
+}
 
 enum class Theme : std::uint8_t {
   Plain,
@@ -246,7 +269,7 @@ class Deal {
   bool Standard(Theme theme, bool open);
   bool Special(Theme theme);
   bool SevenPairs();
-  bool Situation(Hand& h, Theme theme);
+  void Situation(Hand& h, Theme theme);
   bool Indicators(Hand& h);
   void Tiles(Hand& h);
 
@@ -259,7 +282,6 @@ class Deal {
   Wind seat_ = Wind::East, round_ = Wind::East;
 
   // What the shape builders leave for the tiles.
-  bool open_ = false;
   bool pairs_ = false;             // seven pairs: blocks_ unused, pairKinds_ holds them
   std::array<int, 14> special_{};  // thirteen orphans, nine gates: the 14 kinds
   bool special14_ = false;
@@ -377,7 +399,7 @@ bool Deal::Standard(Theme theme, bool open) {
     case Theme::Toitoi: seq = 0; break;
     case Theme::Sanankou:
       // Three concealed triplets and a sequence: the fourth triplet would make it a limit hand.
-      if (!FillSets(Kinds(f), 0, honour, 3)) return false;
+      if (!FillSets(KindsOf(f), 0, honour, 3)) return false;
       seq = 1;
       for (int i = 0; i < 3; ++i) blocks_[static_cast<std::size_t>(i)].concealed = true;
       break;
@@ -413,11 +435,7 @@ bool Deal::Standard(Theme theme, bool open) {
     case Theme::Kokushi:
     case Theme::Chuuren: return false;
   }
-  // Most themes draw from every tile; their kinds are worked out once.
-  static const Kinds kEvery{Filter{}};
-  const bool every = f.suits == 7 && f.honours && !f.simplesOnly && !f.outside && !f.greenOnly && !f.honoursOnly &&
-                     !f.windsOnly && !f.terminalsOnly;
-  const Kinds own = every ? kEvery : Kinds(f);
+  const Kinds& own = KindsOf(f);
   if (!FillSets(own, seq, honour)) return false;
   if (theme == Theme::Suuankou) {
     for (Block& b : blocks_) b.concealed = true;
@@ -461,13 +479,13 @@ bool Deal::Standard(Theme theme, bool open) {
     wait = Pick(r_, {w[0] * has(Wait::Ryanmen), w[1] * edge * has(Wait::Kanchan), w[2] * edge * has(Wait::Penchan),
                      w[3] * has(Wait::Shanpon), w[4] * edge * has(Wait::Tanki)});
   }
+  if (wait < 0) return false;
   const auto& opts = options[static_cast<std::size_t>(wait)];
   const Option chosen = opts[r_.Below(static_cast<std::uint32_t>(count[static_cast<std::size_t>(wait)]))];
   winKind_ = chosen.win;
   const int winBlock = chosen.block;
 
   // The calls of an open hand: sets other than the winning one, at least one.
-  open_ = open;
   if (open) {
     std::array<int, 4> callable{};
     int nc = 0;
@@ -611,7 +629,7 @@ void Deal::Tiles(Hand& h) {
   }
 }
 
-bool Deal::Situation(Hand& h, Theme theme) {
+void Deal::Situation(Hand& h, Theme theme) {
   const bool closed = h.closed();
   const bool hasKan = std::any_of(h.melds.begin(), h.melds.end(), [](const Meld& m) { return m.kan(); });
   h.seat = seat_;
@@ -619,7 +637,7 @@ bool Deal::Situation(Hand& h, Theme theme) {
   if (theme == Theme::FirstTurn) {
     h.tsumo = true;
     (h.dealer() ? h.tenhou : h.chiihou) = true;
-    return true;
+    return;
   }
   h.tsumo = r_.Chance(closed ? kTuning.closedTsumo : kTuning.openTsumo);
   if (theme == Theme::Suuankou) {
@@ -652,7 +670,6 @@ bool Deal::Situation(Hand& h, Theme theme) {
       used_[win] = 4;
     }
   }
-  return true;
 }
 
 // Dora indicators, one and one per kan, and as many ura-dora indicators under riichi;
@@ -759,10 +776,18 @@ bool Deal::Build(Hand& h) {
   }
   if (!ok) return false;
   Tiles(h);
-  if (!Situation(h, theme)) return false;
+  Situation(h, theme);
   if (!Indicators(h)) return false;
   h.honba = kHonba.Pick(r_);
   return true;
+}
+
+// A factor of a bias as the weights take it: 0 to 1,000; not a number counts as 1.
+double Factor(double b) { return std::isnan(b) ? 1 : std::clamp(b, 0.0, 1000.0); }
+
+Bias Sane(const Bias& b) {
+  return Bias{Factor(b.kans),       Factor(b.honourTriplets), Factor(b.sevenPairs), Factor(b.edgeClosedPairWaits),
+              Factor(b.limitHands), Factor(b.openHands)};
 }
 
 // The chance that a hand of `base` base points is kept.
@@ -807,7 +832,8 @@ void AppendTiles(std::string& out, const std::vector<Tile>& tiles) { out += mahj
 
 Generator::Generator(std::uint64_t seed, mahjong::Rules rules) : random_(seed), rules_(rules) {}
 
-Dealt Generator::Next(const Bias& bias) {
+Dealt Generator::Next(const Bias& asked) {
+  const Bias bias = Sane(asked);
   Dealt d;
   for (;;) {
     Deal deal(random_, bias);

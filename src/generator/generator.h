@@ -13,6 +13,8 @@
 namespace generator {
 
 /// Extra weight for shapes the drill wants dealt more often; 1 = as often as in real games.
+/// Each multiplies the odds of its shape (docs/generator.md); 0 deals it no more on
+/// purpose, factors are capped at 1,000, and one that is not a number counts as 1.
 struct Bias {
   double kans = 1, honourTriplets = 1, sevenPairs = 1, edgeClosedPairWaits = 1, limitHands = 1, openHands = 1;
 };

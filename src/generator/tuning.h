@@ -16,10 +16,10 @@ struct Tuning {
   double sevenPairs = 0.076;
   double open = 0.2;
   // Open themes: yakuhai, tanyao, honitsu, toitoi, sanshoku, ittsu, chanta, junchan, chinitsu.
-  std::array<double, 9> openThemes{1.25, 0.42, 0.285, 0.26, 0.07, 0.036, 0.03, 0.002, 0.09};
+  std::array<double, 9> openThemes{1.40, 0.48, 0.33, 0.26, 0.075, 0.04, 0.03, 0.001, 0.09};
   // Closed themes: plain, pinfu, tanyao, yakuhai, iipeikou, sanshoku, ittsu, honitsu, chinitsu,
   // chanta, junchan, sanankou.
-  std::array<double, 12> closedThemes{0.50, 0.28, 0.34, 0.25, 0.055, 0.13, 0.036, 0.074, 0.05, 0.015, 0.003, 0.002};
+  std::array<double, 12> closedThemes{0.50, 0.30, 0.42, 0.28, 0.065, 0.14, 0.04, 0.085, 0.05, 0.015, 0.0015, 0.002};
   // Limit hands: daisangen, suuankou, tsuuiisou, shousuushii, daisuushii, ryuuiisou,
   // chinroutou, suukantsu, first turn (tenhou, chiihou), kokushi, chuuren.
   std::array<double, 11> yakuman{0.28, 0.30, 0.05, 0.05, 0.01, 0.02, 0.01, 0.005, 0.02, 0.22, 0.02};
@@ -39,11 +39,11 @@ struct Tuning {
   double openKan = 0.06, closedKan = 0.04, addedKanShare = 0.5;
   // The situation.
   double closedTsumo = 0.5, openTsumo = 0.33;
-  double riichi = 0.97, riichiWithYaku = 0.75, doubleRiichi = 0.009, ippatsu = 0.31;
+  double riichi = 0.97, riichiWithYaku = 0.78, doubleRiichi = 0.009, ippatsu = 0.29;
   double rinshan = 0.6, haitei = 0.024, houtei = 0.013, chankan = 0.003;
   double doraAim = 0.65, uraAim = 0.45, redFive = 0.75;
   // Hands of more base points than keepAllBelow are kept with (keepAllBelow / base)^keepPower.
-  int keepAllBelow = 700;
+  int keepAllBelow = 680;
   double keepPower = 2.0;
   std::array<double, 6> honba{0.62, 0.24, 0.09, 0.03, 0.015, 0.005};
 };

@@ -14,9 +14,9 @@
 namespace {
 
 struct Row {
-  const char* name;   // as the table names it
-  const char* id;     // the calculator's yaku id; empty for the rows counted otherwise
-  double target;      // % of wins
+  const char* name;  // as the table names it
+  const char* id;    // the calculator's yaku id; empty for the rows counted otherwise
+  double target;     // % of wins
 };
 
 // Published shares of about 1.5 million wins at a large online site's top table.

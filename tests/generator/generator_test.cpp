@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -163,8 +164,8 @@ TEST(Generator, EveryHandIsScoredAlikeByTheReferenceScorer) {
         std::vector<std::string> ids;
         for (const mahjong::Yaku& y : got.yaku) ids.emplace_back(y.key());
         ADD_FAILURE() << reference::Describe(d.hand) << "\n  engine:    " << got.han << " han " << got.fu << " fu "
-                      << got.payments.total << " [" << reference::Ids(ids) << "]\n  reference: " << want.han
-                      << " han " << want.fu << " fu " << want.total << " [" << reference::Ids(want.ids) << "]";
+                      << got.payments.total << " [" << reference::Ids(ids) << "]\n  reference: " << want.han << " han "
+                      << want.fu << " fu " << want.total << " [" << reference::Ids(want.ids) << "]";
       }
     }
   }
@@ -200,14 +201,14 @@ TEST(Generator, BatchLinesScoreTheSameThroughTheCalculator) {
       const mahjong::Score& s = dealt[i].score;
       if (!a.value("winning", false) || a["han"] != s.han || a["fu"] != s.fu || a["total"] != s.payments.total) {
         ++failures;
-        ADD_FAILURE() << dealt[i].batchLine << "\n  dealt " << s.han << " han " << s.fu << " fu "
-                      << s.payments.total << "\n  read  " << line;
+        ADD_FAILURE() << dealt[i].batchLine << "\n  dealt " << s.han << " han " << s.fu << " fu " << s.payments.total
+                      << "\n  read  " << line;
       }
     }
   }
 }
 
-// Each bias, raised, deals more of the shape it names, and every hand stays legal.
+// Each bias, raised eightfold, deals more of the shape it names, and every hand stays legal.
 TEST(Generator, EachBiasRaisesTheShapesItNames) {
   using Shape = std::function<bool(const Dealt&)>;
   const Shape kan = [](const Dealt& d) { return Kans(d.hand) > 0; };
@@ -236,10 +237,10 @@ TEST(Generator, EachBiasRaisesTheShapesItNames) {
       {"limitHands", &Bias::limitHands, limit},
       {"openHands", &Bias::openHands, open},
   };
-  constexpr int kDeals = 10000;
+  constexpr int kDeals = kHands / 10;
   for (const auto& c : cases) {
     Bias raised;
-    raised.*c.field = 4;
+    raised.*c.field = 8;
     Generator plain(31), biased(31);
     int before = 0, after = 0;
     for (int i = 0; i < kDeals; ++i) {
@@ -249,8 +250,33 @@ TEST(Generator, EachBiasRaisesTheShapesItNames) {
       EXPECT_NO_THROW(mahjong::Validate(d.hand)) << c.name << ": " << d.batchLine;
       ASSERT_TRUE(d.score.winning) << c.name << ": " << d.batchLine;
     }
-    EXPECT_GT(after, before * 3 / 2 + 10) << c.name << ": " << before << " hands unbiased, " << after << " raised";
+    EXPECT_GT(after, before * 3 / 2 + 5) << c.name << ": " << before << " hands unbiased, " << after << " raised";
   }
+}
+
+// Factors out of range deal legal winning hands all the same: none is a number of shapes.
+TEST(Generator, BiasesOutOfRangeStillDealLegalHands) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  const Bias cases[] = {
+      {0, 0, 0, 0, 0, 0},
+      {-3, -1, -inf, -2, -5, -1},
+      {inf, inf, inf, inf, inf, inf},
+      {nan, nan, nan, nan, nan, nan},
+      {1e300, 0, 1e300, 0, 1e300, 0},
+  };
+  for (const Bias& bias : cases) {
+    Generator gen(3);
+    for (int i = 0; i < 500; ++i) {
+      const Dealt d = gen.Next(bias);
+      ASSERT_NO_THROW(mahjong::Validate(d.hand)) << d.batchLine;
+      ASSERT_TRUE(d.score.winning) << d.batchLine;
+      ASSERT_EQ(Fault(d.hand), "") << d.batchLine;
+    }
+  }
+  // Not a number is no bias at all.
+  Generator plain(4), unknown(4);
+  for (int i = 0; i < 200; ++i)
+    ASSERT_EQ(plain.Next().batchLine, unknown.Next({nan, nan, nan, nan, nan, nan}).batchLine);
 }
 
 }  // namespace

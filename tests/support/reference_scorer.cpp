@@ -43,8 +43,6 @@ struct Part {
   bool meld = false;    // any meld, closed kan included
 };
 
-
-
 struct Situation {
   const Hand& hand;
   const Rules& rules;
@@ -449,7 +447,6 @@ Result Reference(const Hand& h, const Rules& rules) {
   }
   return best;
 }
-
 
 std::string Describe(const Hand& h) {
   std::string out = mahjong::ToString(h.concealed) + " win " + mahjong::ToString({h.win});

@@ -44,7 +44,8 @@ TEST(ScoreGenerate, WritesTheGeneratorsHandsThatTheBatchModeScoresAsWinning) {
     mahjong::Rules engine;
   } cases[] = {
       {{}, {}},
-      {{"--kiriage", "--double-yakuman", "--no-kazoe"}, [] {
+      {{"--kiriage", "--double-yakuman", "--no-kazoe"},
+       [] {
          mahjong::Rules r;
          r.kiriage = r.doubleYakuman = true;
          r.kazoeYakuman = false;

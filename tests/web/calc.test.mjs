@@ -147,6 +147,22 @@ describe('the hand calculator page', () => {
     await other.close();
   });
 
+  // The module is compiled by another compiler against another standard library, for a
+  // 32-bit machine: a seed must deal the same hands there as the native program.
+  test('the module writes the same generated hands for a seed as tallymora-score', async () => {
+    await page.goto(`${server.url}calc.html`);
+    const args = ['--generate', '3000', '--seed', '20270102', '--kiriage'];
+    const got = await page.evaluate(async (words) => {
+      const module = await window.createTallymoraCalc();
+      return JSON.parse(module.ccall('tm_calc_score', 'string', ['string'], [JSON.stringify(words)]));
+    }, args);
+    const want = spawnSync(SCORE, args, { encoding: 'utf8', maxBuffer: 1 << 24 });
+    assert.equal(want.status, 0, want.stderr);
+    assert.equal(got.status, 0, got.message);
+    assert.equal(got.text.split('\n').length, 3001);
+    assert.equal(got.text, want.stdout);
+  });
+
   test('its controls are named for a screen reader', async () => {
     await page.goto(`${server.url}calc.html?hand=123m456p789s234s55p&riichi`);
     await scored(page);

@@ -86,7 +86,7 @@ const OptionSpec kOptions[] = {
     {"--batch", Kind::Flag, 0, [](ScoreRequest& r) { r.batch = true; }, nullptr,
      "Read hands from standard input, one a line written as these arguments; answer each with one JSON line", kOutput},
     {"--generate", Kind::Once, kGenerate, nullptr, "N",
-     "Write N generated winning hands (1 to 10,000,000), one a line written as these arguments", kOutput},
+     "Write N generated winning hands (1 to 10,000,000), one a line, each a --batch line", kOutput},
     {"--seed", Kind::Once, kSeed, nullptr, "S", "The seed of --generate, 0 to 2^64-1 (default 1)", kOutput},
 };
 
