@@ -17,7 +17,7 @@
 #include "draw/tiles.h"
 #include "framework/game_enum.h"
 #include "host/cairo_painter.h"
-#include "lesson_tests/test_content.h"
+#include "lesson_tests/skill_test_content.h"
 #include "lessons/lesson_content.h"
 #include "quiz/quiz_contents.h"
 #include "scene/app.h"
@@ -161,7 +161,8 @@ TEST(WebAssetsCoverage, EveryScreenAndPictureTextIsInTheSansFont) {
       texts.push_back({"about title", about->GetAboutAppContent(static_cast<E::AboutAppContent>(v)).GetTitle()});
     }
   }
-  for (auto family : {art::LessonPictures, art::TestPictures, art::AboutPictures, art::QuizPictures, art::FuPictures}) {
+  for (auto family :
+       {art::LessonPictures, art::SkillTestPictures, art::AboutPictures, art::QuizPictures, art::FuPictures}) {
     for (const art::Picture& picture : family()) {
       auto add = [&](const std::string& text) { texts.push_back({picture.name, text}); };
       for (const art::Block& block : picture.blocks) {
@@ -358,7 +359,8 @@ TEST(WebAssetsCoverage, WhatTheDrawingCodeDrawsIsInTheFontsOfItsTypeface) {
 
   // Every picture.
   std::string error;
-  for (auto family : {art::LessonPictures, art::TestPictures, art::AboutPictures, art::QuizPictures, art::FuPictures}) {
+  for (auto family :
+       {art::LessonPictures, art::SkillTestPictures, art::AboutPictures, art::QuizPictures, art::FuPictures}) {
     for (const art::Picture& picture : family()) {
       EXPECT_TRUE(draw::DrawPicture(painter, picture, error)) << error;
     }

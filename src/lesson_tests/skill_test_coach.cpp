@@ -1,4 +1,4 @@
-#include "lesson_tests/test_coach.h"
+#include "lesson_tests/skill_test_coach.h"
 
 #include <stdexcept>
 #include <utility>

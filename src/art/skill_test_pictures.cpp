@@ -1,4 +1,4 @@
-#include "art/test_pictures.h"
+#include "art/skill_test_pictures.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -115,7 +115,7 @@ std::vector<TestHand> TestHands() {
 // Picture v poses question v: chapter 1 (0-2) the steps of a score, chapter 2 (3-7) the
 // limits by han and fu, chapter 3 (8-14) the limit scores, chapter 4 (15-29) fu, chapter 5
 // (30-40) base points, payments and the spoken names of scores.
-std::vector<Picture> TestPictures() {
+std::vector<Picture> SkillTestPictures() {
   const std::vector<TestHand> hands = TestHands();
   using Tone = Callout::Tone;
   std::vector<Picture> out;

@@ -1,4 +1,4 @@
-#include "lesson_tests/lesson_test.h"
+#include "lesson_tests/skill_test_screen.h"
 
 #include "engine/scene.h"
 #include "framework/answer_mark.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "art/test_pictures.h"
-#include "lesson_tests/test_content.h"
+#include "art/skill_test_pictures.h"
+#include "lesson_tests/skill_test_content.h"
 #include "mahjong/fu.h"
 #include "mahjong/points.h"
 #include "mahjong/score.h"
