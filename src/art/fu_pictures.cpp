@@ -6,6 +6,7 @@
 #include "art/quiz_hands.h"
 #include "mahjong/score.h"
 #include "text/numbers.h"
+#include "text/mahjong_names.h"
 
 // Each fu picture explains the fu of its quiz hand as the scoring engine counted it:
 // one line per item with the tiles that earn it, one line for the parts that earn
@@ -71,7 +72,7 @@ std::vector<FuLine> CountLines(const mahjong::Score& score) {
   auto add = [&](FuGroup g, bool withTiles) {
     if (!group(g).empty()) flush();
     for (const mahjong::FuItem* item : group(g)) {
-      lines.push_back(FuLine{std::string(item->reason), withTiles ? ItemTiles(score, *item) : "", item->fu});
+      lines.push_back(FuLine{std::string(text::FuReason(item->kind)), withTiles ? ItemTiles(score, *item) : "", item->fu});
     }
   };
   auto nothing = [&](const std::string& part) {
@@ -104,11 +105,11 @@ std::string CountNote(const mahjong::Hand& hand, const mahjong::Score& score) {
 /// A hand paid by its limit: the limit, why the fu does not matter, and the ladder.
 std::vector<Block> LimitBlocks(const mahjong::Score& score) {
   if (score.limit == mahjong::Limit::Yakuman) {
-    const std::string name = score.yaku.empty() ? "この手" : std::string(score.yaku.front().name);
+    const std::string name = score.yaku.empty() ? "この手" : std::string(text::YakuName(score.yaku.front()));
     return {Heading{name + "は役満"}, FuBreakdown{{}, 0, 0, "役満なので符計算は不要"},
             Callout{"役満の基本点は8,000。\n満貫（2,000）の４倍です。", Callout::Tone::Info}};
   }
-  return {Heading{text::HanText(score.han) + "は" + mahjong::LimitName(score.limit)},
+  return {Heading{text::HanText(score.han) + "は" + std::string(text::LimitName(score.limit))},
           FuBreakdown{{}, 0, 0, "５翻以上は満貫以上なので符計算は不要"},
           Callout{"満貫５翻・跳満６～７翻・倍満８～10翻・\n三倍満11～12翻・数え役満13翻以上。", Callout::Tone::Info}};
 }

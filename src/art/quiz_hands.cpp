@@ -4,6 +4,7 @@
 #include <array>
 
 #include "mahjong/tile.h"
+#include "text/mahjong_names.h"
 
 namespace art {
 
@@ -123,7 +124,7 @@ mahjong::Hand ToEngineHand(const QuizHand& q) {
 std::string TileName(const mahjong::Tile& tile) {
   static constexpr std::array<const char*, 10> kDigits{"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
   static constexpr std::array<const char*, 3> kSuits{"萬", "筒", "索"};
-  if (mahjong::IsHonor(tile.kind)) return mahjong::KindName(tile.kind);
+  if (mahjong::IsHonor(tile.kind)) return text::KindName(tile.kind);
   return std::string(tile.red ? "赤" : "") + kDigits[mahjong::NumberOf(tile.kind)] + kSuits[tile.kind / 9];
 }
 

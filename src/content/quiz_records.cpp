@@ -5,6 +5,7 @@
 #include "content/records.h"
 #include "mahjong/score.h"
 #include "text/numbers.h"
+#include "text/mahjong_names.h"
 
 namespace content {
 
@@ -156,7 +157,7 @@ GameEnum::AnswerButton ButtonOf(const Choices& choices, const std::string& answe
 std::string HanAnswer(const mahjong::Score& score) {
   if (score.limit == mahjong::Limit::Yakuman) {
     for (const mahjong::Yaku& y : score.yaku) {
-      if (y.yakuman > 0) return std::string(y.name);
+      if (y.yakuman > 0) return std::string(text::YakuName(y));
     }
   }
   return text::HanText(score.han);
@@ -167,9 +168,13 @@ std::string HanAnswer(const mahjong::Score& score) {
 // alone reach it.
 std::string FuAnswer(const mahjong::Score& score) {
   const bool limitByHan = score.limit != mahjong::Limit::None && (score.han >= 5 || score.yakuman > 0);
-  if (limitByHan) return mahjong::LimitName(score.limit);
+  if (limitByHan) return std::string(text::LimitName(score.limit));
   std::string answer = text::FuText(score.fu);
-  if (score.limit != mahjong::Limit::None) answer += std::string("(") + mahjong::LimitName(score.limit) + ")";
+  if (score.limit != mahjong::Limit::None) {
+    answer += '(';
+    answer += text::LimitName(score.limit);
+    answer += ')';
+  }
   return answer;
 }
 
@@ -189,7 +194,7 @@ QuizAnswers DeriveQuizAnswers(std::int32_t number) {
 QuizAnswers DeriveQuizAnswers(const QuizRecord& quiz, const art::QuizHand& hand) {
   const mahjong::Score score = mahjong::Calculate(art::ToEngineHand(hand));
   if (!score.winning) {
-    throw std::logic_error("quiz " + std::to_string(quiz.number) + "'s hand does not win: " + std::string(score.reason));
+    throw std::logic_error("quiz " + std::to_string(quiz.number) + "'s hand does not win: " + std::string(text::NotWinningReason(score.why)));
   }
   return {ButtonOf(quiz.fanChoices, HanAnswer(score), quiz.number, "han"),
           ButtonOf(quiz.fuChoices, FuAnswer(score), quiz.number, "fu"),

@@ -6,6 +6,7 @@
 
 #include "mahjong/points.h"
 #include "mahjong/rules.h"
+#include "text/mahjong_names.h"
 #include "text/numbers.h"
 
 namespace ScoreView {
@@ -90,7 +91,7 @@ std::string ComposeScoreText(int han, int fu, bool isParent) {
   text += "\r\n";
 
   if (limit != mahjong::Limit::None) {
-    text += std::string("［") + mahjong::LimitName(limit) + "］";
+    text += "［" + std::string(text::LimitName(limit)) + "］";
   } else if (fu == 25) {
     text += "［七対子のみ］";
   } else if (const std::string_view nickname = Nickname(ron); !nickname.empty()) {

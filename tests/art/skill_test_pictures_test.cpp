@@ -12,6 +12,7 @@
 #include "lesson_tests/skill_test_content.h"
 #include "mahjong/score.h"
 #include "mahjong/tile.h"
+#include "text/mahjong_names.h"
 
 namespace {
 
@@ -237,13 +238,13 @@ TEST(TestHands, ScoreAsRecorded) {
     }
 
     const mahjong::Score score = mahjong::Calculate(hand);
-    ASSERT_TRUE(score.winning) << name << ": " << score.reason;
+    ASSERT_TRUE(score.winning) << name << ": " << text::NotWinningReason(score.why);
     EXPECT_EQ(score.han, recorded.han) << name;
     EXPECT_EQ(score.fu, recorded.fu) << name;
     EXPECT_EQ(score.payments.total, recorded.points) << name;
     if (recorded.asked == art::TestAsk::Wait) {
       bool named = false;
-      for (const mahjong::FuItem& item : score.fuItems) named |= item.reason == recorded.answer;
+      for (const mahjong::FuItem& item : score.fuItems) named |= text::FuReason(item.kind) == recorded.answer;
       EXPECT_TRUE(named) << name << " has no fu item " << recorded.answer;
     }
   }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "text/mahjong_names.h"
 #include "text/numbers.h"
 
 namespace tools {
@@ -121,7 +122,7 @@ bool HoldsDora(const mahjong::Hand& hand) {
 
 std::string FormatText(const mahjong::Hand& hand, const mahjong::Score& score, std::optional<int> riichiSticks) {
   if (!score.winning) {
-    std::string out = std::string(score.reason) + "\n";
+    std::string out = std::string(text::NotWinningReason(score.why)) + "\n";
     if (score.why == mahjong::NotWinning::NoYaku) {
       out += NoYakuHint(hand);
       if (HoldsDora(hand)) out += "（ドラは役になりません）";
@@ -131,7 +132,7 @@ std::string FormatText(const mahjong::Hand& hand, const mahjong::Score& score, s
   }
   std::string out = "【役】\n";
   for (const mahjong::Yaku& y : score.yaku) {
-    out += y.name;
+    out += text::YakuName(y);
     out += "　";
     out += y.yakuman > 0 ? YakumanWord(y.yakuman) : text::HanText(y.han);
     out += "\n";
@@ -140,7 +141,7 @@ std::string FormatText(const mahjong::Hand& hand, const mahjong::Score& score, s
   if (!yakuman) {
     out += "【符】\n";
     for (const mahjong::FuItem& item : score.fuItems) {
-      out += item.reason;
+      out += text::FuReason(item.kind);
       out += "　" + text::FuText(item.fu) + "\n";
     }
     out += "計" + text::FuText(score.fuTotal);
@@ -154,7 +155,7 @@ std::string FormatText(const mahjong::Hand& hand, const mahjong::Score& score, s
     out += YakumanWord(score.yakuman);
   } else {
     out += text::HanText(score.han) + text::FuText(score.fu);
-    if (score.limit != mahjong::Limit::None) out += std::string("　") + mahjong::LimitName(score.limit);
+    if (score.limit != mahjong::Limit::None) out += "　" + std::string(text::LimitName(score.limit));
   }
   out += "　" + Points(value) + "\n";
 
@@ -254,12 +255,13 @@ constexpr std::size_t StringBound(std::string_view s) { return 6 * s.size() + 2;
 std::size_t ScoreJsonBound(const mahjong::Score& score) {
   // The keys, brackets and numbers of the object itself, and of each entry.
   std::size_t n = 400;
-  if (!score.winning) return n + StringBound(score.reason) + StringBound(mahjong::NotWinningKey(score.why));
-  for (const mahjong::Yaku& y : score.yaku) n += 64 + StringBound(y.key()) + StringBound(y.name);
-  for (const mahjong::FuItem& f : score.fuItems) n += 80 + StringBound(f.key()) + StringBound(f.reason);
+  if (!score.winning)
+    return n + StringBound(text::NotWinningReason(score.why)) + StringBound(mahjong::NotWinningKey(score.why));
+  for (const mahjong::Yaku& y : score.yaku) n += 64 + StringBound(y.key()) + StringBound(text::YakuName(y));
+  for (const mahjong::FuItem& f : score.fuItems) n += 80 + StringBound(f.key()) + StringBound(text::FuReason(f.kind));
   n += 80 + StringBound(mahjong::FuKey(mahjong::FuKind::OpenPinfu)) +
-       StringBound(mahjong::FuReason(mahjong::FuKind::OpenPinfu));
-  n += StringBound(mahjong::LimitName(score.limit)) + StringBound(LimitKey(score.limit));
+       StringBound(text::FuReason(mahjong::FuKind::OpenPinfu));
+  n += StringBound(text::LimitName(score.limit)) + StringBound(mahjong::LimitKey(score.limit));
   return n;
 }
 
@@ -269,7 +271,7 @@ char* WriteScoreJson(char* at, const mahjong::Score& score, std::optional<int> r
   w.Int(kSchema);
   if (!score.winning) {
     w.Raw(",\"winning\":false,\"reason\":");
-    w.String(score.reason);
+    w.String(text::NotWinningReason(score.why));
     w.Raw(",\"reason_id\":");
     w.String(mahjong::NotWinningKey(score.why));
     w.Char('}');
@@ -286,7 +288,7 @@ char* WriteScoreJson(char* at, const mahjong::Score& score, std::optional<int> r
     first = false;
     w.String(y.key());
     w.Raw(",\"name\":");
-    w.String(y.name);
+    w.String(text::YakuName(y));
     w.Raw(",\"han\":");
     w.Int(y.han);
     w.Char('}');
@@ -312,21 +314,22 @@ char* WriteScoreJson(char* at, const mahjong::Score& score, std::optional<int> r
     w.Char('}');
   };
   for (const mahjong::FuItem& f : score.fuItems) {
-    item(f.key(), f.fu, f.reason, f.block >= 0 ? &score.reading.blocks[static_cast<std::size_t>(f.block)] : nullptr);
+    item(f.key(), f.fu, text::FuReason(f.kind),
+         f.block >= 0 ? &score.reading.blocks[static_cast<std::size_t>(f.block)] : nullptr);
   }
   // 喰い平和形 is no item of the count (it lifts 20 fu to 30); the JSON lists it last
   // as 10 fu under its own id, so that the items add up to `fu`.
   if (score.openPinfu) {
     const mahjong::FuKind kind = mahjong::FuKind::OpenPinfu;
-    item(mahjong::FuKey(kind), 10, mahjong::FuReason(kind), nullptr);
+    item(mahjong::FuKey(kind), 10, text::FuReason(kind), nullptr);
   }
   w.Raw("],\"limit\":");
   if (score.limit == mahjong::Limit::None) {
     w.Raw("null,\"limit_id\":null");
   } else {
-    w.String(mahjong::LimitName(score.limit));
+    w.String(text::LimitName(score.limit));
     w.Raw(",\"limit_id\":");
-    w.String(LimitKey(score.limit));
+    w.String(mahjong::LimitKey(score.limit));
   }
   w.Raw(",\"yakuman\":");
   w.Int(score.yakuman);
