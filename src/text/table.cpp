@@ -33,6 +33,8 @@ std::string_view Get(std::string_view key) {
   return e != nullptr ? e->text : key;
 }
 
+std::string Text(std::string_view key) { return std::string(Get(key)); }
+
 std::string_view GetIn(std::string_view language, std::string_view key) {
   const table::LanguageTexts* l = Find(language);
   const table::Entry* e = l != nullptr ? Lookup(*l, key) : nullptr;

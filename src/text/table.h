@@ -15,6 +15,13 @@ namespace text {
 /// itself, so the gap shows on the screen (the key tests keep it from shipping).
 std::string_view Get(std::string_view key);
 
+/// Names a key that data holds and a later Get looks up: it returns the key itself, and
+/// is how the key checks find the keys in tables of records.
+constexpr std::string_view Key(std::string_view key) { return key; }
+
+/// The same as a string of its own, for the labels and captions that keep one.
+std::string Text(std::string_view key);
+
 /// One placeholder's value: {"han", "３"} fills `{han}`.
 using Arg = std::pair<std::string_view, std::string_view>;
 

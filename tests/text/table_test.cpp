@@ -22,10 +22,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The keys a source names as text::Get("key") or text::Format("key", ...): the code
+// The keys a source names as text::Get("key"), text::Text("key"), text::Key("key") or
+// text::Format("key", ...): the code
 // always names a key whole and qualified, so that this finds it.
 std::set<std::string> KeysNamedIn(const std::string& source) {
-  static const std::regex use(R"(text::(?:Get|Format)\(\s*"([^"]*)\")");
+  static const std::regex use(R"(text::(?:Get|Text|Format|Key)\(\s*"([^"]*)\")");
   std::set<std::string> keys;
   for (auto it = std::sregex_iterator(source.begin(), source.end(), use); it != std::sregex_iterator(); ++it) {
     keys.insert((*it)[1].str());
@@ -58,8 +59,11 @@ void ExpectInEveryLanguage(const std::string& key, const std::string& where) {
 TEST(TextTable, ScannerFindsTheKeysACallNames) {
   const std::string code = R"(label = text::Get("quiz.title");
     x = text::Format( "score.points", {{"points", p}});
+    caption = text::Text("button.back");
+    constexpr Row rows[] = {{text::Key("quiz_menu.fan_fu")}};
     y = Get("not.qualified");)";
-  EXPECT_EQ(KeysNamedIn(code), (std::set<std::string>{"quiz.title", "score.points"}));
+  EXPECT_EQ(KeysNamedIn(code),
+            (std::set<std::string>{"quiz.title", "score.points", "button.back", "quiz_menu.fan_fu"}));
 }
 
 TEST(TextTable, EveryKeyTheCodeNamesIsInEveryLanguage) {

@@ -8,20 +8,22 @@
 
 #include "text/mahjong_names.h"
 #include "text/numbers.h"
+#include "text/payments.h"
+#include "text/table.h"
 
 namespace tools {
 
 namespace {
 
 // 12345 -> "12,345点".
-std::string Points(int n) { return text::GroupedNumber(n) + "点"; }
+std::string Points(int n) { return text::Format("calc.points", {{"points", text::GroupedNumber(n)}}); }
 
 std::string YakumanWord(int times) {
   switch (times) {
-    case 1: return "役満";
-    case 2: return "ダブル役満";
-    case 3: return "トリプル役満";
-    default: return std::to_string(times) + "倍役満";
+    case 1: return text::Text("calc.yakuman.single");
+    case 2: return text::Text("calc.yakuman.double");
+    case 3: return text::Text("calc.yakuman.triple");
+    default: return text::Format("calc.yakuman.times", {{"times", std::to_string(times)}});
   }
 }
 
@@ -102,8 +104,8 @@ namespace {
 std::string_view NoYakuHint(const mahjong::Hand& hand) {
   // A closed hand won by tsumo always has 門前清自摸和, and riichi is a yaku: a closed
   // hand without one is a ron without riichi.
-  if (hand.closed()) return "門前の手は、立直をかければロンでもアガれます";
-  return "鳴いた手には、役牌やタンヤオなどの役が要ります";
+  if (hand.closed()) return text::Get("calc.no_yaku_hint.closed");
+  return text::Get("calc.no_yaku_hint.open");
 }
 
 // Whether the hand holds a dora or a red five, which a player may take for a yaku.
@@ -125,54 +127,53 @@ std::string FormatText(const mahjong::Hand& hand, const mahjong::Score& score, s
     std::string out = std::string(text::NotWinningReason(score.why)) + "\n";
     if (score.why == mahjong::NotWinning::NoYaku) {
       out += NoYakuHint(hand);
-      if (HoldsDora(hand)) out += "（ドラは役になりません）";
+      if (HoldsDora(hand)) out += text::Get("calc.dora_is_no_yaku");
       out += "\n";
     }
     return out;
   }
-  std::string out = "【役】\n";
+  std::string out = text::Text("calc.yaku_heading") + "\n";
   for (const mahjong::Yaku& y : score.yaku) {
-    out += text::YakuName(y);
-    out += "　";
-    out += y.yakuman > 0 ? YakumanWord(y.yakuman) : text::HanText(y.han);
-    out += "\n";
+    const std::string han = y.yakuman > 0 ? YakumanWord(y.yakuman) : text::HanText(y.han);
+    out += text::Format("calc.yaku_line", {{"name", text::YakuName(y)}, {"han", han}}) + "\n";
   }
   const bool yakuman = score.limit == mahjong::Limit::Yakuman;
   if (!yakuman) {
-    out += "【符】\n";
+    out += text::Text("calc.fu_heading") + "\n";
     for (const mahjong::FuItem& item : score.fuItems) {
-      out += text::FuReason(item.kind);
-      out += "　" + text::FuText(item.fu) + "\n";
+      out +=
+          text::Format("calc.fu_line", {{"reason", text::FuReason(item.kind)}, {"fu", text::FuText(item.fu)}}) + "\n";
     }
-    out += "計" + text::FuText(score.fuTotal);
-    if (score.fu != score.fuTotal) out += " → " + text::FuText(score.fu);
-    if (score.openPinfu) out += "（喰い平和形）";
+    out += text::Format("calc.fu_total", {{"fu", text::FuText(score.fuTotal)}});
+    if (score.fu != score.fuTotal) out += text::Format("calc.fu_rounded", {{"fu", text::FuText(score.fu)}});
+    if (score.openPinfu) out += text::Get("calc.open_pinfu");
     out += "\n";
   }
-  out += "【点数】\n";
+  out += text::Text("calc.points_heading") + "\n";
   const int value = mahjong::MakePayments(score.basePoints, hand.dealer(), hand.tsumo, 0).total;
+  std::string worth;
   if (yakuman) {
-    out += YakumanWord(score.yakuman);
+    worth = YakumanWord(score.yakuman);
   } else {
-    out += text::HanText(score.han) + text::FuText(score.fu);
-    if (score.limit != mahjong::Limit::None) out += "　" + std::string(text::LimitName(score.limit));
+    worth = text::HanText(score.han) + text::FuText(score.fu);
+    if (score.limit != mahjong::Limit::None) {
+      worth = text::Format("calc.with_limit", {{"han_fu", worth}, {"limit", text::LimitName(score.limit)}});
+    }
   }
-  out += "　" + Points(value) + "\n";
+  out += text::Format("calc.value_line", {{"worth", worth}, {"points", Points(value)}}) + "\n";
 
   const mahjong::Payments& p = score.payments;
-  out += hand.dealer() ? "親の" : "子の";
-  if (!p.tsumo) {
-    out += "ロン：" + Points(p.ron);
-  } else if (p.dealer) {
-    out += "ツモ：" + Points(p.all) + "オール";
-  } else {
-    // The dealer first, as the score table writes it.
-    out += "ツモ：親" + Points(p.fromDealer) + "・子" + Points(p.fromNonDealer);
-  }
-  if (hand.honba > 0) out += "（" + text::SmallNumber(hand.honba) + "本場込み）";
-  if (p.tsumo) out += "　計" + Points(p.total);
+  const std::string payment = text::PaymentText(p, text::PaymentStyle::Calculator);
+  out += hand.dealer() ? text::Format("calc.payment_line.dealer", {{"payment", payment}})
+                       : text::Format("calc.payment_line.non_dealer", {{"payment", payment}});
+  if (hand.honba > 0) out += text::Format("calc.honba", {{"honba", text::SmallNumber(hand.honba)}});
+  if (p.tsumo) out += text::Format("calc.tsumo_total", {{"points", Points(p.total)}});
   out += "\n";
-  if (riichiSticks) out += "供託：" + text::SmallNumber(*riichiSticks) + "本　" + Points(*riichiSticks * 1000) + "\n";
+  if (riichiSticks) {
+    out += text::Format("calc.deposits",
+                        {{"sticks", text::SmallNumber(*riichiSticks)}, {"points", Points(*riichiSticks * 1000)}});
+    out += "\n";
+  }
   return out;
 }
 
