@@ -7,6 +7,7 @@
 
 #include "art/catalog.h"
 #include "art/quiz_hands.h"
+#include "text/table.h"
 
 namespace art {
 
@@ -49,7 +50,7 @@ Picture HandQuestion(int number, const std::vector<TestHand>& hands, std::string
   throw std::logic_error("no recorded hand for test/" + std::to_string(number));
 }
 
-const char* const kNoKiriage = "切り上げ満貫なしのルールで\n答えてください。";
+constexpr std::string_view kNoKiriage = text::Key("picture.test.no_kiriage");
 
 }  // namespace
 
@@ -122,199 +123,199 @@ std::vector<Picture> SkillTestPictures() {
 
   // Chapter 1.
   out.push_back(Question(0, {
-      Heading{"点数計算の手順"},
-      Paragraph{"アガったら、表の順に点数を出します。"},
-      Table{{{"手順", "すること"},
-             {"①", "？"},
-             {"②", "符計算が必要かを判定する"},
-             {"③", "５翻以上なら、表から得点を読む"},
-             {"④", "４翻以下なら、符から得点を計算する"}}},
-      Paragraph{"表の「？」に入る、点数計算で\n最初に確かめるものは？"},
+      Heading{text::Text("picture.test.0.1")},
+      Paragraph{text::Text("picture.test.0.2")},
+      Table{{{text::Text("picture.test.0.3"), text::Text("picture.test.0.4")},
+             {text::Text("picture.test.0.5"), text::Text("picture.test.0.6")},
+             {text::Text("picture.test.0.7"), text::Text("picture.test.0.8")},
+             {text::Text("picture.test.0.9"), text::Text("picture.test.0.10")},
+             {text::Text("picture.test.0.11"), text::Text("picture.test.0.12")}}},
+      Paragraph{text::Text("picture.test.0.13")},
   }));
-  out.push_back(HandQuestion(1, hands, "翻数を数える", "役とドラを合わせて、この手は何翻？"));
+  out.push_back(HandQuestion(1, hands, text::Text("picture.test.1.1"), text::Text("picture.test.1.2")));
   out.push_back(Question(2, {
-      Heading{"喰い下がりのある役"},
-      Paragraph{"鳴くと翻数が１翻下がる役を\n「喰い下がり」の役といいます。"},
-      Callout{"例：三色同順は門前なら２翻、\n鳴くと１翻になります。", Tone::Info},
-      Paragraph{"門前なら６翻、鳴いても５翻つく役はどれ？"},
+      Heading{text::Text("picture.test.2.1")},
+      Paragraph{text::Text("picture.test.2.2")},
+      Callout{text::Text("picture.test.2.3"), Tone::Info},
+      Paragraph{text::Text("picture.test.2.4")},
   }));
 
   // Chapter 2.
   out.push_back(Question(3, {
-      Heading{"満貫になる符（３翻）"},
-      Paragraph{"３翻や４翻の手は、符が多いと基本点が\n2,000を超えて満貫になります。"},
-      Callout{kNoKiriage, Tone::Info},
-      Paragraph{"３翻で満貫になるのは何符以上？"},
+      Heading{text::Text("picture.test.3.1")},
+      Paragraph{text::Text("picture.test.3.2")},
+      Callout{text::Text(kNoKiriage), Tone::Info},
+      Paragraph{text::Text("picture.test.3.3")},
   }));
   out.push_back(Question(4, {
-      Heading{"満貫になる符（４翻）"},
-      Paragraph{"３翻や４翻の手は、符が多いと基本点が\n2,000を超えて満貫になります。"},
-      Callout{kNoKiriage, Tone::Info},
-      Paragraph{"４翻で満貫になるのは何符以上？"},
+      Heading{text::Text("picture.test.4.1")},
+      Paragraph{text::Text("picture.test.4.2")},
+      Callout{text::Text(kNoKiriage), Tone::Info},
+      Paragraph{text::Text("picture.test.4.3")},
   }));
   out.push_back(Question(5, {
-      Heading{"跳満の翻数"},
-      Paragraph{"翻数が多い手は、符に関係なく\n翻数だけで点数の段階が決まります。"},
-      Paragraph{"跳満になる翻数は？"},
+      Heading{text::Text("picture.test.5.1")},
+      Paragraph{text::Text("picture.test.5.2")},
+      Paragraph{text::Text("picture.test.5.3")},
   }));
   out.push_back(Question(6, {
-      Heading{"倍満の翻数"},
-      Paragraph{"翻数が多い手は、符に関係なく\n翻数だけで点数の段階が決まります。"},
-      Paragraph{"倍満になる翻数は？"},
+      Heading{text::Text("picture.test.6.1")},
+      Paragraph{text::Text("picture.test.6.2")},
+      Paragraph{text::Text("picture.test.6.3")},
   }));
   out.push_back(Question(7, {
-      Heading{"数え役満"},
-      Paragraph{"役満の役がなくても、翻数が一定以上に\nなると役満として扱います（数え役満）。"},
-      Paragraph{"数え役満になるのは何翻以上？"},
+      Heading{text::Text("picture.test.7.1")},
+      Paragraph{text::Text("picture.test.7.2")},
+      Paragraph{text::Text("picture.test.7.3")},
   }));
 
   // Chapter 3.
   out.push_back(Question(8, {
-      Heading{"子の満貫"},
-      Paragraph{"子（親以外の人）が満貫の手を\nロンでアガりました。"},
-      Paragraph{"放銃者から受け取る点数は何点？"},
+      Heading{text::Text("picture.test.8.1")},
+      Paragraph{text::Text("picture.test.8.2")},
+      Paragraph{text::Text("picture.test.8.3")},
   }));
   out.push_back(Question(9, {
-      Heading{"点数と段階"},
-      Paragraph{"子がロンでアガって、\n放銃者から12,000点を受け取りました。"},
-      Paragraph{"この点数は、どの段階？"},
+      Heading{text::Text("picture.test.9.1")},
+      Paragraph{text::Text("picture.test.9.2")},
+      Paragraph{text::Text("picture.test.9.3")},
   }));
   out.push_back(Question(10, {
-      Heading{"子の三倍満"},
-      Paragraph{"子が三倍満の手をロンでアガりました。"},
-      Paragraph{"放銃者から受け取る点数は何点？"},
+      Heading{text::Text("picture.test.10.1")},
+      Paragraph{text::Text("picture.test.10.2")},
+      Paragraph{text::Text("picture.test.10.3")},
   }));
   out.push_back(Question(11, {
-      Heading{"点数と段階"},
-      Paragraph{"子がロンでアガって、\n放銃者から16,000点を受け取りました。"},
-      Paragraph{"この点数は、どの段階？"},
+      Heading{text::Text("picture.test.11.1")},
+      Paragraph{text::Text("picture.test.11.2")},
+      Paragraph{text::Text("picture.test.11.3")},
   }));
   out.push_back(Question(12, {
-      Heading{"役満の大きさ"},
-      Paragraph{"満貫を基準にすると、跳満は1.5倍、\n倍満は２倍、三倍満は３倍の点数です。"},
-      Paragraph{"役満の点数は満貫の何倍？"},
+      Heading{text::Text("picture.test.12.1")},
+      Paragraph{text::Text("picture.test.12.2")},
+      Paragraph{text::Text("picture.test.12.3")},
   }));
   out.push_back(Question(13, {
-      Heading{"親の跳満ツモ"},
-      Paragraph{"親が跳満の手をツモでアガりました。"},
-      Paragraph{"子１人が支払う点数は？"},
+      Heading{text::Text("picture.test.13.1")},
+      Paragraph{text::Text("picture.test.13.2")},
+      Paragraph{text::Text("picture.test.13.3")},
   }));
   out.push_back(Question(14, {
-      Heading{"親の満貫"},
-      Paragraph{"親が満貫の手をロンでアガりました。"},
-      Paragraph{"放銃者から受け取る点数は何点？"},
+      Heading{text::Text("picture.test.14.1")},
+      Paragraph{text::Text("picture.test.14.2")},
+      Paragraph{text::Text("picture.test.14.3")},
   }));
 
   // Chapter 4.
   out.push_back(Question(15, {
-      Heading{"符計算の出発点"},
-      Paragraph{"メンツと雀頭でできた手の符は、\nまず副底から数え始めます。"},
-      Paragraph{"副底は何符？"},
+      Heading{text::Text("picture.test.15.1")},
+      Paragraph{text::Text("picture.test.15.2")},
+      Paragraph{text::Text("picture.test.15.3")},
   }));
   out.push_back(Question(16, {
-      Heading{"ツモ符"},
-      Paragraph{"門前でも鳴いた手でも、ツモでアガると\n符が加わります（平和ツモ・七対子を除く）。"},
-      Paragraph{"ツモで加わる符は何符？"},
+      Heading{text::Text("picture.test.16.1")},
+      Paragraph{text::Text("picture.test.16.2")},
+      Paragraph{text::Text("picture.test.16.3")},
   }));
   out.push_back(Question(17, {
-      Heading{"門前加符"},
-      Paragraph{"鳴いていない手（門前）でロンすると\n符が加わります。"},
-      Paragraph{"門前ロンで加わる符は何符？"},
+      Heading{text::Text("picture.test.17.1")},
+      Paragraph{text::Text("picture.test.17.2")},
+      Paragraph{text::Text("picture.test.17.3")},
   }));
-  out.push_back(HandQuestion(18, hands, "待ちの形", "３筒でアガりました。この手の待ちの形は？"));
-  out.push_back(HandQuestion(19, hands, "待ちの形", "５筒でアガりました。この手の待ちの形は？"));
+  out.push_back(HandQuestion(18, hands, text::Text("picture.test.18.1"), text::Text("picture.test.18.2")));
+  out.push_back(HandQuestion(19, hands, text::Text("picture.test.19.1"), text::Text("picture.test.19.2")));
   out.push_back(Question(20, {
-      Heading{"暗刻の符"},
-      Paragraph{"手の中で３枚そろえた刻子（暗刻）です。"},
+      Heading{text::Text("picture.test.20.1")},
+      Paragraph{text::Text("picture.test.20.2")},
       TileRow{"555p", {}, "", ""},
-      Paragraph{"この５筒の暗刻は何符？"},
+      Paragraph{text::Text("picture.test.20.3")},
   }));
   out.push_back(Question(21, {
-      Heading{"暗刻の符"},
-      Paragraph{"手の中で３枚そろえた刻子（暗刻）です。"},
+      Heading{text::Text("picture.test.21.1")},
+      Paragraph{text::Text("picture.test.21.2")},
       TileRow{"999s", {}, "", ""},
-      Paragraph{"この９索の暗刻は何符？"},
+      Paragraph{text::Text("picture.test.21.3")},
   }));
   out.push_back(Question(22, {
-      Heading{"槓子の符"},
-      Paragraph{"ほかの人の捨て牌でカンした９萬の明槓です。"},
+      Heading{text::Text("picture.test.22.1")},
+      Paragraph{text::Text("picture.test.22.2")},
       TileRow{"", {{MeldKind::OpenKan, "9999m", 0}}, "", ""},
-      Paragraph{"この明槓は何符？"},
+      Paragraph{text::Text("picture.test.22.3")},
   }));
   out.push_back(Question(23, {
-      Heading{"槓子の符"},
-      Paragraph{"手の中で４枚そろえてカンした９萬の暗槓です。"},
+      Heading{text::Text("picture.test.23.1")},
+      Paragraph{text::Text("picture.test.23.2")},
       TileRow{"", {{MeldKind::ClosedKan, "9999m", 0}}, "", ""},
-      Paragraph{"この暗槓は何符？"},
+      Paragraph{text::Text("picture.test.23.3")},
   }));
   out.push_back(Question(24, {
-      Heading{"槓子と刻子"},
-      Paragraph{"刻子に同じ牌をもう１枚加えた槓子は、\n刻子より符が多くなります。"},
-      Paragraph{"明槓は同じ牌の明刻の、\n暗槓は同じ牌の暗刻の何倍の符？"},
+      Heading{text::Text("picture.test.24.1")},
+      Paragraph{text::Text("picture.test.24.2")},
+      Paragraph{text::Text("picture.test.24.3")},
   }));
   out.push_back(Question(25, {
-      Heading{"明刻の符"},
-      Paragraph{"ほかの人の捨て牌でポンした１筒の明刻です。"},
+      Heading{text::Text("picture.test.25.1")},
+      Paragraph{text::Text("picture.test.25.2")},
       TileRow{"", {{MeldKind::Pon, "111p", 0}}, "", ""},
-      Paragraph{"この明刻は何符？"},
+      Paragraph{text::Text("picture.test.25.3")},
   }));
-  out.push_back(HandQuestion(26, hands, "符を数える", "この手は何符？"));
-  out.push_back(HandQuestion(27, hands, "符を数える", "この手は何符？"));
-  out.push_back(HandQuestion(28, hands, "符を数える", "この手は何符？"));
-  out.push_back(HandQuestion(29, hands, "符を数える", "この手は何符？"));
+  out.push_back(HandQuestion(26, hands, text::Text("picture.test.26.1"), text::Text("picture.test.26.2")));
+  out.push_back(HandQuestion(27, hands, text::Text("picture.test.27.1"), text::Text("picture.test.27.2")));
+  out.push_back(HandQuestion(28, hands, text::Text("picture.test.28.1"), text::Text("picture.test.28.2")));
+  out.push_back(HandQuestion(29, hands, text::Text("picture.test.29.1"), text::Text("picture.test.29.2")));
 
   // Chapter 5.
   out.push_back(Question(30, {
-      Heading{"基本点の式"},
-      Paragraph{"基本点は、符を（翻数＋場ゾロ）の\n回数だけ倍にして求めます。"},
-      Paragraph{"場ゾロは何翻分？"},
+      Heading{text::Text("picture.test.30.1")},
+      Paragraph{text::Text("picture.test.30.2")},
+      Paragraph{text::Text("picture.test.30.3")},
   }));
   out.push_back(Question(31, {
-      Heading{"基本点を求める"},
-      Paragraph{"点数は、符と翻数から出す基本点を\nもとに決まります。"},
-      Paragraph{"１翻30符の基本点は？"},
+      Heading{text::Text("picture.test.31.1")},
+      Paragraph{text::Text("picture.test.31.2")},
+      Paragraph{text::Text("picture.test.31.3")},
   }));
   out.push_back(Question(32, {
-      Heading{"基本点を求める"},
-      Paragraph{"点数は、符と翻数から出す基本点を\nもとに決まります。"},
-      Paragraph{"４翻30符の基本点は？"},
+      Heading{text::Text("picture.test.32.1")},
+      Paragraph{text::Text("picture.test.32.2")},
+      Paragraph{text::Text("picture.test.32.3")},
   }));
   out.push_back(Question(33, {
-      Heading{"ロンの支払い"},
-      Paragraph{"子がロンでアガると、放銃者が\n１人で支払います。"},
-      Paragraph{"放銃者が支払うのは基本点の何倍？"},
+      Heading{text::Text("picture.test.33.1")},
+      Paragraph{text::Text("picture.test.33.2")},
+      Paragraph{text::Text("picture.test.33.3")},
   }));
   out.push_back(Question(34, {
-      Heading{"ツモの支払い"},
-      Paragraph{"子がツモでアガると、ほかの３人が\n分けて支払います。"},
-      Paragraph{"親が支払うのは基本点の何倍？"},
+      Heading{text::Text("picture.test.34.1")},
+      Paragraph{text::Text("picture.test.34.2")},
+      Paragraph{text::Text("picture.test.34.3")},
   }));
   out.push_back(Question(35, {
-      Heading{"親の支払いを求める"},
-      Paragraph{"子が２翻30符の手をツモでアガりました。"},
-      Paragraph{"親が支払う点数は？"},
+      Heading{text::Text("picture.test.35.1")},
+      Paragraph{text::Text("picture.test.35.2")},
+      Paragraph{text::Text("picture.test.35.3")},
   }));
-  out.push_back(HandQuestion(36, hands, "点数を求める", "この手の点数は？"));
+  out.push_back(HandQuestion(36, hands, text::Text("picture.test.36.1"), text::Text("picture.test.36.2")));
   out.push_back(Question(37, {
-      Heading{"点数の呼び名"},
-      Paragraph{"よく出る点数には、数字を縮めて読む\n呼び名があります。"},
-      Paragraph{"子の３翻30符、ロンの点数の呼び名は？"},
+      Heading{text::Text("picture.test.37.1")},
+      Paragraph{text::Text("picture.test.37.2")},
+      Paragraph{text::Text("picture.test.37.3")},
   }));
   out.push_back(Question(38, {
-      Heading{"点数から翻数"},
-      Paragraph{"親が30符の手をロンでアガって、\n11,600点を受け取りました。"},
-      Paragraph{"この手は何翻？"},
+      Heading{text::Text("picture.test.38.1")},
+      Paragraph{text::Text("picture.test.38.2")},
+      Paragraph{text::Text("picture.test.38.3")},
   }));
   out.push_back(Question(39, {
-      Heading{"点数の呼び名"},
-      Paragraph{"よく出る点数には、数字を縮めて読む\n呼び名があります。"},
-      Paragraph{"子の２翻40符、ロンの点数の呼び名は？"},
+      Heading{text::Text("picture.test.39.1")},
+      Paragraph{text::Text("picture.test.39.2")},
+      Paragraph{text::Text("picture.test.39.3")},
   }));
   out.push_back(Question(40, {
-      Heading{"点数の呼び名"},
-      Paragraph{"よく出る点数には、数字を縮めて読む\n呼び名があります。"},
-      Callout{kNoKiriage, Tone::Info},
-      Paragraph{"子の４翻30符、ロンの点数の呼び名は？"},
+      Heading{text::Text("picture.test.40.1")},
+      Paragraph{text::Text("picture.test.40.2")},
+      Callout{text::Text(kNoKiriage), Tone::Info},
+      Paragraph{text::Text("picture.test.40.3")},
   }));
   return out;
 }
