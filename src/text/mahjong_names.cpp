@@ -1,5 +1,7 @@
 #include "text/mahjong_names.h"
 
+#include <array>
+
 #include "mahjong/tile.h"
 #include "text/table.h"
 
@@ -40,18 +42,55 @@ std::string KindNameKey(int kind) {
   return "tile.suited." + std::string(kSuitKeys[kind / 9]);
 }
 
+namespace {
+
+// The names in the current language, looked up once per language: the calculator names
+// every yaku and fu item of every hand it scores.
+struct Names {
+  std::string_view language;
+  std::array<std::string_view, mahjong::kYakuIdCount> yaku{}, variant{};
+  std::array<std::string_view, 4> seatWind{}, roundWind{};
+  std::array<std::string_view, mahjong::kFuKindCount> fu{};
+  std::array<std::string_view, 7> limit{};       // by mahjong::Limit
+  std::array<std::string_view, 3> notWinning{};  // by mahjong::NotWinning
+};
+
+const Names& CurrentNames() {
+  static Names names;
+  if (names.language == CurrentLanguage() && !names.language.empty()) return names;
+  names.language = CurrentLanguage();
+  for (int i = 0; i < mahjong::kYakuIdCount; ++i) {
+    const auto id = static_cast<mahjong::YakuId>(i);
+    names.yaku[i] = Get(YakuNameKey(id));
+    names.variant[i] = Get(YakuNameKey(id, true));
+  }
+  for (int w = 0; w < 4; ++w) {
+    names.seatWind[w] = Get(YakuNameKey(mahjong::YakuId::YakuhaiSeatWind, false, static_cast<mahjong::Wind>(w)));
+    names.roundWind[w] = Get(YakuNameKey(mahjong::YakuId::YakuhaiRoundWind, false, static_cast<mahjong::Wind>(w)));
+  }
+  for (int k = 0; k < mahjong::kFuKindCount; ++k) names.fu[k] = Get(FuReasonKey(static_cast<mahjong::FuKind>(k)));
+  for (int l = 1; l < 7; ++l) names.limit[l] = Get(LimitNameKey(static_cast<mahjong::Limit>(l)));
+  for (int r = 1; r < 3; ++r) names.notWinning[r] = Get(NotWinningReasonKey(static_cast<mahjong::NotWinning>(r)));
+  return names;
+}
+
+}  // namespace
+
 std::string_view YakuName(mahjong::YakuId id, bool variant, mahjong::Wind wind) {
-  return Get(YakuNameKey(id, variant, wind));
+  const Names& n = CurrentNames();
+  const auto w = static_cast<std::size_t>(wind);
+  if (id == mahjong::YakuId::YakuhaiSeatWind) return n.seatWind[w];
+  if (id == mahjong::YakuId::YakuhaiRoundWind) return n.roundWind[w];
+  const auto i = static_cast<std::size_t>(id);
+  return variant ? n.variant[i] : n.yaku[i];
 }
 
-std::string_view FuReason(mahjong::FuKind kind) { return Get(FuReasonKey(kind)); }
+std::string_view FuReason(mahjong::FuKind kind) { return CurrentNames().fu[static_cast<std::size_t>(kind)]; }
 
-std::string_view LimitName(mahjong::Limit limit) {
-  return limit == mahjong::Limit::None ? std::string_view() : Get(LimitNameKey(limit));
-}
+std::string_view LimitName(mahjong::Limit limit) { return CurrentNames().limit[static_cast<std::size_t>(limit)]; }
 
 std::string_view NotWinningReason(mahjong::NotWinning why) {
-  return why == mahjong::NotWinning::None ? std::string_view() : Get(NotWinningReasonKey(why));
+  return CurrentNames().notWinning[static_cast<std::size_t>(why)];
 }
 
 std::string KindName(int kind) {
