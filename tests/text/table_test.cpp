@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -66,17 +67,33 @@ TEST(TextTable, ScannerFindsTheKeysACallNames) {
             (std::set<std::string>{"quiz.title", "score.points", "button.back", "quiz_menu.fan_fu"}));
 }
 
-TEST(TextTable, EveryKeyTheCodeNamesIsInEveryLanguage) {
+// Every key named in src/, with the file that names it.
+std::map<std::string, std::string> KeysNamedInSources() {
   const fs::path src = fs::path(TALLYMORA_TESTS_DIR).parent_path() / "src";
+  std::map<std::string, std::string> keys;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
     const std::string ext = entry.path().extension().string();
     if (ext != ".cpp" && ext != ".h") continue;
     std::ifstream in(entry.path(), std::ios::binary);
     std::stringstream body;
     body << in.rdbuf();
-    for (const std::string& key : KeysNamedIn(body.str())) {
-      ExpectInEveryLanguage(key, fs::relative(entry.path(), src).string());
-    }
+    for (const std::string& key : KeysNamedIn(body.str())) keys.emplace(key, fs::relative(entry.path(), src).string());
+  }
+  return keys;
+}
+
+TEST(TextTable, EveryKeyTheCodeNamesIsInEveryLanguage) {
+  for (const auto& [key, file] : KeysNamedInSources()) ExpectInEveryLanguage(key, file);
+}
+
+// A text no code names is a text no player sees: a leftover, or a key mistyped in the
+// code and so missing there too. The engine's names are found by id (text/mahjong_names).
+TEST(TextTable, EveryTextIsNamedByTheCode) {
+  const std::map<std::string, std::string> named = KeysNamedInSources();
+  for (std::string_view key : text::Keys(text::Languages().front())) {
+    const bool engineName = key.starts_with("yaku.") || key.starts_with("fu.") || key.starts_with("limit.") ||
+                            key.starts_with("not_winning.") || key.starts_with("tile.");
+    EXPECT_TRUE(engineName || named.count(std::string(key)) == 1) << key << " is in the table but no code names it";
   }
 }
 
