@@ -4,13 +4,14 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
-# The Debian packages the build, the tests and the app need. The packaging test adds
+# The Debian packages the build, the tests and the app need (python3 compiles the text
+# table from po/*.po, gettext's msgfmt checks those files). The packaging test adds
 # file (CPack's Debian generator asks it what each installed file is) and lintian.
 PACKAGES=(
   build-essential cmake pkg-config ccache
   libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev libpng-dev
   nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-noto-cjk hyperfine desktop-file-utils xvfb file lintian
+  python3 gettext fonts-noto-cjk hyperfine desktop-file-utils xvfb file lintian
 )
 
 # What scripts/web adds for the browser build: the compiler, and fonttools with Brotli to

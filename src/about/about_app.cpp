@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/records.h"
+#include "text/table.h"
 
 namespace AboutApp {
 
@@ -44,7 +45,7 @@ void AboutAppDisplayer::Display(GameEnum::AboutAppContent aboutAppEnum) {
     followingAboutAppText->text = "";
     followingAboutAppTrigger->enabled = false;
   } else {
-    followingAboutAppText->text = "進む　＞＞";
+    followingAboutAppText->text = text::Text("button.next");
     followingAboutAppTrigger->enabled = true;
   }
 }

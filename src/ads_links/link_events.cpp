@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene.h"
+#include "text/table.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ bool HasService(engine::Scene& scene, const void* service, const char* what) {
 void ShareButtonEvent::OnClick() {
   engine::ShareSheet* share = scene()->platform().share;
   if (!HasService(*scene(), share, "share sheet")) return;
-  share->Share(kShareText, shareUrl_Android, std::nullopt);
+  share->Share(text::Text("share.text"), shareUrl_Android, std::nullopt);
 }
 
 void AppButtonEvent::OnClick() {

@@ -13,9 +13,6 @@
 /// Opens the share sheet with the app's name and its store address.
 class ShareButtonEvent : public engine::Component {
  public:
-  /// The text offered with the address.
-  static constexpr const char* kShareText = "【Tallymora】";
-
   /// This app's page in the Android app store.
   std::string shareUrl_Android = "https://play.google.com/store/apps/details?id=com.example.tallymj";
   /// This app's page in the iOS app store.

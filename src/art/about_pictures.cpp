@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "art/catalog.h"
+#include "text/table.h"
 
 // The five about pictures: what the app is, the lesson mode, the quiz mode, the score
 // table and the notes on rules, data and ads. The page title is shown above each one.
@@ -22,99 +23,77 @@ std::vector<Picture> AboutPictures() {
 
   // about/0: what the app is for.
   out.push_back(About(0, {
-      Heading{"点数計算が身につくアプリ"},
-      Paragraph{"Tallymoraは、リーチ麻雀の点数計算を\n"
-                "基礎から学び、練習するためのアプリです。"},
+      Heading{text::Text("picture.about.0.1")},
+      Paragraph{text::Text("picture.about.0.2")},
       Table{Rows{
-          {"ボタン", "できること"},
-          {"レッスン", "解説と実力テスト"},
-          {"点数計算クイズ", "30問のアガリ形で練習"},
-          {"点数早見表", "翻と符から点数を確認"},
+          {text::Text("picture.about.0.3"), text::Text("picture.about.0.4")},
+          {text::Text("picture.about.0.5"), text::Text("picture.about.0.6")},
+          {text::Text("picture.about.0.7"), text::Text("picture.about.0.8")},
+          {text::Text("picture.about.0.9"), text::Text("picture.about.0.10")},
       }},
-      Paragraph{"翻の数え方から得点まで、順に学べます。"},
-      TileRow{"234m34555p34567s", {}, "8s", "アガリ形から点数を求める力をつけよう"},
-      Callout{"はじめての方は、レッスンの第１章から\n"
-              "順に進めるのがおすすめです。",
+      Paragraph{text::Text("picture.about.0.11")},
+      TileRow{"234m34555p34567s", {}, "8s", text::Text("picture.about.0.12")},
+      Callout{text::Text("picture.about.0.13"),
               Callout::Tone::Point},
   }));
 
   // about/1: lesson mode.
   out.push_back(About(1, {
-      Heading{"レッスンモードの使い方"},
-      Paragraph{"レッスンは全５章。各章は項目ごとの\n"
-                "ページに分かれ、最後にまとめがあります。"},
-      Paragraph{"第１章　点数計算の手順\n"
-                "第２章　満貫以上になる条件\n"
-                "第３章　満貫以上の得点\n"
-                "第４章　基本符の計算方法\n"
-                "第５章　基本点と得点の受け渡し"},
-      Paragraph{"章を選んだら「最初から」か、\n"
-                "項目や「まとめ」を選んで読みます。"},
-      Paragraph{"章末の４択「実力テスト」で理解度を確かめ、\n"
-                "間違えると考え方のヒントが出ます。"},
-      Callout{"「まとめだけ読む」で、全章の\n"
-              "まとめページを続けて読めます。",
+      Heading{text::Text("picture.about.1.1")},
+      Paragraph{text::Text("picture.about.1.2")},
+      Paragraph{text::Text("picture.about.1.3")},
+      Paragraph{text::Text("picture.about.1.4")},
+      Paragraph{text::Text("picture.about.1.5")},
+      Callout{text::Text("picture.about.1.6"),
               Callout::Tone::Info},
   }));
 
   // about/2: quiz mode.
   out.push_back(About(2, {
-      Heading{"クイズモードの使い方"},
-      Paragraph{"アガリ形の絵を見て、翻・符・点数を４択で\n"
-                "答えます。30問がランダムに出題されます。"},
+      Heading{text::Text("picture.about.2.1")},
+      Paragraph{text::Text("picture.about.2.2")},
       Table{Rows{
-          {"出題の種類", "答える順"},
-          {"翻数・符数・点数", "翻数→符数→点数"},
-          {"翻数・符数", "翻数→符数"},
-          {"符数だけ", "符数のみ"},
-          {"点数だけ", "翻の答えと符の図を見て点数"},
+          {text::Text("picture.about.2.3"), text::Text("picture.about.2.4")},
+          {text::Text("picture.about.2.5"), text::Text("picture.about.2.6")},
+          {text::Text("picture.about.2.7"), text::Text("picture.about.2.8")},
+          {text::Text("picture.about.2.9"), text::Text("picture.about.2.10")},
+          {text::Text("picture.about.2.11"), text::Text("picture.about.2.12")},
       }},
-      Paragraph{"正解すると次へ進み、間違えたら選び直せます。\n"
-                "「答えを見る」ですべての答えが出ます。"},
-      Callout{"５翻以上の手は、符の問題に満貫～役満の\n"
-              "段階で答えます。役満の手は、翻の問題で\n"
-              "役の名前を選びます。",
+      Paragraph{text::Text("picture.about.2.13")},
+      Callout{text::Text("picture.about.2.14"),
               Callout::Tone::Point},
   }));
 
   // about/3: the score table.
   out.push_back(About(3, {
-      Heading{"翻と符を選んで点数を確認"},
-      Paragraph{"点数早見表では、翻（１翻～13翻以上）と\n"
-                "符（20符～110符）を切り替えて、\n"
-                "親と子の点数を確認できます。"},
+      Heading{text::Text("picture.about.3.1")},
+      Paragraph{text::Text("picture.about.3.2")},
       Table{Rows{
-          {"表示の例", "意味"},
-          {"子：1,000/1,100", "ロン／ツモ合計"},
-          {"(親500　子300)", "ツモの支払い"},
-          {"【セン】", "点数の呼び名"},
-          {"［満貫］", "満貫以上の段階"},
+          {text::Text("picture.about.3.3"), text::Text("picture.about.3.4")},
+          {text::Text("picture.about.3.5"), text::Text("picture.about.3.6")},
+          {text::Text("picture.about.3.7"), text::Text("picture.about.3.8")},
+          {text::Text("picture.about.3.9"), text::Text("picture.about.3.10")},
+          {text::Text("picture.about.3.11"), text::Text("picture.about.3.12")},
       }},
-      Paragraph{"１行目の(　)つきの点数は、その翻と符では\n"
-                "できないアガリ方の点数です。２翻20符なら\n"
-                "子：(1,300)/1,500 のように書きます。"},
-      Paragraph{"25符の欄の［七対子のみ］は、25符になる\n"
-                "のが七対子だけという意味です。"},
+      Paragraph{text::Text("picture.about.3.13")},
+      Paragraph{text::Text("picture.about.3.14")},
   }));
 
   // about/4: rules assumed, data and ads.
   out.push_back(About(4, {
-      Heading{"ご利用にあたって"},
+      Heading{text::Text("picture.about.4.1")},
       Table{Rows{
-          {"ルール", "このアプリの計算"},
-          {"切り上げ満貫", "なし"},
-          {"13翻以上", "数え役満"},
-          {"連風牌の雀頭", "４符"},
-          {"喰いタン", "あり"},
-          {"赤ドラ（赤い５）", "１枚につき１翻"},
-          {"立直", "問題文にあるときだけ"},
-          {"一発・裏ドラ・本場", "問題では数えない"},
+          {text::Text("picture.about.4.2"), text::Text("picture.about.4.3")},
+          {text::Text("picture.about.4.4"), text::Text("picture.about.4.5")},
+          {text::Text("picture.about.4.6"), text::Text("picture.about.4.7")},
+          {text::Text("picture.about.4.8"), text::Text("picture.about.4.9")},
+          {text::Text("picture.about.4.10"), text::Text("picture.about.4.11")},
+          {text::Text("picture.about.4.12"), text::Text("picture.about.4.13")},
+          {text::Text("picture.about.4.14"), text::Text("picture.about.4.15")},
+          {text::Text("picture.about.4.16"), text::Text("picture.about.4.17")},
       }},
-      Paragraph{"役満の複合は足し合わせます。国士十三面・\n"
-                "四暗刻単騎・純正九蓮・大四喜は役満１つ。"},
-      Paragraph{"学習の記録や個人情報は保存せず、閉じると\n"
-                "最初の状態に戻ります。画面上部とクイズの\n"
-                "合間に広告が出ます。"},
+      Paragraph{text::Text("picture.about.4.18")},
+      Paragraph{text::Text("picture.about.4.19")},
   }));
 
   return out;

@@ -22,7 +22,7 @@ inline constexpr int kFuWidth = 1000, kFuHeight = 600;
 /// The 60 lesson pictures, "lesson/0" to "lesson/59"; picture k belongs to lesson page k.
 std::vector<Picture> LessonPictures();
 /// The 41 test pictures, "test/0" to "test/40"; picture v poses question v.
-std::vector<Picture> TestPictures();
+std::vector<Picture> SkillTestPictures();
 /// The 5 about pictures, "about/0" to "about/4".
 std::vector<Picture> AboutPictures();
 /// The 30 quiz hand pictures, "quiz/0" to "quiz/29".

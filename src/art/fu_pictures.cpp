@@ -6,6 +6,8 @@
 #include "art/quiz_hands.h"
 #include "mahjong/score.h"
 #include "text/numbers.h"
+#include "text/mahjong_names.h"
+#include "text/table.h"
 
 // Each fu picture explains the fu of its quiz hand as the scoring engine counted it:
 // one line per item with the tiles that earn it, one line for the parts that earn
@@ -54,11 +56,11 @@ std::vector<FuLine> CountLines(const mahjong::Score& score) {
       sequences = sequences || b.type == mahjong::BlockType::Sequence;
       pair = pair || b.type == mahjong::BlockType::Pair;
     }
-    if (sequences) noSet = "順子";
-    if (pair && group(FuGroup::Pair).empty()) noPair = "雀頭";
+    if (sequences) noSet = text::Text("picture.fu.no_fu.sequence");
+    if (pair && group(FuGroup::Pair).empty()) noPair = text::Text("picture.fu.no_fu.pair");
     if (group(FuGroup::Wait).empty()) {
-      if (reading.wait == mahjong::Wait::Ryanmen) noWait = "両面待ち";
-      if (reading.wait == mahjong::Wait::Shanpon) noWait = "シャンポン待ち";
+      if (reading.wait == mahjong::Wait::Ryanmen) noWait = text::Text("picture.fu.no_fu.ryanmen");
+      if (reading.wait == mahjong::Wait::Shanpon) noWait = text::Text("picture.fu.no_fu.shanpon");
     }
   }
 
@@ -71,11 +73,11 @@ std::vector<FuLine> CountLines(const mahjong::Score& score) {
   auto add = [&](FuGroup g, bool withTiles) {
     if (!group(g).empty()) flush();
     for (const mahjong::FuItem* item : group(g)) {
-      lines.push_back(FuLine{std::string(item->reason), withTiles ? ItemTiles(score, *item) : "", item->fu});
+      lines.push_back(FuLine{std::string(text::FuReason(item->kind)), withTiles ? ItemTiles(score, *item) : "", item->fu});
     }
   };
   auto nothing = [&](const std::string& part) {
-    if (!part.empty()) none += (none.empty() ? "" : "・") + part;
+    if (!part.empty()) none += (none.empty() ? std::string() : text::Text("picture.fu.no_fu.separator")) + part;
   };
   add(FuGroup::SevenPairs, false);
   add(FuGroup::Base, false);
@@ -92,25 +94,27 @@ std::vector<FuLine> CountLines(const mahjong::Score& score) {
 
 /// A short note on the rule that decides this count, or "".
 std::string CountNote(const mahjong::Hand& hand, const mahjong::Score& score) {
-  if (score.reading.shape == mahjong::Shape::SevenPairs) return "七対子は25符固定（切り上げない）";
-  if (hand.tsumo && HasYaku(score, mahjong::YakuId::Pinfu)) return "平和のツモはツモ符をつけず20符固定";
+  if (score.reading.shape == mahjong::Shape::SevenPairs) return text::Text("picture.fu.note.chiitoitsu");
+  if (hand.tsumo && HasYaku(score, mahjong::YakuId::Pinfu)) return text::Text("picture.fu.note.pinfu_tsumo");
   // Base points are written without 点, as the score answers write them.
-  if (score.limit == mahjong::Limit::Mangan) return "基本点が2,000を超えて満貫";
-  if (score.openPinfu) return "喰い平和形：鳴いて20符のままの手は30符";
-  if (!hand.tsumo && score.reading.wait == mahjong::Wait::Shanpon) return "ロンで完成した刻子は明刻として数える";
+  if (score.limit == mahjong::Limit::Mangan) return text::Text("picture.fu.note.mangan");
+  if (score.openPinfu) return text::Text("picture.fu.note.open_pinfu");
+  if (!hand.tsumo && score.reading.wait == mahjong::Wait::Shanpon) return text::Text("picture.fu.note.shanpon_ron");
   return "";
 }
 
 /// A hand paid by its limit: the limit, why the fu does not matter, and the ladder.
 std::vector<Block> LimitBlocks(const mahjong::Score& score) {
   if (score.limit == mahjong::Limit::Yakuman) {
-    const std::string name = score.yaku.empty() ? "この手" : std::string(score.yaku.front().name);
-    return {Heading{name + "は役満"}, FuBreakdown{{}, 0, 0, "役満なので符計算は不要"},
-            Callout{"役満の基本点は8,000。\n満貫（2,000）の４倍です。", Callout::Tone::Info}};
+    const std::string name =
+        score.yaku.empty() ? text::Text("picture.fu.this_hand") : std::string(text::YakuName(score.yaku.front()));
+    return {Heading{text::Format("picture.fu.yakuman.heading", {{"name", name}})},
+            FuBreakdown{{}, 0, 0, text::Text("picture.fu.yakuman.no_fu")},
+            Callout{text::Text("picture.fu.yakuman.base"), Callout::Tone::Info}};
   }
-  return {Heading{text::HanText(score.han) + "は" + mahjong::LimitName(score.limit)},
-          FuBreakdown{{}, 0, 0, "５翻以上は満貫以上なので符計算は不要"},
-          Callout{"満貫５翻・跳満６～７翻・倍満８～10翻・\n三倍満11～12翻・数え役満13翻以上。", Callout::Tone::Info}};
+  return {Heading{text::Format("picture.fu.limit.heading", {{"han", text::HanText(score.han)}, {"limit", text::LimitName(score.limit)}})},
+          FuBreakdown{{}, 0, 0, text::Text("picture.fu.limit.no_fu")},
+          Callout{text::Text("picture.fu.limit.ladder"), Callout::Tone::Info}};
 }
 
 }  // namespace

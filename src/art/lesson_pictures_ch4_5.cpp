@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "art/catalog.h"
+#include "text/table.h"
 
 // Lesson pictures of chapter 4 (how fu are counted, pages 24 to 45) and chapter 5
 // (base points and payments, pages 46 to 59). Digits below ten are written full-width
@@ -44,477 +45,413 @@ std::vector<Picture> LessonPicturesChapters4To5() {
 
   // 24 概要(1/2): fu is the sum of four elements.
   out.push_back(Lesson(24, {
-      Heading{"符は４つの要素の合計"},
-      Paragraph{"符は、アガリの形やアガリ方から求める\n"
-                "数です。４翻以下のアガリでは、符と翻数\n"
-                "から点数を計算します（第５章）。"},
-      Table{{{"要素", "つく符"},
-             {"①　副底", "20符"},
-             {"②　アガリ方", "10符・２符・０符"},
-             {"③　メンツ・雀頭", "１組ごとに０～32符"},
-             {"④　待ちの形", "２符・０符"}}},
-      Paragraph{"七対子だけは①～④を数えず25符です。\n"
-                "それぞれの符は、この章で順に説明します。"},
-      Point("①～④を足した合計が符になります。"),
+      Heading{text::Text("picture.lesson.24.1")},
+      Paragraph{text::Text("picture.lesson.24.2")},
+      Table{{{text::Text("picture.lesson.24.3"), text::Text("picture.lesson.24.4")},
+             {text::Text("picture.lesson.24.5"), text::Text("picture.lesson.24.6")},
+             {text::Text("picture.lesson.24.7"), text::Text("picture.lesson.24.8")},
+             {text::Text("picture.lesson.24.9"), text::Text("picture.lesson.24.10")},
+             {text::Text("picture.lesson.24.11"), text::Text("picture.lesson.24.12")}}},
+      Paragraph{text::Text("picture.lesson.24.13")},
+      Point(text::Text("picture.lesson.24.14")),
   }));
 
   // 25 概要(2/2): the sum is rounded up to tens.
   out.push_back(Lesson(25, {
-      Heading{"合計は10符単位に切り上げ"},
-      Paragraph{"①～④の合計の一の位を切り上げて、\n"
-                "10符単位にした値が基本符です。\n"
-                "点数はこの基本符で計算します。"},
-      Wait("234678m45688p35s", "4s", "タンヤオ。35索の間の４索でロン（嵌張待ち）"),
-      FuBreakdown{{{"副底", "", 20}, {"門前加符", "", 10}, {"嵌張待ち", "345s", 2}},
-                  32, 40, "門前ロンの10符"},
-      Point("一の位が０でなければ10符単位に切り上げ\n（七対子の25符だけは切り上げない）。"),
+      Heading{text::Text("picture.lesson.25.1")},
+      Paragraph{text::Text("picture.lesson.25.2")},
+      Wait("234678m45688p35s", "4s", text::Text("picture.lesson.25.3")),
+      FuBreakdown{{{text::Text("picture.lesson.25.4"), "", 20}, {text::Text("picture.lesson.25.5"), "", 10}, {text::Text("picture.lesson.25.6"), "345s", 2}},
+                  32, 40, text::Text("picture.lesson.25.7")},
+      Point(text::Text("picture.lesson.25.8")),
   }));
 
   // 26 4-1: the four elements.
   out.push_back(Lesson(26, {
-      Heading{"符を生む４つの要素"},
-      Paragraph{"基本符は、次の４つの要素の符を\n"
-                "足して求めます。"},
-      Table{{{"要素", "符がつくもの", "符"},
-             {"①　副底", "七対子以外", "20符"},
-             {"②　アガリ方", "門前ロン・ツモ", "10符・２符"},
-             {"③　メンツ・雀頭", "刻子・槓子・雀頭", "２～32符"},
-             {"④　待ちの形", "嵌張・辺張・単騎", "２符"}}},
-      Paragraph{"順子、両面待ち・シャンポン待ち、\n"
-                "役牌でない雀頭には符がつきません。"},
-      Point("①の副底は20符（七対子を除く）。\n②～④は形により０符のこともあります。"),
+      Heading{text::Text("picture.lesson.26.1")},
+      Paragraph{text::Text("picture.lesson.26.2")},
+      Table{{{text::Text("picture.lesson.26.3"), text::Text("picture.lesson.26.4"), text::Text("picture.lesson.26.5")},
+             {text::Text("picture.lesson.26.6"), text::Text("picture.lesson.26.7"), text::Text("picture.lesson.26.8")},
+             {text::Text("picture.lesson.26.9"), text::Text("picture.lesson.26.10"), text::Text("picture.lesson.26.11")},
+             {text::Text("picture.lesson.26.12"), text::Text("picture.lesson.26.13"), text::Text("picture.lesson.26.14")},
+             {text::Text("picture.lesson.26.15"), text::Text("picture.lesson.26.16"), text::Text("picture.lesson.26.17")}}},
+      Paragraph{text::Text("picture.lesson.26.18")},
+      Point(text::Text("picture.lesson.26.19")),
   }));
 
   // 27 4-2: 副底.
   out.push_back(Lesson(27, {
-      Heading{"符計算は副底の20符から"},
-      Paragraph{"副底（フーテイ）は、七対子を除く\n"
-                "すべてのアガリにつく20符です。\n"
-                "符計算は、いつも副底の20符から\n"
-                "スタートします。"},
-      Wait("123456m34566p78s", "9s", "この手も、まず副底の20符から数える"),
-      Point("副底の20符を出発点に、\nほかの符を足していきます。"),
-      Info("七対子だけは例外で、いつも25符\n（4-7で説明します）。"),
+      Heading{text::Text("picture.lesson.27.1")},
+      Paragraph{text::Text("picture.lesson.27.2")},
+      Wait("123456m34566p78s", "9s", text::Text("picture.lesson.27.3")),
+      Point(text::Text("picture.lesson.27.4")),
+      Info(text::Text("picture.lesson.27.5")),
   }));
 
   // 28 4-3(1/2): closed ron 10, tsumo 2.
   out.push_back(Lesson(28, {
-      Heading{"門前ロン10符・ツモ２符"},
-      Paragraph{"アガリ方によって符が加わります。\n"
-                "門前（ほかの人の牌を鳴いていない状態）で\n"
-                "ロンしたときは門前加符の10符、\n"
-                "ツモしたときはツモ符の２符です。"},
-      Table{{{"アガリ方", "符"},
-             {"門前でロン", "10符（門前加符）"},
-             {"ツモ", "２符（ツモ符）"},
-             {"鳴いた手でロン", "０符"}}},
-      Info("手の中の４枚でするカン（暗槓）は\n鳴きに入らず、門前のままです。"),
+      Heading{text::Text("picture.lesson.28.1")},
+      Paragraph{text::Text("picture.lesson.28.2")},
+      Table{{{text::Text("picture.lesson.28.3"), text::Text("picture.lesson.28.4")},
+             {text::Text("picture.lesson.28.5"), text::Text("picture.lesson.28.6")},
+             {text::Text("picture.lesson.28.7"), text::Text("picture.lesson.28.8")},
+             {text::Text("picture.lesson.28.9"), text::Text("picture.lesson.28.10")}}},
+      Info(text::Text("picture.lesson.28.11")),
   }));
 
   // 29 4-3(2/2): no tsumo fu for pinfu, nothing for an open ron.
   out.push_back(Lesson(29, {
-      Heading{"平和ツモにはツモ符なし"},
-      Paragraph{"平和（ピンフ）の手をツモでアガったときは、\n"
-                "ツモ符の２符をつけずに20符で計算します。"},
-      Wait("234567m34599p67s", "5s", "平和ツモ：５索をツモ"),
-      FuBreakdown{{{"副底", "", 20}}, 20, 20, "ツモ符はつけない"},
-      Warning("鳴いた手のロンにはアガリ方の符はつかない。\n鳴いた手でもツモなら２符がつく。"),
+      Heading{text::Text("picture.lesson.29.1")},
+      Paragraph{text::Text("picture.lesson.29.2")},
+      Wait("234567m34599p67s", "5s", text::Text("picture.lesson.29.3")),
+      FuBreakdown{{{text::Text("picture.lesson.29.4"), "", 20}}, 20, 20, text::Text("picture.lesson.29.5")},
+      Warning(text::Text("picture.lesson.29.6")),
   }));
 
   // 30 4-4(1/4): the wait earns 0 or 2 fu.
   out.push_back(Lesson(30, {
-      Heading{"待ちの形で０符か２符"},
-      Paragraph{"アガリ牌がどんな形を完成させたか\n"
-                "（待ちの形）で、０符か２符がつきます。"},
-      Table{{{"待ちの形", "形と完成させる牌", "符"},
-             {"両面（リャンメン）", "23の１・４など", "０符"},
-             {"双碰（シャンポン）", "対子２組", "０符"},
-             {"嵌張（カンチャン）", "13の２など", "２符"},
-             {"辺張（ペンチャン）", "12の３・89の７", "２符"},
-             {"単騎（タンキ）", "１枚で雀頭", "２符"}}},
-      Point("端の牌で完成しても、12・89の形は辺張。\n符はアガリ牌で完成した形で決まります。"),
+      Heading{text::Text("picture.lesson.30.1")},
+      Paragraph{text::Text("picture.lesson.30.2")},
+      Table{{{text::Text("picture.lesson.30.3"), text::Text("picture.lesson.30.4"), text::Text("picture.lesson.30.5")},
+             {text::Text("picture.lesson.30.6"), text::Text("picture.lesson.30.7"), text::Text("picture.lesson.30.8")},
+             {text::Text("picture.lesson.30.9"), text::Text("picture.lesson.30.10"), text::Text("picture.lesson.30.11")},
+             {text::Text("picture.lesson.30.12"), text::Text("picture.lesson.30.13"), text::Text("picture.lesson.30.14")},
+             {text::Text("picture.lesson.30.15"), text::Text("picture.lesson.30.16"), text::Text("picture.lesson.30.17")},
+             {text::Text("picture.lesson.30.18"), text::Text("picture.lesson.30.19"), text::Text("picture.lesson.30.20")}}},
+      Point(text::Text("picture.lesson.30.21")),
   }));
 
   // 31 4-4(2/4): two-sided and double-pair waits.
   out.push_back(Lesson(31, {
-      Heading{"両面待ち・シャンポン待ちは０符"},
-      Wait("45m", "3m", "両面待ち：３萬か６萬で完成（０符）"),
-      Wait("55p88s", "8s", "シャンポン待ち：５筒か８索で完成（０符）"),
-      Paragraph{"両面待ちは、並んだ２枚の両側のどちらかで\n"
-                "順子が完成する形です。シャンポン待ちは、\n"
-                "２組の対子のどちらかが刻子になる形です。\n"
-                "どちらも待ちの符はつきません。"},
-      Info("シャンポン待ちで完成した刻子には、\nメンツの符がつきます（4-5で説明）。"),
+      Heading{text::Text("picture.lesson.31.1")},
+      Wait("45m", "3m", text::Text("picture.lesson.31.2")),
+      Wait("55p88s", "8s", text::Text("picture.lesson.31.3")),
+      Paragraph{text::Text("picture.lesson.31.4")},
+      Info(text::Text("picture.lesson.31.5")),
   }));
 
   // 32 4-4(3/4): closed and edge waits.
   out.push_back(Lesson(32, {
-      Heading{"嵌張待ち・辺張待ちは２符"},
-      Wait("46p", "5p", "嵌張待ち：５筒だけで完成（２符）"),
-      Wait("12m", "3m", "辺張待ち：３萬だけで完成（２符）"),
-      Wait("89s", "7s", "辺張待ち：７索だけで完成（２符）"),
-      Paragraph{"嵌張は順子の真ん中が、辺張は12の３か\n"
-                "89の７が入って順子が完成する形です。"},
-      Point("嵌張・辺張で完成したら２符です。"),
+      Heading{text::Text("picture.lesson.32.1")},
+      Wait("46p", "5p", text::Text("picture.lesson.32.2")),
+      Wait("12m", "3m", text::Text("picture.lesson.32.3")),
+      Wait("89s", "7s", text::Text("picture.lesson.32.4")),
+      Paragraph{text::Text("picture.lesson.32.5")},
+      Point(text::Text("picture.lesson.32.6")),
   }));
 
   // 33 4-4(4/4): pair wait, and a shape read two ways.
   out.push_back(Lesson(33, {
-      Heading{"単騎待ちは２符"},
-      Wait("9p", "9p", "単騎待ち：９筒で雀頭が完成（２符）"),
-      Wait("2345m", "5m", "延べ単騎：２萬でも５萬でも雀頭が完成（２符）"),
-      Paragraph{"待つ牌が２種類でも、アガリ牌で雀頭が\n"
-                "完成したら単騎待ちで２符です。"},
-      Wait("4566m", "6m", "両面（０符）とも単騎（２符）とも取れる"),
-      Point("６萬で456萬の完成なら両面、66萬の\n雀頭なら単騎。点数の高い方を取る。"),
+      Heading{text::Text("picture.lesson.33.1")},
+      Wait("9p", "9p", text::Text("picture.lesson.33.2")),
+      Wait("2345m", "5m", text::Text("picture.lesson.33.3")),
+      Paragraph{text::Text("picture.lesson.33.4")},
+      Wait("4566m", "6m", text::Text("picture.lesson.33.5")),
+      Point(text::Text("picture.lesson.33.6")),
   }));
 
   // 34 4-5(1/4): runs earn nothing; triplets and quads do.
   out.push_back(Lesson(34, {
-      Heading{"順子は０符、刻子と槓子に符"},
-      Paragraph{"順子には符がつきません。刻子・槓子には\n"
-                "牌の種類と鳴いたかどうかで符がつきます。"},
-      Shape("345m", "順子：符はつかない（０符）"),
-      Table{{{"用語", "意味"},
-             {"中張牌", "２～８の数牌"},
-             {"幺九牌", "１・９の数牌と字牌"},
-             {"明刻・明槓", "鳴いてそろえたもの"},
-             {"暗刻・暗槓", "手の中でそろえたもの"}}},
-      Point("幺九牌は中張牌の２倍、\n暗刻・暗槓は明刻・明槓の２倍の符です。"),
+      Heading{text::Text("picture.lesson.34.1")},
+      Paragraph{text::Text("picture.lesson.34.2")},
+      Shape("345m", text::Text("picture.lesson.34.3")),
+      Table{{{text::Text("picture.lesson.34.4"), text::Text("picture.lesson.34.5")},
+             {text::Text("picture.lesson.34.6"), text::Text("picture.lesson.34.7")},
+             {text::Text("picture.lesson.34.8"), text::Text("picture.lesson.34.9")},
+             {text::Text("picture.lesson.34.10"), text::Text("picture.lesson.34.11")},
+             {text::Text("picture.lesson.34.12"), text::Text("picture.lesson.34.13")}}},
+      Point(text::Text("picture.lesson.34.14")),
   }));
 
   // 35 4-5(2/4): triplets 2/4/4/8; a triplet finished on a discard is open.
   out.push_back(Lesson(35, {
-      Heading{"刻子の符は２・４・８符"},
-      Table{{{"刻子", "中張牌", "幺九牌"},
-             {"明刻（ポン）", "２符", "４符"},
-             {"暗刻", "４符", "８符"}}},
+      Heading{text::Text("picture.lesson.35.1")},
+      Table{{{text::Text("picture.lesson.35.2"), text::Text("picture.lesson.35.3"), text::Text("picture.lesson.35.4")},
+             {text::Text("picture.lesson.35.5"), text::Text("picture.lesson.35.6"), text::Text("picture.lesson.35.7")},
+             {text::Text("picture.lesson.35.8"), text::Text("picture.lesson.35.9"), text::Text("picture.lesson.35.10")}}},
       Called("999s", {Meld{MeldKind::Pon, "555p", 1}}, "",
-             "９索の暗刻は８符、５筒の明刻は２符"),
-      Wait("55p88s", "8s", "８索でロン：８索の刻子は明刻で２符"),
-      Warning("ロンで完成した刻子は明刻扱い\n（ツモで完成したときは暗刻）。"),
+             text::Text("picture.lesson.35.11")),
+      Wait("55p88s", "8s", text::Text("picture.lesson.35.12")),
+      Warning(text::Text("picture.lesson.35.13")),
   }));
 
   // 36 4-5(3/4): quads are four times the triplet.
   out.push_back(Lesson(36, {
-      Heading{"槓子の符は刻子の４倍"},
-      Table{{{"槓子", "中張牌", "幺九牌"},
-             {"明槓", "８符", "16符"},
-             {"暗槓", "16符", "32符"}}},
-      Paragraph{"明槓には同じ牌の明刻の、暗槓には\n"
-                "同じ牌の暗刻の４倍の符がつきます。\n"
-                "ポンした刻子に１枚加える加槓は、\n"
-                "明槓として数えます。"},
+      Heading{text::Text("picture.lesson.36.1")},
+      Table{{{text::Text("picture.lesson.36.2"), text::Text("picture.lesson.36.3"), text::Text("picture.lesson.36.4")},
+             {text::Text("picture.lesson.36.5"), text::Text("picture.lesson.36.6"), text::Text("picture.lesson.36.7")},
+             {text::Text("picture.lesson.36.8"), text::Text("picture.lesson.36.9"), text::Text("picture.lesson.36.10")}}},
+      Paragraph{text::Text("picture.lesson.36.11")},
       Called("", {Meld{MeldKind::OpenKan, "5555m", 1}, Meld{MeldKind::ClosedKan, "1111z", 0}}, "",
-             "５萬の明槓は８符、東の暗槓は32符"),
-      Called("", {Meld{MeldKind::AddedKan, "7777s", 2}}, "", "７索の加槓：明槓として８符"),
+             text::Text("picture.lesson.36.12")),
+      Called("", {Meld{MeldKind::AddedKan, "7777s", 2}}, "", text::Text("picture.lesson.36.13")),
   }));
 
   // 37 4-5(4/4): the pair.
   out.push_back(Lesson(37, {
-      Heading{"役牌の雀頭は２符"},
-      Paragraph{"雀頭が役牌（三元牌・自風・場風）の\n"
-                "ときだけ符がつきます。それ以外の\n"
-                "雀頭は０符です。"},
-      Table{{{"雀頭", "符"},
-             {"三元牌（白・發・中）", "２符"},
-             {"自風または場風", "２符"},
-             {"連風牌（自風＝場風）", "４符※"},
-             {"それ以外の牌", "０符"}}},
-      Shape("11z", "東場の親の東：連風牌（ダブ東）で４符"),
-      Info("※このアプリは４符。２符のルールもある。"),
+      Heading{text::Text("picture.lesson.37.1")},
+      Paragraph{text::Text("picture.lesson.37.2")},
+      Table{{{text::Text("picture.lesson.37.3"), text::Text("picture.lesson.37.4")},
+             {text::Text("picture.lesson.37.5"), text::Text("picture.lesson.37.6")},
+             {text::Text("picture.lesson.37.7"), text::Text("picture.lesson.37.8")},
+             {text::Text("picture.lesson.37.9"), text::Text("picture.lesson.37.10")},
+             {text::Text("picture.lesson.37.11"), text::Text("picture.lesson.37.12")}}},
+      Shape("11z", text::Text("picture.lesson.37.13")),
+      Info(text::Text("picture.lesson.37.14")),
   }));
 
   // 38 4-6: rounding up to tens.
   out.push_back(Lesson(38, {
-      Heading{"一の位を切り上げて10符単位"},
-      Paragraph{"足し合わせた符は、一の位を切り上げて\n"
-                "10符単位にします。一の位が０なら\n"
-                "そのままです。"},
-      Table{{{"合計", "基本符"}, {"22符", "30符"}, {"32符", "40符"}}},
-      Called("234678m77p45s", {Meld{MeldKind::Pon, "555p", 1}}, "6s", "タンヤオ。６索でロン（鳴いた手）"),
-      FuBreakdown{{{"副底", "", 20}, {"明刻（中張牌）", "555p", 2}}, 22, 30, "門前加符なし"},
+      Heading{text::Text("picture.lesson.38.1")},
+      Paragraph{text::Text("picture.lesson.38.2")},
+      Table{{{text::Text("picture.lesson.38.3"), text::Text("picture.lesson.38.4")}, {text::Text("picture.lesson.38.5"), text::Text("picture.lesson.38.6")}, {text::Text("picture.lesson.38.7"), text::Text("picture.lesson.38.8")}}},
+      Called("234678m77p45s", {Meld{MeldKind::Pon, "555p", 1}}, "6s", text::Text("picture.lesson.38.9")),
+      FuBreakdown{{{text::Text("picture.lesson.38.10"), "", 20}, {text::Text("picture.lesson.38.11"), "555p", 2}}, 22, 30, text::Text("picture.lesson.38.12")},
   }));
 
   // 39 4-7(1/3): seven pairs.
   out.push_back(Lesson(39, {
-      Heading{"七対子は25符固定"},
-      Paragraph{"七対子（チートイツ）は、副底などを\n"
-                "数えず、いつも25符で計算します。\n"
-                "ツモでもロンでも、役牌の対子が\n"
-                "あっても25符のままです。"},
-      Wait("1199m3355p77s116z", "6z", "七対子：役牌の対子があっても25符"),
-      FuBreakdown{{{"七対子", "", 25}}, 25, 25, "副底・アガリ方・待ちの符は数えない"},
-      Warning("七対子の25符は切り上げない\n（30符にはしない）。"),
+      Heading{text::Text("picture.lesson.39.1")},
+      Paragraph{text::Text("picture.lesson.39.2")},
+      Wait("1199m3355p77s116z", "6z", text::Text("picture.lesson.39.3")),
+      FuBreakdown{{{text::Text("picture.lesson.39.4"), "", 25}}, 25, 25, text::Text("picture.lesson.39.5")},
+      Warning(text::Text("picture.lesson.39.6")),
   }));
 
   // 40 4-7(2/3): pinfu tsumo.
   out.push_back(Lesson(40, {
-      Heading{"平和ツモは20符固定"},
-      Paragraph{"平和は、門前で順子だけの手を両面待ちで\n"
-                "アガる役です（雀頭は役牌以外）。"},
-      Table{{{"平和のアガリ", "符"},
-             {"ロン", "30符（20＋10）"},
-             {"ツモ", "20符（ツモ符なし）"}}},
-      Wait("123m456789p2355s", "4s", "平和ツモ：４索をツモ"),
-      FuBreakdown{{{"副底", "", 20}}, 20, 20, "平和ツモはツモ符をつけない"},
-      Info("20符のアガリは平和ツモだけです。"),
+      Heading{text::Text("picture.lesson.40.1")},
+      Paragraph{text::Text("picture.lesson.40.2")},
+      Table{{{text::Text("picture.lesson.40.3"), text::Text("picture.lesson.40.4")},
+             {text::Text("picture.lesson.40.5"), text::Text("picture.lesson.40.6")},
+             {text::Text("picture.lesson.40.7"), text::Text("picture.lesson.40.8")}}},
+      Wait("123m456789p2355s", "4s", text::Text("picture.lesson.40.9")),
+      FuBreakdown{{{text::Text("picture.lesson.40.10"), "", 20}}, 20, 20, text::Text("picture.lesson.40.11")},
+      Info(text::Text("picture.lesson.40.12")),
   }));
 
   // 41 4-7(3/3): an open hand with no fu.
   out.push_back(Lesson(41, {
-      Heading{"喰い平和形のロンは30符"},
-      Paragraph{"鳴いて平和と同じ形になった手を\n"
-                "「喰い平和形」といいます。\n"
-                "ロンしても符は副底の20符だけなので、\n"
-                "特別に30符として数えます。"},
-      Called("67m567p34588s", {Meld{MeldKind::Chi, "234m", 0}}, "5m", "タンヤオ。５萬でロン（喰い平和形）"),
-      FuBreakdown{{{"副底", "", 20}}, 20, 30, "喰い平和形は30符"},
-      Info("鳴いた手のツモは20＋２＝22符で、\n切り上げてやはり30符です。"),
+      Heading{text::Text("picture.lesson.41.1")},
+      Paragraph{text::Text("picture.lesson.41.2")},
+      Called("67m567p34588s", {Meld{MeldKind::Chi, "234m", 0}}, "5m", text::Text("picture.lesson.41.3")),
+      FuBreakdown{{{text::Text("picture.lesson.41.4"), "", 20}}, 20, 30, text::Text("picture.lesson.41.5")},
+      Info(text::Text("picture.lesson.41.6")),
   }));
 
   // 42 まとめ(1/4): the base, the way of winning and the wait.
   out.push_back(Lesson(42, {
-      Heading{"基本符の求め方"},
-      Paragraph{"各項目の符を足し、10符単位に切り上げます。"},
-      Table{{{"項目", "符"},
-             {"副底", "20符"},
-             {"門前でロン", "10符"},
-             {"ツモ", "２符"},
-             {"メンツ・雀頭", "次のページ"},
-             {"嵌張・辺張・単騎待ち", "２符"},
-             {"両面・シャンポン待ち", "０符"}}},
-      Warning("平和ツモはツモ符をつけず20符です。"),
-      Point("取り方が２通りなら点数の高い方を取ります。"),
+      Heading{text::Text("picture.lesson.42.1")},
+      Paragraph{text::Text("picture.lesson.42.2")},
+      Table{{{text::Text("picture.lesson.42.3"), text::Text("picture.lesson.42.4")},
+             {text::Text("picture.lesson.42.5"), text::Text("picture.lesson.42.6")},
+             {text::Text("picture.lesson.42.7"), text::Text("picture.lesson.42.8")},
+             {text::Text("picture.lesson.42.9"), text::Text("picture.lesson.42.10")},
+             {text::Text("picture.lesson.42.11"), text::Text("picture.lesson.42.12")},
+             {text::Text("picture.lesson.42.13"), text::Text("picture.lesson.42.14")},
+             {text::Text("picture.lesson.42.15"), text::Text("picture.lesson.42.16")}}},
+      Warning(text::Text("picture.lesson.42.17")),
+      Point(text::Text("picture.lesson.42.18")),
   }));
 
   // 43 まとめ(2/4): melds and the pair.
   out.push_back(Lesson(43, {
-      Heading{"メンツと雀頭の符"},
-      Table{{{"メンツ", "中張牌", "幺九牌"},
-             {"順子", "０符", "０符"},
-             {"明刻", "２符", "４符"},
-             {"暗刻", "４符", "８符"},
-             {"明槓", "８符", "16符"},
-             {"暗槓", "16符", "32符"}}},
-      Table{{{"雀頭", "符"}, {"役牌", "２符"}, {"連風牌", "４符"}, {"それ以外", "０符"}}},
-      Warning("ロンで完成した刻子は明刻扱いです。"),
+      Heading{text::Text("picture.lesson.43.1")},
+      Table{{{text::Text("picture.lesson.43.2"), text::Text("picture.lesson.43.3"), text::Text("picture.lesson.43.4")},
+             {text::Text("picture.lesson.43.5"), text::Text("picture.lesson.43.6"), text::Text("picture.lesson.43.7")},
+             {text::Text("picture.lesson.43.8"), text::Text("picture.lesson.43.9"), text::Text("picture.lesson.43.10")},
+             {text::Text("picture.lesson.43.11"), text::Text("picture.lesson.43.12"), text::Text("picture.lesson.43.13")},
+             {text::Text("picture.lesson.43.14"), text::Text("picture.lesson.43.15"), text::Text("picture.lesson.43.16")},
+             {text::Text("picture.lesson.43.17"), text::Text("picture.lesson.43.18"), text::Text("picture.lesson.43.19")}}},
+      Table{{{text::Text("picture.lesson.43.20"), text::Text("picture.lesson.43.21")}, {text::Text("picture.lesson.43.22"), text::Text("picture.lesson.43.23")}, {text::Text("picture.lesson.43.24"), text::Text("picture.lesson.43.25")}, {text::Text("picture.lesson.43.26"), text::Text("picture.lesson.43.27")}}},
+      Warning(text::Text("picture.lesson.43.28")),
   }));
 
   // 44 まとめ(3/4): rounding and the exceptions.
   out.push_back(Lesson(44, {
-      Heading{"切り上げと例外"},
-      Paragraph{"合計は一の位を切り上げて10符単位に\n"
-                "します（22符→30符、32符→40符）。"},
-      Table{{{"例外", "基本符"},
-             {"七対子", "25符（切り上げなし）"},
-             {"平和ツモ", "20符"},
-             {"喰い平和形のロン", "30符"}}},
-      Point("七対子の25符だけは切り上げません。"),
-      Paragraph{"基本符が決まったら、次は翻数と\n"
-                "合わせて基本点を計算します。"},
+      Heading{text::Text("picture.lesson.44.1")},
+      Paragraph{text::Text("picture.lesson.44.2")},
+      Table{{{text::Text("picture.lesson.44.3"), text::Text("picture.lesson.44.4")},
+             {text::Text("picture.lesson.44.5"), text::Text("picture.lesson.44.6")},
+             {text::Text("picture.lesson.44.7"), text::Text("picture.lesson.44.8")},
+             {text::Text("picture.lesson.44.9"), text::Text("picture.lesson.44.10")}}},
+      Point(text::Text("picture.lesson.44.11")),
+      Paragraph{text::Text("picture.lesson.44.12")},
   }));
 
   // 45 まとめ(4/4): a worked example with every kind of fu.
   out.push_back(Lesson(45, {
-      Heading{"計算例：50符になる手"},
-      Wait("234m46p678s55z777z", "5p", "中（役牌）。嵌張待ちの５筒でロン"),
-      FuBreakdown{{{"副底", "", 20},
-                   {"門前加符", "", 10},
-                   {"暗刻（幺九牌）", "777z", 8},
-                   {"役牌の雀頭", "55z", 2},
-                   {"嵌張待ち", "456p", 2}},
-                  42, 50, "中は幺九牌なので、暗刻は８符"},
-      Paragraph{"副底・アガリ方・メンツ・雀頭・待ちの\n"
-                "順に一つずつ数えて足していきます。"},
+      Heading{text::Text("picture.lesson.45.1")},
+      Wait("234m46p678s55z777z", "5p", text::Text("picture.lesson.45.2")),
+      FuBreakdown{{{text::Text("picture.lesson.45.3"), "", 20},
+                   {text::Text("picture.lesson.45.4"), "", 10},
+                   {text::Text("picture.lesson.45.5"), "777z", 8},
+                   {text::Text("picture.lesson.45.6"), "55z", 2},
+                   {text::Text("picture.lesson.45.7"), "456p", 2}},
+                  42, 50, text::Text("picture.lesson.45.8")},
+      Paragraph{text::Text("picture.lesson.45.9")},
   }));
 
   // ---- Chapter 5: base points and payments ----------------------------------------
 
   // 46 概要(1/2): base points from fu and han.
   out.push_back(Lesson(46, {
-      Heading{"符と翻から基本点を求める"},
-      Paragraph{"満貫に届かないアガリは、\n"
-                "符と翻数から「基本点」を計算します。"},
-      Point("基本点＝符×２の（翻数＋２）乗。"),
-      Table{{{"翻・符", "基本点"}, {"１翻30符", "240"}, {"２翻40符", "640"}, {"４翻30符", "1,920"}}},
-      Paragraph{"①　満貫以上になるかを確認する\n"
-                "②　符と翻数から基本点を求める\n"
-                "③　基本点を得点に直して受け渡す"},
+      Heading{text::Text("picture.lesson.46.1")},
+      Paragraph{text::Text("picture.lesson.46.2")},
+      Point(text::Text("picture.lesson.46.3")),
+      Table{{{text::Text("picture.lesson.46.4"), text::Text("picture.lesson.46.5")}, {text::Text("picture.lesson.46.6"), "240"}, {text::Text("picture.lesson.46.7"), "640"}, {text::Text("picture.lesson.46.8"), "1,920"}}},
+      Paragraph{text::Text("picture.lesson.46.9")},
   }));
 
   // 47 概要(2/2): from base points to payments.
   out.push_back(Lesson(47, {
-      Heading{"基本点に倍率を掛けて受け渡す"},
-      Paragraph{"得点は、基本点に倍率を掛けて求めます。\n"
-                "倍率は親か子か、ロンかツモかで決まり、\n"
-                "100点単位に切り上げます。"},
-      Table{{{"アガリ", "ロン", "ツモ"}, {"子", "×４", "親×２・子×１"}, {"親", "×６", "子×２ずつ"}}},
-      Paragraph{"例：１翻30符（基本点240）の子のロン\n"
-                "240×４＝960→1,000点"},
-      Point("ロンは放銃者が全額を払い、\nツモは３人で分けて払います。"),
+      Heading{text::Text("picture.lesson.47.1")},
+      Paragraph{text::Text("picture.lesson.47.2")},
+      Table{{{text::Text("picture.lesson.47.3"), text::Text("picture.lesson.47.4"), text::Text("picture.lesson.47.5")}, {text::Text("picture.lesson.47.6"), text::Text("picture.lesson.47.7"), text::Text("picture.lesson.47.8")}, {text::Text("picture.lesson.47.9"), text::Text("picture.lesson.47.10"), text::Text("picture.lesson.47.11")}}},
+      Paragraph{text::Text("picture.lesson.47.12")},
+      Point(text::Text("picture.lesson.47.13")),
   }));
 
   // 48 5-1: check for a limit hand first.
   out.push_back(Lesson(48, {
-      Heading{"まず満貫以上かを確かめる"},
-      Paragraph{"基本点が2,000を超えると満貫です。\n"
-                "５翻以上や４翻40符以上などは、\n"
-                "計算しなくても満貫とわかります。"},
-      Table{{{"翻数", "満貫になる符"},
-             {"５翻以上", "符に関係なく満貫以上"},
-             {"４翻", "40符以上"},
-             {"３翻", "70符以上"}}},
-      Info("基本点1,920の４翻30符と３翻60符は\n満貫ではありません。これを満貫とする\n「切り上げ満貫」はルールの選択で、\nこのアプリでは採用していません。"),
+      Heading{text::Text("picture.lesson.48.1")},
+      Paragraph{text::Text("picture.lesson.48.2")},
+      Table{{{text::Text("picture.lesson.48.3"), text::Text("picture.lesson.48.4")},
+             {text::Text("picture.lesson.48.5"), text::Text("picture.lesson.48.6")},
+             {text::Text("picture.lesson.48.7"), text::Text("picture.lesson.48.8")},
+             {text::Text("picture.lesson.48.9"), text::Text("picture.lesson.48.10")}}},
+      Info(text::Text("picture.lesson.48.11")),
   }));
 
   // 49 5-2(1/2): the formula.
   out.push_back(Lesson(49, {
-      Heading{"基本点＝符×２の（翻数＋２）乗"},
-      Paragraph{"符に２を（翻数＋２）回掛けたものが基本点。\n"
-                "１翻なら２を３回掛けて×８になります。"},
-      Info("＋２は「場ゾロ」と呼ばれ、どの手にも\n２翻分が加わると考えます。"),
-      Table{{{"翻数", "掛ける数"}, {"１翻", "×８"}, {"２翻", "×16"}, {"３翻", "×32"}, {"４翻", "×64"}}},
-      Point("翻が１つ増えるごとに基本点は２倍。\n１翻30符の基本点は30×８＝240です。"),
+      Heading{text::Text("picture.lesson.49.1")},
+      Paragraph{text::Text("picture.lesson.49.2")},
+      Info(text::Text("picture.lesson.49.3")),
+      Table{{{text::Text("picture.lesson.49.4"), text::Text("picture.lesson.49.5")}, {text::Text("picture.lesson.49.6"), text::Text("picture.lesson.49.7")}, {text::Text("picture.lesson.49.8"), text::Text("picture.lesson.49.9")}, {text::Text("picture.lesson.49.10"), text::Text("picture.lesson.49.11")}, {text::Text("picture.lesson.49.12"), text::Text("picture.lesson.49.13")}}},
+      Point(text::Text("picture.lesson.49.14")),
   }));
 
   // 50 5-2(2/2): examples and the 2,000 cap.
   out.push_back(Lesson(50, {
-      Heading{"４翻以下は2,000で頭打ち"},
-      Table{{{"翻・符", "計算", "基本点"},
-             {"１翻30符", "30×８", "240"},
-             {"２翻40符", "40×16", "640"},
-             {"４翻30符", "30×64", "1,920"},
-             {"４翻40符", "40×64", "2,560→2,000"},
-             {"３翻70符", "70×32", "2,240→2,000"}}},
-      Paragraph{"計算した基本点が2,000を超えるときは、\n"
-                "2,000（満貫）で頭打ちになります。"},
-      Point("頭打ちは４翻以下の計算だけ。跳満以上は\n段階ごとの基本点（3,000以上）で決まります。"),
+      Heading{text::Text("picture.lesson.50.1")},
+      Table{{{text::Text("picture.lesson.50.2"), text::Text("picture.lesson.50.3"), text::Text("picture.lesson.50.4")},
+             {text::Text("picture.lesson.50.5"), text::Text("picture.lesson.50.6"), "240"},
+             {text::Text("picture.lesson.50.7"), text::Text("picture.lesson.50.8"), "640"},
+             {text::Text("picture.lesson.50.9"), text::Text("picture.lesson.50.10"), "1,920"},
+             {text::Text("picture.lesson.50.11"), text::Text("picture.lesson.50.12"), text::Text("picture.lesson.50.13")},
+             {text::Text("picture.lesson.50.14"), text::Text("picture.lesson.50.15"), text::Text("picture.lesson.50.16")}}},
+      Paragraph{text::Text("picture.lesson.50.17")},
+      Point(text::Text("picture.lesson.50.18")),
   }));
 
   // 51 5-3(1/2): non-dealer ron.
   out.push_back(Lesson(51, {
-      Heading{"子のロンは基本点×４"},
-      Paragraph{"子がロンでアガったときは、放銃者が\n"
-                "基本点の４倍を払います。100点未満は\n"
-                "切り上げます。"},
-      Wait("345m234567p6799s", "8s", "子が平和のみでロン：１翻30符"),
-      Table{{{"翻・符", "基本点", "×４", "子のロン"},
-             {"１翻30符", "240", "960", "1,000"},
-             {"２翻40符", "640", "2,560", "2,600"},
-             {"３翻30符", "960", "3,840", "3,900"}}},
-      Point("100点未満は切り上げます（960→1,000）。"),
+      Heading{text::Text("picture.lesson.51.1")},
+      Paragraph{text::Text("picture.lesson.51.2")},
+      Wait("345m234567p6799s", "8s", text::Text("picture.lesson.51.3")),
+      Table{{{text::Text("picture.lesson.51.4"), text::Text("picture.lesson.51.5"), text::Text("picture.lesson.51.6"), text::Text("picture.lesson.51.7")},
+             {text::Text("picture.lesson.51.8"), "240", "960", "1,000"},
+             {text::Text("picture.lesson.51.9"), "640", "2,560", "2,600"},
+             {text::Text("picture.lesson.51.10"), "960", "3,840", "3,900"}}},
+      Point(text::Text("picture.lesson.51.11")),
   }));
 
   // 52 5-3(2/2): non-dealer tsumo.
   out.push_back(Lesson(52, {
-      Heading{"子のツモは親×２・子×１"},
-      Paragraph{"子がツモでアガったときは、\n"
-                "親が基本点の２倍、ほかの子２人が\n"
-                "基本点の１倍をそれぞれ払います。\n"
-                "支払いごとに100点未満を切り上げます。"},
-      Table{{{"翻・符", "子が払う", "親が払う", "合計"},
-             {"１翻30符", "300", "500", "1,100"},
-             {"２翻40符", "700", "1,300", "2,700"},
-             {"３翻30符", "1,000", "2,000", "4,000"}}},
-      Info("申告は「子・親」の順です（300・500）。"),
-      Warning("支払いごとに切り上げるので、\nロンより合計が多くなることがあります。"),
+      Heading{text::Text("picture.lesson.52.1")},
+      Paragraph{text::Text("picture.lesson.52.2")},
+      Table{{{text::Text("picture.lesson.52.3"), text::Text("picture.lesson.52.4"), text::Text("picture.lesson.52.5"), text::Text("picture.lesson.52.6")},
+             {text::Text("picture.lesson.52.7"), "300", "500", "1,100"},
+             {text::Text("picture.lesson.52.8"), "700", "1,300", "2,700"},
+             {text::Text("picture.lesson.52.9"), "1,000", "2,000", "4,000"}}},
+      Info(text::Text("picture.lesson.52.10")),
+      Warning(text::Text("picture.lesson.52.11")),
   }));
 
   // 53 5-4(1/2): dealer ron.
   out.push_back(Lesson(53, {
-      Heading{"親のロンは基本点×６"},
-      Paragraph{"親がロンでアガったときは、放銃者が\n"
-                "基本点の６倍を払います。子と同じく\n"
-                "100点未満は切り上げます。"},
-      Wait("123m345678p5688s", "7s", "親が平和のみでロン：１翻30符"),
-      Table{{{"翻・符", "基本点", "×６", "親のロン"},
-             {"１翻30符", "240", "1,440", "1,500"},
-             {"２翻40符", "640", "3,840", "3,900"},
-             {"３翻30符", "960", "5,760", "5,800"}}},
-      Point("親の得点は子のおよそ1.5倍です。"),
+      Heading{text::Text("picture.lesson.53.1")},
+      Paragraph{text::Text("picture.lesson.53.2")},
+      Wait("123m345678p5688s", "7s", text::Text("picture.lesson.53.3")),
+      Table{{{text::Text("picture.lesson.53.4"), text::Text("picture.lesson.53.5"), text::Text("picture.lesson.53.6"), text::Text("picture.lesson.53.7")},
+             {text::Text("picture.lesson.53.8"), "240", "1,440", "1,500"},
+             {text::Text("picture.lesson.53.9"), "640", "3,840", "3,900"},
+             {text::Text("picture.lesson.53.10"), "960", "5,760", "5,800"}}},
+      Point(text::Text("picture.lesson.53.11")),
   }));
 
   // 54 5-4(2/2): dealer tsumo.
   out.push_back(Lesson(54, {
-      Heading{"親のツモは子３人が×２ずつ"},
-      Paragraph{"親がツモでアガったときは、子の３人が\n"
-                "それぞれ基本点の２倍を払います。\n"
-                "申告は「500オール」のように言います。"},
-      Table{{{"翻・符", "１人が払う", "合計"},
-             {"１翻30符", "500", "1,500"},
-             {"２翻40符", "1,300", "3,900"},
-             {"３翻30符", "2,000", "6,000"}}},
-      Point("親のツモは子の全員が同じ額を払います。"),
+      Heading{text::Text("picture.lesson.54.1")},
+      Paragraph{text::Text("picture.lesson.54.2")},
+      Table{{{text::Text("picture.lesson.54.3"), text::Text("picture.lesson.54.4"), text::Text("picture.lesson.54.5")},
+             {text::Text("picture.lesson.54.6"), "500", "1,500"},
+             {text::Text("picture.lesson.54.7"), "1,300", "3,900"},
+             {text::Text("picture.lesson.54.8"), "2,000", "6,000"}}},
+      Point(text::Text("picture.lesson.54.9")),
   }));
 
   // 55 5-5(1/3): 30 fu on a discard.
   out.push_back(Lesson(55, {
-      Heading{"30符の得点と呼び名"},
-      Paragraph{"よく出る30符の得点は、呼び名と\n"
-                "一緒に覚えておくと便利です。"},
-      Table{{{"30符", "子のロン", "親のロン"},
-             {"１翻", "1,000 セン", "1,500 イチゴ"},
-             {"２翻", "2,000 ニセン", "2,900 ニック"},
-             {"３翻", "3,900 ザンク", "5,800 ゴッパー"},
-             {"４翻", "7,700 ナナナナ", "11,600 ピンピンロク"}}},
-      Info("7,700は「チッチ」とも呼びます。\n呼び名は俗称で、正式な申告では\n数字をそのまま言います。"),
-      Warning("４翻30符は満貫ではありません。"),
+      Heading{text::Text("picture.lesson.55.1")},
+      Paragraph{text::Text("picture.lesson.55.2")},
+      Table{{{text::Text("picture.lesson.55.3"), text::Text("picture.lesson.55.4"), text::Text("picture.lesson.55.5")},
+             {text::Text("picture.lesson.55.6"), text::Text("picture.lesson.55.7"), text::Text("picture.lesson.55.8")},
+             {text::Text("picture.lesson.55.9"), text::Text("picture.lesson.55.10"), text::Text("picture.lesson.55.11")},
+             {text::Text("picture.lesson.55.12"), text::Text("picture.lesson.55.13"), text::Text("picture.lesson.55.14")},
+             {text::Text("picture.lesson.55.15"), text::Text("picture.lesson.55.16"), text::Text("picture.lesson.55.17")}}},
+      Info(text::Text("picture.lesson.55.18")),
+      Warning(text::Text("picture.lesson.55.19")),
   }));
 
   // 56 5-5(2/3): 40 fu on a discard.
   out.push_back(Lesson(56, {
-      Heading{"40符の得点と呼び名"},
-      Table{{{"40符", "子のロン", "親のロン"},
-             {"１翻", "1,300 イチサン", "2,000 ニセン"},
-             {"２翻", "2,600 ニーロク", "3,900 ザンク"},
-             {"３翻", "5,200 ゴーニー", "7,700 ナナナナ"},
-             {"４翻", "8,000 満貫", "12,000 満貫"}}},
-      Paragraph{"４翻40符は基本点が2,560となり、\n"
-                "2,000を超えるので満貫です。"},
-      Point("親の１翻40符＝子の２翻30符＝2,000。\n親の２翻40符＝子の３翻30符＝3,900。"),
+      Heading{text::Text("picture.lesson.56.1")},
+      Table{{{text::Text("picture.lesson.56.2"), text::Text("picture.lesson.56.3"), text::Text("picture.lesson.56.4")},
+             {text::Text("picture.lesson.56.5"), text::Text("picture.lesson.56.6"), text::Text("picture.lesson.56.7")},
+             {text::Text("picture.lesson.56.8"), text::Text("picture.lesson.56.9"), text::Text("picture.lesson.56.10")},
+             {text::Text("picture.lesson.56.11"), text::Text("picture.lesson.56.12"), text::Text("picture.lesson.56.13")},
+             {text::Text("picture.lesson.56.14"), text::Text("picture.lesson.56.15"), text::Text("picture.lesson.56.16")}}},
+      Paragraph{text::Text("picture.lesson.56.17")},
+      Point(text::Text("picture.lesson.56.18")),
   }));
 
   // 57 5-5(3/3): 30 and 40 fu by self-draw.
   out.push_back(Lesson(57, {
-      Heading{"30符・40符のツモの得点"},
-      Table{{{"翻・符", "子のツモ", "親のツモ"},
-             {"１翻30符", "300・500", "500オール"},
-             {"２翻30符", "500・1,000", "1,000オール"},
-             {"３翻30符", "1,000・2,000", "2,000オール"},
-             {"４翻30符", "2,000・3,900", "3,900オール"},
-             {"１翻40符", "400・700", "700オール"},
-             {"２翻40符", "700・1,300", "1,300オール"},
-             {"３翻40符", "1,300・2,600", "2,600オール"}}},
-      Paragraph{"子のツモは「子・親」の順に言い、\n"
-                "親のツモは１人分に「オール」をつけます。"},
-      Info("４翻40符は満貫：子のツモは\n2,000・4,000、親は4,000オールです。"),
+      Heading{text::Text("picture.lesson.57.1")},
+      Table{{{text::Text("picture.lesson.57.2"), text::Text("picture.lesson.57.3"), text::Text("picture.lesson.57.4")},
+             {text::Text("picture.lesson.57.5"), text::Text("picture.lesson.57.6"), text::Text("picture.lesson.57.7")},
+             {text::Text("picture.lesson.57.8"), text::Text("picture.lesson.57.9"), text::Text("picture.lesson.57.10")},
+             {text::Text("picture.lesson.57.11"), text::Text("picture.lesson.57.12"), text::Text("picture.lesson.57.13")},
+             {text::Text("picture.lesson.57.14"), text::Text("picture.lesson.57.15"), text::Text("picture.lesson.57.16")},
+             {text::Text("picture.lesson.57.17"), text::Text("picture.lesson.57.18"), text::Text("picture.lesson.57.19")},
+             {text::Text("picture.lesson.57.20"), text::Text("picture.lesson.57.21"), text::Text("picture.lesson.57.22")},
+             {text::Text("picture.lesson.57.23"), text::Text("picture.lesson.57.24"), text::Text("picture.lesson.57.25")}}},
+      Paragraph{text::Text("picture.lesson.57.26")},
+      Info(text::Text("picture.lesson.57.27")),
   }));
 
   // 58 まとめ(1/2): the formulas.
   out.push_back(Lesson(58, {
-      Heading{"基本点と受け渡しの公式"},
-      Paragraph{"①　満貫以上かを確認する\n"
-                "②　基本点＝符×２の（翻数＋２）乗\n"
-                "　　（＋２は場ゾロ。2,000を超えたら満貫）\n"
-                "③　倍率を掛け、100点単位に切り上げ"},
-      Table{{{"１翻", "２翻", "３翻", "４翻"}, {"×８", "×16", "×32", "×64"}}},
-      Table{{{"アガリ", "ロン", "ツモ"}, {"子", "基本点×４", "親×２・子×１"}, {"親", "基本点×６", "子×２ずつ"}}},
-      Point("ツモは支払いごとに100点単位へ切り上げます。"),
+      Heading{text::Text("picture.lesson.58.1")},
+      Paragraph{text::Text("picture.lesson.58.2")},
+      Table{{{text::Text("picture.lesson.58.3"), text::Text("picture.lesson.58.4"), text::Text("picture.lesson.58.5"), text::Text("picture.lesson.58.6")}, {text::Text("picture.lesson.58.7"), text::Text("picture.lesson.58.8"), text::Text("picture.lesson.58.9"), text::Text("picture.lesson.58.10")}}},
+      Table{{{text::Text("picture.lesson.58.11"), text::Text("picture.lesson.58.12"), text::Text("picture.lesson.58.13")}, {text::Text("picture.lesson.58.14"), text::Text("picture.lesson.58.15"), text::Text("picture.lesson.58.16")}, {text::Text("picture.lesson.58.17"), text::Text("picture.lesson.58.18"), text::Text("picture.lesson.58.19")}}},
+      Point(text::Text("picture.lesson.58.20")),
   }));
 
   // 59 まとめ(2/2): a worked example from the hand to the score.
   out.push_back(Lesson(59, {
-      Heading{"計算例：符から得点まで"},
-      Wait("234234m66888p46s", "5s", "子がタンヤオ・一盃口（２翻）でロン"),
-      FuBreakdown{{{"副底", "", 20},
-                   {"門前加符", "", 10},
-                   {"暗刻（中張牌）", "888p", 4},
-                   {"嵌張待ち", "456s", 2}},
-                  36, 40, "８筒は手の中の暗刻"},
-      Paragraph{"基本点　　40×16＝640\n"
-                "子のロン　640×４＝2,560→2,600点"},
-      Point("２翻40符の子のロンは2,600（ニーロク）です。"),
+      Heading{text::Text("picture.lesson.59.1")},
+      Wait("234234m66888p46s", "5s", text::Text("picture.lesson.59.2")),
+      FuBreakdown{{{text::Text("picture.lesson.59.3"), "", 20},
+                   {text::Text("picture.lesson.59.4"), "", 10},
+                   {text::Text("picture.lesson.59.5"), "888p", 4},
+                   {text::Text("picture.lesson.59.6"), "456s", 2}},
+                  36, 40, text::Text("picture.lesson.59.7")},
+      Paragraph{text::Text("picture.lesson.59.8")},
+      Point(text::Text("picture.lesson.59.9")),
   }));
 
   return out;

@@ -4,6 +4,8 @@
 #include <variant>
 #include <vector>
 
+#include "text/table.h"
+
 // Pictures as data: a picture is a size and a list of blocks laid out from top to bottom.
 // The renderer draws a picture the first time it is shown; content is testable as data.
 namespace art {
@@ -62,11 +64,11 @@ struct Callout {
 
 /// The word that opens a callout of this tone, drawn and read, so that the tone is never
 /// told by its colour alone.
-constexpr const char* ToneWord(Callout::Tone tone) {
+inline std::string_view ToneWord(Callout::Tone tone) {
   switch (tone) {
-    case Callout::Tone::Info: return "補足";
-    case Callout::Tone::Point: return "ポイント";
-    case Callout::Tone::Warning: return "注意";
+    case Callout::Tone::Info: return text::Get("picture.tone.info");
+    case Callout::Tone::Point: return text::Get("picture.tone.point");
+    case Callout::Tone::Warning: return text::Get("picture.tone.warning");
   }
   return "";
 }

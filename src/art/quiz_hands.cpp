@@ -4,6 +4,9 @@
 #include <array>
 
 #include "mahjong/tile.h"
+#include "text/mahjong_names.h"
+#include "text/numbers.h"
+#include "text/table.h"
 
 namespace art {
 
@@ -31,10 +34,7 @@ mahjong::MeldType EngineType(MeldKind kind) {
   return mahjong::MeldType::Chi;
 }
 
-const char* WindName(Wind w) {
-  static constexpr std::array<const char*, 4> kNames{"東", "南", "西", "北"};
-  return kNames[static_cast<int>(w)];
-}
+std::string WindName(Wind w) { return text::KindName(mahjong::WindKind(w)); }
 
 }  // namespace
 
@@ -121,31 +121,31 @@ mahjong::Hand ToEngineHand(const QuizHand& q) {
 }
 
 std::string TileName(const mahjong::Tile& tile) {
-  static constexpr std::array<const char*, 10> kDigits{"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
-  static constexpr std::array<const char*, 3> kSuits{"萬", "筒", "索"};
-  if (mahjong::IsHonor(tile.kind)) return mahjong::KindName(tile.kind);
-  return std::string(tile.red ? "赤" : "") + kDigits[mahjong::NumberOf(tile.kind)] + kSuits[tile.kind / 9];
+  if (mahjong::IsHonor(tile.kind)) return text::KindName(tile.kind);
+  const std::string name =
+      text::Format(text::KindNameKey(tile.kind), {{"number", text::SmallNumber(mahjong::NumberOf(tile.kind))}});
+  return tile.red ? text::Format("situation.red_tile", {{"tile", name}}) : name;
 }
 
 std::string SituationText(Wind round, Wind seat, bool riichi, bool closed, bool tsumo,
                           const std::string& doraIndicators) {
-  std::string text = std::string(WindName(round)) + "場・" + WindName(seat) + "家";
-  if (seat == Wind::East) text += "（親）";
+  std::string out = text::Format("situation.winds", {{"round", WindName(round)}, {"seat", WindName(seat)}});
+  if (seat == Wind::East) out += text::Get("situation.dealer");
   if (riichi) {
-    text += "・立直（一発なし）";
+    out += text::Get("situation.riichi");
   } else if (closed) {
-    text += "・立直なし";
+    out += text::Get("situation.no_riichi");
   }
-  text += tsumo ? "・ツモ" : "・ロン";
+  out += tsumo ? text::Get("situation.tsumo") : text::Get("situation.ron");
   const std::vector<mahjong::Tile> indicators =
       doraIndicators.empty() ? std::vector<mahjong::Tile>{} : mahjong::ParseTiles(doraIndicators);
-  text += indicators.empty() ? "\nドラなし" : "\nドラ表示牌：";
+  out += indicators.empty() ? text::Get("situation.no_dora") : text::Get("situation.dora_indicators");
   for (std::size_t i = 0; i < indicators.size(); ++i) {
-    if (i > 0) text += "・";
-    text += TileName(indicators[i]);
+    if (i > 0) out += text::Get("situation.separator");
+    out += TileName(indicators[i]);
   }
-  if (riichi) text += "　裏ドラなし";
-  return text;
+  if (riichi) out += text::Get("situation.no_ura");
+  return out;
 }
 
 std::string SituationText(const QuizHand& q) {

@@ -7,6 +7,7 @@
 #include "draw/shapes.h"
 #include "draw/text.h"
 #include "scene/ui_kit.h"
+#include "text/table.h"
 
 namespace draw {
 
@@ -24,14 +25,13 @@ AdBox SafeBox(const engine::Screen& screen) {
 }
 
 // The badge that marks our own tip, the card's heading, the way to its lesson, the close.
-constexpr char kAdBadge[] = "コツ";
-constexpr char kCardHeading[] = "点数計算のコツ";
-constexpr char kClose[] = "× 閉じる";
 // The banner's tip as large as fits its line, never below the smallest text.
 constexpr double kTipSize = 40.0;
 constexpr double kTipMinSize = 36.0;
 
-TextLayout BadgeLayout(Painter& p, double unit) { return LayOutText(p, kAdBadge, TextStyle{36.0 * unit, true}); }
+TextLayout BadgeLayout(Painter& p, double unit) {
+  return LayOutText(p, text::Get("ad.badge"), TextStyle{36.0 * unit, true});
+}
 
 // The ad badge, a label in a rounded amber box, with its top-left corner at (x, y);
 // returns its width.
@@ -97,7 +97,7 @@ BannerTipLayout LayOutBannerTip(Painter& p, const engine::Screen& screen, engine
   const AdBox box = BannerBox(screen, size);
   const double unit = DesignUnit(screen);
   const double gap = 20.0 * unit;
-  const double more = LayOutText(p, "＞", TextStyle{kTipSize * unit, true}).width;
+  const double more = LayOutText(p, text::Get("ad.more"), TextStyle{kTipSize * unit, true}).width;
   BannerTipLayout out;
   out.x = box.x + gap + BadgeLayout(p, unit).width + 24.0 * unit + gap;
   out.room = std::max(0.0, box.x + box.width - gap - more - gap - out.x);
@@ -156,7 +156,7 @@ void BannerOverlay::Draw(Painter& p, const engine::Screen& screen, double) {
   const double gap = 20.0 * unit;
   const double badgeH = std::min(box.height - 16.0 * unit, 56.0 * unit);
   DrawBadge(p, box.x + gap, box.y + (box.height - badgeH) / 2.0, badgeH, unit);
-  const TextLayout more = LayOutText(p, "＞", TextStyle{kTipSize * unit, true});
+  const TextLayout more = LayOutText(p, text::Get("ad.more"), TextStyle{kTipSize * unit, true});
   const BannerTipLayout tip = LayOutBannerTip(p, screen, banner->size, house_.BannerTip().text);
   const TextLayout& layout = tip.text;
   p.SetColor({0.13, 0.20, 0.16});
@@ -205,7 +205,7 @@ void InterstitialOverlay::Draw(Painter& p, const engine::Screen& screen, double)
     p.SetColor({0.22, 0.22, 0.22});
   }
   FillPath(p);
-  const TextLayout closeText = LayOutText(p, kClose, TextStyle{44.0 * unit, true});
+  const TextLayout closeText = LayOutText(p, text::Get("ad.close"), TextStyle{44.0 * unit, true});
   const double w = closeText.width, h = closeText.height;
   p.SetColor({1.0, 1.0, 1.0});
   DrawText(p, closeText, close.x + (close.width - w) / 2.0, close.y + (close.height - h) / 2.0);
@@ -213,9 +213,10 @@ void InterstitialOverlay::Draw(Painter& p, const engine::Screen& screen, double)
   // The card: its heading, the tip, and the lesson page that teaches it.
   const scene::Tip& tip = scene::HouseAds::CardTip(ads_.shows());
   const double textWidth = std::max(0.0, card.width - 120.0 * unit);
-  const TextLayout heading = LayOutText(p, kCardHeading, TextStyle{64.0 * unit, true, Align::Center, textWidth});
+  const TextLayout heading =
+      LayOutText(p, text::Get("ad.card_heading"), TextStyle{64.0 * unit, true, Align::Center, textWidth});
   const TextLayout body = LayOutText(p, tip.text, TextStyle{80.0 * unit, true, Align::Center, textWidth});
-  const std::string lesson = std::string("くわしくはレッスン「") + std::string(scene::TipPageTitle(tip)) + "」で";
+  const std::string lesson = text::Format("ad.card_lesson", {{"title", scene::TipPageTitle(tip)}});
   const TextLayout source = LayOutText(p, lesson, TextStyle{40.0 * unit, false, Align::Center, textWidth});
   const double gap = 56.0 * unit;
   const double total = heading.height + gap + body.height + gap + source.height;

@@ -8,12 +8,11 @@
 #include "draw/shapes.h"
 #include "draw/text.h"
 #include "engine/ui.h"
+#include "text/table.h"
 
 namespace draw {
 
 namespace {
-
-constexpr char kCloseLine[] = "タップで元に戻ります";
 
 ScreenRect ScreenRectOf(const engine::Scene& scene, const engine::GameObject& object) {
   const engine::Rect r = scene.PlacementOf(object).rect;
@@ -87,7 +86,7 @@ void MagnifierOverlay::Draw(Painter& p, const engine::Screen& screen, double) {
   p.Restore();
 
   // The way back, on a dark pill at the foot of the screen.
-  const TextLayout line = LayOutText(p, kCloseLine, TextStyle{40.0 * unit, true});
+  const TextLayout line = LayOutText(p, text::Get("magnifier.close_line"), TextStyle{40.0 * unit, true});
   const double padX = 36.0 * unit, padY = 16.0 * unit;
   const double w = line.width + 2 * padX, h = line.height + 2 * padY;
   const double x = (screen.width - w) / 2.0;

@@ -8,6 +8,7 @@
 #include "draw/text.h"
 #include "draw/tiles.h"
 #include "text/numbers.h"
+#include "text/table.h"
 
 namespace draw {
 
@@ -265,9 +266,10 @@ class BlockPainter {
       StrokePath(p);
     }
     y += 14.0;
-    std::string total = "合計 " + text::FuText(b.total);
+    std::string total = text::Format("picture.fu_total", {{"fu", text::FuText(b.total)}});
     if (b.rounded != 0 && b.rounded != b.total)
-      total += "→" + text::FuText(b.rounded);  // as the course writes its arrows
+      total +=
+          text::Format("picture.fu_rounded", {{"fu", text::FuText(b.rounded)}});  // as the course writes its arrows
     const TextLayout sum = Lay(total, TextStyle{Size(kTotalSize), true, Align::Right, width_});
     if (draw_) {
       SetRgb(p, kHeadingInk);

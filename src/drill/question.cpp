@@ -8,6 +8,7 @@
 #include "drill/texts.h"
 #include "mahjong/tile.h"
 #include "mahjong/yaku.h"
+#include "text/mahjong_names.h"
 #include "text/numbers.h"
 
 namespace drill {
@@ -170,7 +171,7 @@ std::string_view SetName(FuKind k) {
 std::string ItemDetail(const Score& score, const FuItem& item) {
   std::string out;
   if (item.block >= 0 && static_cast<std::size_t>(item.block) < score.reading.blocks.size()) {
-    out += mahjong::KindName(score.reading.blocks[static_cast<std::size_t>(item.block)].kind);
+    out += text::KindName(score.reading.blocks[static_cast<std::size_t>(item.block)].kind);
     out += texts::kOf;
   }
   out += SetName(item.kind);
@@ -249,14 +250,14 @@ std::vector<Mistake> HanMistakes(const Hand& hand, const Score& score) {
       case YakuId::Akadora: add("red_five_missed", score.han - 1); break;
       default:
         add("yaku_missed", score.han - y.han,
-            std::string(y.name) + std::string(texts::kDetailSep) + text::HanText(y.han));
+            std::string(text::YakuName(y)) + std::string(texts::kDetailSep) + text::HanText(y.han));
     }
   }
   if (!hand.closed()) {
     for (const mahjong::Yaku& y : score.yaku) {
       for (const mahjong::YakuDef& def : mahjong::YakuTable()) {
         if (def.id == y.id && !def.yakuman && def.openHan > 0 && def.openHan < def.closedHan) {
-          add("open_han_not_reduced", score.han + def.closedHan - def.openHan, std::string(y.name));
+          add("open_han_not_reduced", score.han + def.closedHan - def.openHan, std::string(text::YakuName(y)));
         }
       }
     }

@@ -1,6 +1,7 @@
 #include "framework/safe_area.h"
 
 #include "engine/scene.h"
+#include "text/table.h"
 
 void SafeAreaSetter::Start() {
   rect = gameObject()->GetComponent<engine::LayoutRect>();
@@ -18,5 +19,5 @@ NewTextSetter::NewTextSetter(engine::TextLabel* textComponent) : textComponent(t
 
 void NewTextSetter::Start() {
   const engine::LocalTime now = scene()->platform().clocks->LocalNow();
-  textComponent->text = now <= limit ? "NEW！" : "";
+  textComponent->text = now <= limit ? text::Text("title.new_badge") : std::string();
 }

@@ -27,7 +27,7 @@ void ClipboardShare::Share(const std::string& text, const std::string& url, cons
     std::cerr << "tallymora: cannot copy to the clipboard: " << SDL_GetError() << "\n";
     return;
   }
-  notice_.Show(kCopiedNotice, clock_());
+  notice_.Show(CopiedNotice(), clock_());
 }
 
 struct DesktopOpener::Watch {

@@ -11,12 +11,13 @@
 #include "app_core/address.h"
 #include "draw/notice.h"
 #include "engine/platform.h"
+#include "text/table.h"
 
 // The phone's share sheet and address opener, as a desktop window stands in for them.
 namespace host {
 
 /// The text shown when a share was copied to the clipboard.
-inline constexpr char kCopiedNotice[] = "クリップボードにコピーしました";
+inline std::string CopiedNotice() { return text::Text("notice.copied"); }
 
 /// Sharing on the desktop: "text url" goes to the clipboard, and the notice says so.
 class ClipboardShare : public engine::ShareSheet {
@@ -31,9 +32,9 @@ class ClipboardShare : public engine::ShareSheet {
 };
 
 /// The notice of an address that could not be opened (it was copied instead).
-inline constexpr char kOpenFailedNotice[] = "アドレスを開けませんでした\nクリップボードにコピーしました";
+inline std::string OpenFailedNotice() { return text::Text("notice.open_failed_copied"); }
 /// The same when the clipboard would not take the address either.
-inline constexpr char kOpenFailedUncopiedNotice[] = "アドレスを開けませんでした";
+inline std::string OpenFailedUncopiedNotice() { return text::Text("notice.open_failed"); }
 
 /// Opens web addresses with the desktop's opener (xdg-open), started directly with an
 /// argument vector, never through a shell, and watches each opener until it exits: one

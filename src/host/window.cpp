@@ -574,7 +574,7 @@ class Window {
     const std::vector<std::string> failed = opener_.TakeFailures();
     if (failed.empty()) return false;
     const bool copied = SDL_SetClipboardText(failed.back().c_str()) == 0;
-    core_.ShowNotice(copied ? kOpenFailedNotice : kOpenFailedUncopiedNotice, Seconds());
+    core_.ShowNotice(copied ? OpenFailedNotice() : OpenFailedUncopiedNotice(), Seconds());
     return true;
   }
 

@@ -1,10 +1,11 @@
 #include "lessons/lesson_viewer.h"
+#include "text/table.h"
 
 namespace LessonContentScene {
 
 namespace {
-constexpr const char* kFollowingCaption = "進む　＞＞";
-constexpr const char* kTestCaption = "実力テストに挑戦　＞＞";
+constexpr std::string_view kFollowingCaption = text::Key("button.next");
+constexpr std::string_view kTestCaption = text::Key("lesson.to_test");
 }  // namespace
 
 void LessonDisplayer::Display(GameEnum::LessonContent lessonContentEnum) {
@@ -17,7 +18,8 @@ void LessonDisplayer::Display(GameEnum::LessonContent lessonContentEnum) {
     followingButtonEventTrigger->enabled = false;
     return;
   }
-  followingButtonText->text = currentLessonManager->IsLastLessonContent() ? kTestCaption : kFollowingCaption;
+  followingButtonText->text =
+      text::Text(currentLessonManager->IsLastLessonContent() ? kTestCaption : kFollowingCaption);
   followingButtonEventTrigger->enabled = true;
 }
 

@@ -8,31 +8,30 @@ struct FuNames {
   FuKind kind;
   FuGroup group;
   std::string_view key;
-  std::string_view reason;
 };
 
 // In FuKind order.
 constexpr FuNames kNames[] = {
-    {FuKind::Base, FuGroup::Base, "base", "副底"},
-    {FuKind::MenzenRon, FuGroup::WinMethod, "menzen_ron", "門前加符"},
-    {FuKind::Tsumo, FuGroup::WinMethod, "tsumo", "ツモ符"},
-    {FuKind::MinkouSimple, FuGroup::Set, "minkou_simple", "明刻（中張牌）"},
-    {FuKind::MinkouTerminal, FuGroup::Set, "minkou_terminal", "明刻（幺九牌）"},
-    {FuKind::AnkouSimple, FuGroup::Set, "ankou_simple", "暗刻（中張牌）"},
-    {FuKind::AnkouTerminal, FuGroup::Set, "ankou_terminal", "暗刻（幺九牌）"},
-    {FuKind::MinkanSimple, FuGroup::Set, "minkan_simple", "明槓（中張牌）"},
-    {FuKind::MinkanTerminal, FuGroup::Set, "minkan_terminal", "明槓（幺九牌）"},
-    {FuKind::AnkanSimple, FuGroup::Set, "ankan_simple", "暗槓（中張牌）"},
-    {FuKind::AnkanTerminal, FuGroup::Set, "ankan_terminal", "暗槓（幺九牌）"},
-    {FuKind::PairDragon, FuGroup::Pair, "pair_dragon", "役牌の雀頭"},
-    {FuKind::PairSeatWind, FuGroup::Pair, "pair_seat_wind", "役牌の雀頭"},
-    {FuKind::PairRoundWind, FuGroup::Pair, "pair_round_wind", "役牌の雀頭"},
-    {FuKind::PairDoubleWind, FuGroup::Pair, "pair_double_wind", "連風牌の雀頭"},
-    {FuKind::Kanchan, FuGroup::Wait, "kanchan", "嵌張待ち"},
-    {FuKind::Penchan, FuGroup::Wait, "penchan", "辺張待ち"},
-    {FuKind::Tanki, FuGroup::Wait, "tanki", "単騎待ち"},
-    {FuKind::OpenPinfu, FuGroup::OpenPinfu, "open_pinfu", "喰い平和形"},
-    {FuKind::Chiitoitsu, FuGroup::SevenPairs, "chiitoitsu", "七対子"},
+    {FuKind::Base, FuGroup::Base, "base"},
+    {FuKind::MenzenRon, FuGroup::WinMethod, "menzen_ron"},
+    {FuKind::Tsumo, FuGroup::WinMethod, "tsumo"},
+    {FuKind::MinkouSimple, FuGroup::Set, "minkou_simple"},
+    {FuKind::MinkouTerminal, FuGroup::Set, "minkou_terminal"},
+    {FuKind::AnkouSimple, FuGroup::Set, "ankou_simple"},
+    {FuKind::AnkouTerminal, FuGroup::Set, "ankou_terminal"},
+    {FuKind::MinkanSimple, FuGroup::Set, "minkan_simple"},
+    {FuKind::MinkanTerminal, FuGroup::Set, "minkan_terminal"},
+    {FuKind::AnkanSimple, FuGroup::Set, "ankan_simple"},
+    {FuKind::AnkanTerminal, FuGroup::Set, "ankan_terminal"},
+    {FuKind::PairDragon, FuGroup::Pair, "pair_dragon"},
+    {FuKind::PairSeatWind, FuGroup::Pair, "pair_seat_wind"},
+    {FuKind::PairRoundWind, FuGroup::Pair, "pair_round_wind"},
+    {FuKind::PairDoubleWind, FuGroup::Pair, "pair_double_wind"},
+    {FuKind::Kanchan, FuGroup::Wait, "kanchan"},
+    {FuKind::Penchan, FuGroup::Wait, "penchan"},
+    {FuKind::Tanki, FuGroup::Wait, "tanki"},
+    {FuKind::OpenPinfu, FuGroup::OpenPinfu, "open_pinfu"},
+    {FuKind::Chiitoitsu, FuGroup::SevenPairs, "chiitoitsu"},
 };
 static_assert(std::size(kNames) == kFuKindCount);
 
@@ -54,8 +53,7 @@ FuItem SetItem(const Block& b, int index) {
 
 FuGroup GroupOf(FuKind kind) { return NamesOf(kind).group; }
 std::string_view FuKey(FuKind kind) { return NamesOf(kind).key; }
-std::string_view FuReason(FuKind kind) { return NamesOf(kind).reason; }
-FuItem MakeFuItem(FuKind kind, int fu, int block) { return FuItem{kind, fu, block, FuReason(kind)}; }
+FuItem MakeFuItem(FuKind kind, int fu, int block) { return FuItem{kind, fu, block}; }
 
 FuResult CountFu(const Hand& hand, const Rules& rules, const Reading& reading, bool pinfu) {
   FuResult r;

@@ -47,8 +47,6 @@ enum class FuGroup : std::uint8_t { Base, WinMethod, Set, Pair, Wait, OpenPinfu,
 FuGroup GroupOf(FuKind kind);
 /// The stable ASCII id of a kind (`base`, `menzen_ron`, `ankou_terminal`, `kanchan`, ...).
 std::string_view FuKey(FuKind kind);
-/// The Japanese reason of a kind (`副底`, `暗刻（幺九牌）`, `嵌張待ち`).
-std::string_view FuReason(FuKind kind);
 
 /// One line of the fu count.
 struct FuItem {
@@ -59,14 +57,12 @@ struct FuItem {
   /// Index in the reading's blocks of the set, pair or completed block it is for;
   /// -1 for the items of the whole hand (base, win method, seven pairs).
   int block = -1;
-  /// The Japanese reason (FuReason(kind)), for display.
-  std::string_view reason;
 
   /// The stable ASCII id.
   std::string_view key() const { return FuKey(kind); }
 };
 
-/// An item of a kind, its reason filled in.
+/// An item of a kind.
 FuItem MakeFuItem(FuKind kind, int fu, int block = -1);
 
 /// Most items a count has: base, win method, four sets, pair, wait.

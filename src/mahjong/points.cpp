@@ -2,15 +2,15 @@
 
 namespace mahjong {
 
-const char* LimitName(Limit limit) {
+std::string_view LimitKey(Limit limit) {
   switch (limit) {
     case Limit::None: return "";
-    case Limit::Mangan: return "満貫";
-    case Limit::Haneman: return "跳満";
-    case Limit::Baiman: return "倍満";
-    case Limit::Sanbaiman: return "三倍満";
-    case Limit::KazoeYakuman: return "数え役満";
-    case Limit::Yakuman: return "役満";
+    case Limit::Mangan: return "mangan";
+    case Limit::Haneman: return "haneman";
+    case Limit::Baiman: return "baiman";
+    case Limit::Sanbaiman: return "sanbaiman";
+    case Limit::KazoeYakuman: return "kazoe_yakuman";
+    case Limit::Yakuman: return "yakuman";
   }
   return "";
 }

@@ -1,6 +1,8 @@
 // Points: base points, limits, rounding and who pays what.
 #pragma once
 
+#include <string_view>
+
 #include "mahjong/rules.h"
 
 namespace mahjong {
@@ -15,8 +17,8 @@ enum class Limit {
   Yakuman,       ///< 役満 (one or more yakuman)
 };
 
-/// Japanese name of a limit (`満貫`); empty for Limit::None.
-const char* LimitName(Limit limit);
+/// The stable ASCII id of a limit (`mangan`, `kazoe_yakuman`); empty for Limit::None.
+std::string_view LimitKey(Limit limit);
 
 /// The limit reached by han and fu of an ordinary hand (no yakuman).
 Limit LimitFor(int han, int fu, const Rules& rules);

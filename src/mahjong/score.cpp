@@ -7,10 +7,7 @@ namespace mahjong {
 
 namespace {
 
-void SetNotWinning(Score& s, NotWinning why) {
-  s.why = why;
-  s.reason = NotWinningText(why);
-}
+void SetNotWinning(Score& s, NotWinning why) { s.why = why; }
 
 }  // namespace
 
@@ -19,15 +16,6 @@ std::string_view NotWinningKey(NotWinning why) {
     case NotWinning::None: return "";
     case NotWinning::Incomplete: return "incomplete";
     case NotWinning::NoYaku: return "no_yaku";
-  }
-  return "";
-}
-
-std::string_view NotWinningText(NotWinning why) {
-  switch (why) {
-    case NotWinning::None: return "";
-    case NotWinning::Incomplete: return "アガリ形ではありません";
-    case NotWinning::NoYaku: return "役がありません";
   }
   return "";
 }

@@ -22,8 +22,6 @@ enum class NotWinning : std::uint8_t {
 
 /// The stable ASCII id (`incomplete`, `no_yaku`; empty for None).
 std::string_view NotWinningKey(NotWinning why);
-/// The Japanese text (empty for None).
-std::string_view NotWinningText(NotWinning why);
 
 /// The score of a hand: its best reading with yaku, fu and payments.
 struct Score {
@@ -31,8 +29,6 @@ struct Score {
   bool winning = false;
   /// Why it does not win; None when it wins.
   NotWinning why = NotWinning::None;
-  /// The same in Japanese, for display; empty when it wins.
-  std::string_view reason;
   /// The reading that was scored.
   Reading reading;
   /// Yaku in table order, then dora, ura-dora and red fives.

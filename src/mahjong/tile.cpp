@@ -99,11 +99,4 @@ std::string ToString(const std::vector<Tile>& tiles) {
 
 std::string KindToString(int kind) { return ToString({Tile{kind, false}}); }
 
-std::string KindName(int kind) {
-  static const char* const kHonors[] = {"東", "南", "西", "北", "白", "發", "中"};
-  static const char* const kSuits[] = {"萬", "筒", "索"};
-  if (IsHonor(kind)) return kHonors[kind - 27];
-  return std::to_string(NumberOf(kind)) + kSuits[kind / 9];
-}
-
 }  // namespace mahjong

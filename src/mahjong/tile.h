@@ -84,7 +84,5 @@ Tile ParseTile(std::string_view text);
 std::string ToString(const std::vector<Tile>& tiles);
 /// Writes one kind (`5m`, `1z`).
 std::string KindToString(int kind);
-/// The Japanese name of an honour or a suited tile (`東`, `白`, `5萬`).
-std::string KindName(int kind);
 
 }  // namespace mahjong

@@ -192,64 +192,60 @@ constexpr YakuDef kTable[] = {
     {YakuId::Chiihou, 13, 0, true, Chiihou},
 };
 
-// Keys and Japanese names, in YakuId order.
+// Keys, in YakuId order, and the key of the special form where there is one.
 struct YakuNames {
   YakuId id;
   std::string_view key;
-  std::string_view name;
-  std::string_view variantName;  // the special form's name, or empty
+  std::string_view variantKey;  // empty where the yaku has no special form
 };
 constexpr YakuNames kNames[] = {
-    {YakuId::Riichi, "riichi", "立直", ""},
-    {YakuId::DoubleRiichi, "double_riichi", "ダブル立直", ""},
-    {YakuId::Ippatsu, "ippatsu", "一発", ""},
-    {YakuId::MenzenTsumo, "menzen_tsumo", "門前清自摸和", ""},
-    {YakuId::Pinfu, "pinfu", "平和", ""},
-    {YakuId::Tanyao, "tanyao", "断幺九", ""},
-    {YakuId::Iipeikou, "iipeikou", "一盃口", ""},
-    {YakuId::Haitei, "haitei", "海底摸月", ""},
-    {YakuId::Houtei, "houtei", "河底撈魚", ""},
-    {YakuId::Rinshan, "rinshan", "嶺上開花", ""},
-    {YakuId::Chankan, "chankan", "槍槓", ""},
-    {YakuId::YakuhaiSeatWind, "yakuhai_seat_wind", "自風牌", ""},
-    {YakuId::YakuhaiRoundWind, "yakuhai_round_wind", "場風牌", ""},
-    {YakuId::YakuhaiHaku, "yakuhai_haku", "役牌　白", ""},
-    {YakuId::YakuhaiHatsu, "yakuhai_hatsu", "役牌　發", ""},
-    {YakuId::YakuhaiChun, "yakuhai_chun", "役牌　中", ""},
-    {YakuId::Chiitoitsu, "chiitoitsu", "七対子", ""},
-    {YakuId::Chanta, "chanta", "混全帯幺九", ""},
-    {YakuId::Ittsu, "ittsu", "一気通貫", ""},
-    {YakuId::SanshokuDoujun, "sanshoku_doujun", "三色同順", ""},
-    {YakuId::SanshokuDoukou, "sanshoku_doukou", "三色同刻", ""},
-    {YakuId::Sankantsu, "sankantsu", "三槓子", ""},
-    {YakuId::Toitoi, "toitoi", "対々和", ""},
-    {YakuId::Sanankou, "sanankou", "三暗刻", ""},
-    {YakuId::Shousangen, "shousangen", "小三元", ""},
-    {YakuId::Honroutou, "honroutou", "混老頭", ""},
-    {YakuId::Ryanpeikou, "ryanpeikou", "二盃口", ""},
-    {YakuId::Junchan, "junchan", "純全帯幺九", ""},
-    {YakuId::Honitsu, "honitsu", "混一色", ""},
-    {YakuId::Chinitsu, "chinitsu", "清一色", ""},
-    {YakuId::Kokushi, "kokushi", "国士無双", "国士無双十三面待ち"},
-    {YakuId::Suuankou, "suuankou", "四暗刻", "四暗刻単騎"},
-    {YakuId::Daisangen, "daisangen", "大三元", ""},
-    {YakuId::Shousuushii, "shousuushii", "小四喜", ""},
-    {YakuId::Daisuushii, "daisuushii", "大四喜", ""},
-    {YakuId::Tsuuiisou, "tsuuiisou", "字一色", ""},
-    {YakuId::Chinroutou, "chinroutou", "清老頭", ""},
-    {YakuId::Ryuuiisou, "ryuuiisou", "緑一色", ""},
-    {YakuId::Chuuren, "chuuren", "九蓮宝燈", "純正九蓮宝燈"},
-    {YakuId::Suukantsu, "suukantsu", "四槓子", ""},
-    {YakuId::Tenhou, "tenhou", "天和", ""},
-    {YakuId::Chiihou, "chiihou", "地和", ""},
-    {YakuId::Dora, "dora", "ドラ", ""},
-    {YakuId::Uradora, "uradora", "裏ドラ", ""},
-    {YakuId::Akadora, "akadora", "赤ドラ", ""},
+    {YakuId::Riichi, "riichi", ""},
+    {YakuId::DoubleRiichi, "double_riichi", ""},
+    {YakuId::Ippatsu, "ippatsu", ""},
+    {YakuId::MenzenTsumo, "menzen_tsumo", ""},
+    {YakuId::Pinfu, "pinfu", ""},
+    {YakuId::Tanyao, "tanyao", ""},
+    {YakuId::Iipeikou, "iipeikou", ""},
+    {YakuId::Haitei, "haitei", ""},
+    {YakuId::Houtei, "houtei", ""},
+    {YakuId::Rinshan, "rinshan", ""},
+    {YakuId::Chankan, "chankan", ""},
+    {YakuId::YakuhaiSeatWind, "yakuhai_seat_wind", ""},
+    {YakuId::YakuhaiRoundWind, "yakuhai_round_wind", ""},
+    {YakuId::YakuhaiHaku, "yakuhai_haku", ""},
+    {YakuId::YakuhaiHatsu, "yakuhai_hatsu", ""},
+    {YakuId::YakuhaiChun, "yakuhai_chun", ""},
+    {YakuId::Chiitoitsu, "chiitoitsu", ""},
+    {YakuId::Chanta, "chanta", ""},
+    {YakuId::Ittsu, "ittsu", ""},
+    {YakuId::SanshokuDoujun, "sanshoku_doujun", ""},
+    {YakuId::SanshokuDoukou, "sanshoku_doukou", ""},
+    {YakuId::Sankantsu, "sankantsu", ""},
+    {YakuId::Toitoi, "toitoi", ""},
+    {YakuId::Sanankou, "sanankou", ""},
+    {YakuId::Shousangen, "shousangen", ""},
+    {YakuId::Honroutou, "honroutou", ""},
+    {YakuId::Ryanpeikou, "ryanpeikou", ""},
+    {YakuId::Junchan, "junchan", ""},
+    {YakuId::Honitsu, "honitsu", ""},
+    {YakuId::Chinitsu, "chinitsu", ""},
+    {YakuId::Kokushi, "kokushi", "thirteen_wait"},
+    {YakuId::Suuankou, "suuankou", "single_wait"},
+    {YakuId::Daisangen, "daisangen", ""},
+    {YakuId::Shousuushii, "shousuushii", ""},
+    {YakuId::Daisuushii, "daisuushii", ""},
+    {YakuId::Tsuuiisou, "tsuuiisou", ""},
+    {YakuId::Chinroutou, "chinroutou", ""},
+    {YakuId::Ryuuiisou, "ryuuiisou", ""},
+    {YakuId::Chuuren, "chuuren", "nine_wait"},
+    {YakuId::Suukantsu, "suukantsu", ""},
+    {YakuId::Tenhou, "tenhou", ""},
+    {YakuId::Chiihou, "chiihou", ""},
+    {YakuId::Dora, "dora", ""},
+    {YakuId::Uradora, "uradora", ""},
+    {YakuId::Akadora, "akadora", ""},
 };
 static_assert(std::size(kNames) == kYakuIdCount);
-
-constexpr std::string_view kSeatWindNames[] = {"自風牌　東", "自風牌　南", "自風牌　西", "自風牌　北"};
-constexpr std::string_view kRoundWindNames[] = {"場風牌　東", "場風牌　南", "場風牌　西", "場風牌　北"};
 
 // A yaku the first of a pair is found with drops the second.
 struct Conflict {
@@ -299,12 +295,7 @@ std::span<const YakuDef> YakuTable() { return kTable; }
 
 std::string_view YakuKey(YakuId id) { return kNames[static_cast<int>(id)].key; }
 
-std::string_view YakuName(YakuId id, bool variant, Wind wind) {
-  if (id == YakuId::YakuhaiSeatWind) return kSeatWindNames[static_cast<int>(wind)];
-  if (id == YakuId::YakuhaiRoundWind) return kRoundWindNames[static_cast<int>(wind)];
-  const YakuNames& n = kNames[static_cast<int>(id)];
-  return variant && !n.variantName.empty() ? n.variantName : n.name;
-}
+std::string_view YakuVariantKey(YakuId id) { return kNames[static_cast<int>(id)].variantKey; }
 
 YakuList FindYaku(const YakuContext& context) {
   YakuList found;
@@ -315,10 +306,9 @@ YakuList FindYaku(const YakuContext& context) {
     if (han == 0) continue;
     const YakuHit hit = def.test(context);
     if (hit.times == 0) continue;
-    Yaku y{def.id, hit.variant, Wind::East, han * hit.times, def.yakuman ? hit.times : 0, {}};
+    Yaku y{def.id, hit.variant, Wind::East, han * hit.times, def.yakuman ? hit.times : 0};
     if (def.id == YakuId::YakuhaiSeatWind) y.wind = context.hand.seat;
     if (def.id == YakuId::YakuhaiRoundWind) y.wind = context.hand.round;
-    y.name = YakuName(y.id, y.variant, y.wind);
     anyYakuman = anyYakuman || def.yakuman;
     has[static_cast<int>(def.id)] = true;
     found.push_back(y);
@@ -348,11 +338,9 @@ FixedVector<Yaku, 3> FindDora(const Hand& hand, const HandFacts& facts) {
     return n;
   };
   FixedVector<Yaku, 3> out;
-  if (int n = count(hand.doraIndicators))
-    out.push_back(Yaku{YakuId::Dora, false, Wind::East, n, 0, YakuName(YakuId::Dora)});
-  if (int n = count(hand.uraIndicators))
-    out.push_back(Yaku{YakuId::Uradora, false, Wind::East, n, 0, YakuName(YakuId::Uradora)});
-  if (facts.red) out.push_back(Yaku{YakuId::Akadora, false, Wind::East, facts.red, 0, YakuName(YakuId::Akadora)});
+  if (int n = count(hand.doraIndicators)) out.push_back(Yaku{YakuId::Dora, false, Wind::East, n, 0});
+  if (int n = count(hand.uraIndicators)) out.push_back(Yaku{YakuId::Uradora, false, Wind::East, n, 0});
+  if (facts.red) out.push_back(Yaku{YakuId::Akadora, false, Wind::East, facts.red, 0});
   return out;
 }
 

@@ -83,16 +83,14 @@ struct Yaku {
   int han = 0;
   /// How many times yakuman it counts; 0 for ordinary yaku and dora.
   int yakuman = 0;
-  /// Japanese name as a player writes it (`立直`, `国士無双十三面待ち`, `場風牌　東`),
-  /// for display; it points into a table of the engine.
-  std::string_view name;
 
   /// The stable ASCII id.
   std::string_view key() const { return YakuKey(id); }
 };
 
-/// The Japanese name of a yaku, its special form or its wind.
-std::string_view YakuName(YakuId id, bool variant = false, Wind wind = Wind::East);
+/// The stable ASCII id of a yaku's special form (`thirteen_wait` of kokushi,
+/// `single_wait` of suuankou, `nine_wait` of chuuren); empty for the others.
+std::string_view YakuVariantKey(YakuId id);
 
 /// Facts about the whole hand that every reading shares; worked out once per hand.
 struct HandFacts {

@@ -5,6 +5,7 @@
 #include "ads_links/interstitial_ad_mob_script.h"
 #include "engine/scene.h"
 #include "framework/answer_mark.h"
+#include "text/table.h"
 
 namespace QuizContentScene {
 
@@ -28,7 +29,7 @@ void QuizDisplayer::Display(std::int32_t quizNumber, Progress quizProgress) {
   for (std::size_t i = 0; i < answerTexts.size(); ++i) {
     answerTexts[i]->text = choices == nullptr ? std::string() : (*choices)[i];
   }
-  showAnswerText->text = done ? "" : kShowAnswerCaption;
+  showAnswerText->text = done ? std::string() : text::Text("quiz.show_answer");
 }
 
 Progress QuizFacade::FirstStage(GameEnum::QuizType quizType) {

@@ -38,9 +38,6 @@ class QuizDisplayer : public engine::Component {
   std::array<engine::TextLabel*, Util::GameEnum::AnswerButtonCount> answerTexts{};
   engine::TextLabel* showAnswerText = nullptr;  ///< the show-answer caption
 
-  /// The show-answer caption while a question is open.
-  static constexpr const char* kShowAnswerCaption = "答えを見る";
-
   /// Writes quiz quizNumber at stage quizProgress: what is answered stays revealed.
   void Display(std::int32_t quizNumber, Util::GameEnum::QuizProgress quizProgress);
 };

@@ -5,6 +5,7 @@
 #include "art/catalog.h"
 #include "scene/framework_parts.h"
 #include "scene/wiring.h"
+#include "text/table.h"
 
 namespace scene {
 
@@ -34,11 +35,11 @@ void AboutParts::Build(BuildContext& context, FrameworkParts& framework) {
 
   const ButtonFeedback& fb = context.feedback;
   constexpr float kGap = reach::kTargetGap, kWidth = (kDesignWidth - 80.0f - 2 * kGap) / 3.0f, kBottom = 60.0f;
-  previous =
-      &AddButton(area, "PREVIOUS", "＜＜　前へ", Box{40, kBottom, kWidth, look::kButtonHeight}, fb, Edge::Bottom);
-  backTitle = &AddButton(area, "BACK_TITLE", "タイトルへ",
+  previous = &AddButton(area, "PREVIOUS", text::Text("button.previous"), Box{40, kBottom, kWidth, look::kButtonHeight},
+                        fb, Edge::Bottom);
+  backTitle = &AddButton(area, "BACK_TITLE", text::Text("button.to_title"),
                          Box{40 + kWidth + kGap, kBottom, kWidth, look::kButtonHeight}, fb, Edge::Bottom);
-  following = &AddButton(area, "FOLLOWING", "進む　＞＞",
+  following = &AddButton(area, "FOLLOWING", text::Text("button.next"),
                          Box{40 + 2 * (kWidth + kGap), kBottom, kWidth, look::kButtonHeight}, fb, Edge::Bottom);
 
   engine::GameObject& holder = context.systems.AddChild("AboutApp");

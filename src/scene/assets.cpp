@@ -8,7 +8,7 @@ namespace scene {
 
 Assets::Assets() {
   AddFamily("lesson", art::LessonPictures());
-  AddFamily("test", art::TestPictures());
+  AddFamily("test", art::SkillTestPictures());
   AddFamily("quiz", art::QuizPictures());
   AddFamily("fu", art::FuPictures());
   AddFamily("about", art::AboutPictures());

@@ -7,6 +7,7 @@
 #include "scene/app.h"
 #include "scene/keys.h"
 #include "scene/wiring.h"
+#include "text/table.h"
 
 namespace scene {
 
@@ -15,30 +16,35 @@ namespace {
 using Lesson = Util::GameEnum::LessonContent;
 
 // Each tip says what its page teaches, in a line short enough for the smallest banner.
-constexpr std::array<Tip, 22> kTips{{
-    {"５翻以上の手は、符を数えずに点数が決まる", Lesson::CH1_PR2_PG1},
-    {"４翻40符・３翻70符以上の手は満貫", Lesson::CH2_PR1_PG2},
-    {"６翻と７翻の手は跳満", Lesson::CH2_PR2_PG1},
-    {"役とドラで13翻以上なら数え役満", Lesson::CH2_PR4_PG1},
-    {"満貫は子8,000点・親12,000点", Lesson::CH3_PR1_PG1},
-    {"跳満は満貫の1.5倍、子のロンで12,000点", Lesson::CH3_PR2_PG1},
-    {"ロンの得点は、放銃した人が全額払う", Lesson::CH3_PR5_PG1},
-    {"符計算は副底の20符から始める", Lesson::CH4_PR2_PG1},
-    {"門前でロンすると10符が加わる", Lesson::CH4_PR3_PG1},
-    {"平和のツモにはツモ符をつけない", Lesson::CH4_PR3_PG2},
-    {"嵌張待ちと辺張待ちには２符がつく", Lesson::CH4_PR4_PG3},
-    {"単騎待ちには２符がつく", Lesson::CH4_PR4_PG4},
-    {"幺九牌の暗刻は８符、中張牌なら４符", Lesson::CH4_PR5_PG2},
-    {"明槓は明刻の、暗槓は暗刻の４倍の符", Lesson::CH4_PR5_PG3},
-    {"役牌の雀頭には２符がつく", Lesson::CH4_PR5_PG4},
-    {"符の合計は10符単位に切り上げる", Lesson::CH4_PR6_PG1},
-    {"七対子は25符で固定", Lesson::CH4_PR7_PG1},
-    {"喰い平和形のロンは30符になる", Lesson::CH4_PR7_PG3},
-    {"基本点＝符×２の（翻数＋２）乗", Lesson::CH5_PR2_PG1},
-    {"子のロンの得点は基本点の４倍", Lesson::CH5_PR3_PG1},
-    {"親のロンの得点は基本点の６倍", Lesson::CH5_PR4_PG1},
-    {"３翻30符の子のロンは3,900点", Lesson::CH5_PR5_PG1},
+// The keys of the tips' texts are named after the page.
+struct TipKey {
+  std::string_view key;
+  Lesson page;
+};
+constexpr std::array<TipKey, 22> kTipKeys{{
+    {text::Key("tip.ch1_pr2_pg1"), Lesson::CH1_PR2_PG1}, {text::Key("tip.ch2_pr1_pg2"), Lesson::CH2_PR1_PG2},
+    {text::Key("tip.ch2_pr2_pg1"), Lesson::CH2_PR2_PG1}, {text::Key("tip.ch2_pr4_pg1"), Lesson::CH2_PR4_PG1},
+    {text::Key("tip.ch3_pr1_pg1"), Lesson::CH3_PR1_PG1}, {text::Key("tip.ch3_pr2_pg1"), Lesson::CH3_PR2_PG1},
+    {text::Key("tip.ch3_pr5_pg1"), Lesson::CH3_PR5_PG1}, {text::Key("tip.ch4_pr2_pg1"), Lesson::CH4_PR2_PG1},
+    {text::Key("tip.ch4_pr3_pg1"), Lesson::CH4_PR3_PG1}, {text::Key("tip.ch4_pr3_pg2"), Lesson::CH4_PR3_PG2},
+    {text::Key("tip.ch4_pr4_pg3"), Lesson::CH4_PR4_PG3}, {text::Key("tip.ch4_pr4_pg4"), Lesson::CH4_PR4_PG4},
+    {text::Key("tip.ch4_pr5_pg2"), Lesson::CH4_PR5_PG2}, {text::Key("tip.ch4_pr5_pg3"), Lesson::CH4_PR5_PG3},
+    {text::Key("tip.ch4_pr5_pg4"), Lesson::CH4_PR5_PG4}, {text::Key("tip.ch4_pr6_pg1"), Lesson::CH4_PR6_PG1},
+    {text::Key("tip.ch4_pr7_pg1"), Lesson::CH4_PR7_PG1}, {text::Key("tip.ch4_pr7_pg3"), Lesson::CH4_PR7_PG3},
+    {text::Key("tip.ch5_pr2_pg1"), Lesson::CH5_PR2_PG1}, {text::Key("tip.ch5_pr3_pg1"), Lesson::CH5_PR3_PG1},
+    {text::Key("tip.ch5_pr4_pg1"), Lesson::CH5_PR4_PG1}, {text::Key("tip.ch5_pr5_pg1"), Lesson::CH5_PR5_PG1},
 }};
+
+// The tips in the current language; the texts point into the text table.
+const std::array<Tip, 22>& CurrentTips() {
+  static std::array<Tip, 22> tips;
+  static std::string_view language;
+  if (language != text::CurrentLanguage()) {
+    language = text::CurrentLanguage();
+    for (std::size_t i = 0; i < tips.size(); ++i) tips[i] = Tip{text::Get(kTipKeys[i].key), kTipKeys[i].page};
+  }
+  return tips;
+}
 
 // The chapter of a chapter page, by its name (CH4_PR2_PG1 is in chapter 4).
 Util::GameEnum::LessonChapter ChapterOf(Lesson page) {
@@ -51,7 +57,7 @@ Util::GameEnum::LessonChapter ChapterOf(Lesson page) {
 
 }  // namespace
 
-std::span<const Tip> Tips() { return kTips; }
+std::span<const Tip> Tips() { return CurrentTips(); }
 
 std::string_view TipPageTitle(const Tip& tip) { return LessonContentScene::LessonTitle(tip.page); }
 
@@ -72,13 +78,13 @@ const Tip& HouseAds::BannerTip() const {
       }
     }
   }
-  return kTips[k % kTips.size()];
+  return CurrentTips()[k % CurrentTips().size()];
 }
 
 const Tip& HouseAds::CardTip(int shows) {
   // Seven is prime to the number of tips, so the cards walk through all of them.
   const std::size_t n = static_cast<std::size_t>(shows < 0 ? 0 : shows);
-  return kTips[(n * 7 + 3) % kTips.size()];
+  return CurrentTips()[(n * 7 + 3) % CurrentTips().size()];
 }
 
 bool HouseAds::Open(const Tip& tip) {

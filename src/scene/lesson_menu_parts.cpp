@@ -7,6 +7,7 @@
 #include "menus/lesson_position.h"
 #include "scene/framework_parts.h"
 #include "scene/wiring.h"
+#include "text/table.h"
 
 namespace scene {
 
@@ -69,7 +70,9 @@ void LessonMenuParts::BuildChapterMenu(BuildContext& context, FrameworkParts& fr
   using Button = GameEnum::SelectChapterSceneButton;
   chapterPanel = &framework.AddPanel(context, GameEnum::Canvas::SELECT_LESSON_CHAPTER);
   engine::GameObject& area = AddSafeArea(*chapterPanel);
-  AddLabel(area, "Heading", "レッスン選択", Box{40, kHeadingY, 1000, 100}, Edge::Top, look::kHeadingSize).bold = true;
+  AddLabel(area, "Heading", text::Text("lesson_menu.heading"), Box{40, kHeadingY, 1000, 100}, Edge::Top,
+           look::kHeadingSize)
+      .bold = true;
 
   auto add = [&](Button value, const std::string& caption, float y) {
     engine::GameObject& button =
@@ -87,8 +90,8 @@ void LessonMenuParts::BuildChapterMenu(BuildContext& context, FrameworkParts& fr
   }
   // The summary-only run and back sit a little apart from the chapters.
   const float summaryY = kChapterButtonY + 5.0f * kChapterButtonStep + 30.0f;
-  add(Button::SELECT_SUMMARY_ONLY, "まとめだけ読む", summaryY);
-  add(Button::BACK_TITLE, "＜＜　タイトルへ", summaryY + kChapterButtonStep + 30.0f);
+  add(Button::SELECT_SUMMARY_ONLY, text::Text("lesson_menu.summary_only"), summaryY);
+  add(Button::BACK_TITLE, text::Text("lesson_menu.back_title"), summaryY + kChapterButtonStep + 30.0f);
 }
 
 void LessonMenuParts::BuildParagraphMenu(BuildContext& context, FrameworkParts& framework,
@@ -116,13 +119,14 @@ void LessonMenuParts::BuildParagraphMenu(BuildContext& context, FrameworkParts& 
     if (!first) break;
     const auto value = static_cast<Button>(static_cast<int>(Button::SELECT_PARAGRAPH0) + paragraph);
     const float y = kParagraphButtonY + static_cast<float>(paragraph) * kParagraphButtonStep;
-    add(value, paragraph == 0 ? std::string("概要") : ParagraphName(LessonContentScene::LessonTitle(*first)),
+    add(value,
+        paragraph == 0 ? text::Text("lesson_menu.overview") : ParagraphName(LessonContentScene::LessonTitle(*first)),
         Box{kMenuButtonX, y, kMenuButtonWidth, reach::kTarget}, Edge::Top, kParagraphCaptionSize);
   }
-  const std::pair<Button, const char*> bar[] = {{Button::BACK_SELECT_CHAPTER, "＜＜　戻る"},
-                                                {Button::START_LESSON, "最初から"},
-                                                {Button::SELECT_SUMMARY, "まとめ"},
-                                                {Button::SELECT_TEST, "実力テスト"}};
+  const std::pair<Button, std::string> bar[] = {{Button::BACK_SELECT_CHAPTER, text::Text("button.back")},
+                                                {Button::START_LESSON, text::Text("lesson_menu.start")},
+                                                {Button::SELECT_SUMMARY, text::Text("lesson_menu.summary")},
+                                                {Button::SELECT_TEST, text::Text("lesson_menu.test")}};
   for (std::size_t i = 0; i < std::size(bar); ++i) {
     const float x = 40.0f + static_cast<float>(i) * (kBarButtonWidth + reach::kTargetGap);
     add(bar[i].first, bar[i].second, Box{x, kBarBottom, kBarButtonWidth, reach::kTarget}, Edge::Bottom,

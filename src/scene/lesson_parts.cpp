@@ -5,6 +5,7 @@
 #include "art/catalog.h"
 #include "scene/framework_parts.h"
 #include "scene/wiring.h"
+#include "text/table.h"
 
 namespace scene {
 
@@ -21,10 +22,10 @@ constexpr float kRowFollowingWidth = kDesignWidth - 40.0f - kRowFollowingX;
 // Sized so that "実力テストに挑戦　＞＞" sits inside the following button.
 constexpr float kRowCaptionSize = 40.0f;
 
-constexpr const char* kPreviousCaption = "＜＜　前へ";
+constexpr std::string_view kPreviousCaption = text::Key("button.previous");
 // The button row sits this far above the bottom of the safe area.
 constexpr float kRowBottom = 60.0f;
-constexpr const char* kBackCaption = "目次へ";
+constexpr std::string_view kBackCaption = text::Key("lesson.back_menu");
 
 // Sized so that the longest page title, "5.基本点と得点の受け渡し　まとめ(1/2)", fits in
 // one line of 1000 units, and the longest question title alike.
@@ -44,20 +45,20 @@ template <class Event, class Button, class Bind>
 NavigationRow AddNavigationRow(engine::GameObject& area, const ButtonFeedback& feedback, Bind bind) {
   struct Place {
     Button value;
-    const char* caption;
+    std::string_view caption;  // its key
     float x;
     float width;
   };
   const Place places[] = {
       {Button::PREVIOUS, kPreviousCaption, kRowPreviousX, kRowSmallWidth},
       {Button::BACK_SELECT_PARAGRAPH, kBackCaption, kRowBackX, kRowSmallWidth},
-      {Button::FOLLOWING, "進む　＞＞", kRowFollowingX, kRowFollowingWidth},
+      {Button::FOLLOWING, text::Key("button.next"), kRowFollowingX, kRowFollowingWidth},
   };
   engine::GameObject* buttons[3] = {};
   for (std::size_t i = 0; i < 3; ++i) {
     const Place& place = places[i];
     engine::GameObject& button =
-        AddButton(area, std::string(Util::ToName(place.value)), place.caption,
+        AddButton(area, std::string(Util::ToName(place.value)), text::Text(place.caption),
                   Box{place.x, kRowBottom, place.width, look::kButtonHeight}, feedback, Edge::Bottom);
     Caption(button).fontSize = kRowCaptionSize;
     bind(button.AddComponent<Event>(), place.value);

@@ -4,9 +4,9 @@
 
 #include "engine/object.h"
 #include "engine/ui.h"
-#include "lesson_tests/lesson_test.h"
-#include "lesson_tests/test_coach.h"
-#include "lesson_tests/test_content.h"
+#include "lesson_tests/skill_test_coach.h"
+#include "lesson_tests/skill_test_content.h"
+#include "lesson_tests/skill_test_screen.h"
 #include "lessons/lesson_content.h"
 #include "lessons/lesson_viewer.h"
 #include "menus/lesson_position.h"

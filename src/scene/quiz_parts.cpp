@@ -6,6 +6,7 @@
 #include "art/catalog.h"
 #include "scene/framework_parts.h"
 #include "scene/wiring.h"
+#include "text/table.h"
 
 namespace scene {
 
@@ -39,14 +40,14 @@ constexpr float kQuizDesignHeight = kScoreTextBottom + 12.0f + kAnswerTop;  // 1
 // One button and note per quiz type, in the order of GameEnum::QuizType; a type added
 // without its texts stops the build rather than reading past the end.
 struct TypeTexts {
-  const char* caption;
-  const char* note;
+  std::string_view caption;  // the keys of its texts
+  std::string_view note;
 };
 constexpr auto kTypeTexts = std::to_array<TypeTexts>({
-    {"翻数・符数・点数", "翻数、符数、点数の順に三問答えます"},
-    {"翻数・符数", "翻数と符数を答えます"},
-    {"符数だけ", "符数だけを答えます"},
-    {"点数だけ", "点数だけを答えます"},
+    {text::Key("quiz_menu.fan_fu_score"), text::Key("quiz_menu.fan_fu_score.note")},
+    {text::Key("quiz_menu.fan_fu"), text::Key("quiz_menu.fan_fu.note")},
+    {text::Key("quiz_menu.fu"), text::Key("quiz_menu.fu.note")},
+    {text::Key("quiz_menu.score"), text::Key("quiz_menu.score.note")},
 });
 static_assert(kTypeTexts.size() == GameEnum::QuizTypeCount);
 // The menu's buttons are the quiz types, in the same order, and then the way back.
@@ -84,10 +85,10 @@ void QuizParts::Build(BuildContext& context, FrameworkParts& framework) {
 void QuizParts::BuildSelectPanel(BuildContext& context, FrameworkParts& framework) {
   selectPanel = &framework.AddPanel(context, GameEnum::Canvas::SELECT_QUIZ_TYPE);
   engine::GameObject& area = AddSafeArea(*selectPanel);
-  AddLabel(area, "Heading", "点数計算クイズ", Box{kMargin, kBannerBand + 30, kContentWidth, 120}, Edge::Top,
-           look::kHeadingSize)
+  AddLabel(area, "Heading", text::Text("quiz_menu.heading"), Box{kMargin, kBannerBand + 30, kContentWidth, 120},
+           Edge::Top, look::kHeadingSize)
       .bold = true;
-  AddLabel(area, "Lead", "出題の種類を選んでください", Box{kMargin, kBannerBand + 160, kContentWidth, 70}, Edge::Top)
+  AddLabel(area, "Lead", text::Text("quiz_menu.lead"), Box{kMargin, kBannerBand + 160, kContentWidth, 70}, Edge::Top)
       .color = look::kDimText;
 
   const ButtonFeedback& fb = context.feedback;
@@ -97,15 +98,15 @@ void QuizParts::BuildSelectPanel(BuildContext& context, FrameworkParts& framewor
     const auto value = static_cast<GameEnum::SelectQuizTypeButton>(i);
     const TypeTexts& texts = kTypeTexts[static_cast<std::size_t>(i)];
     const float top = kTypeTop + kTypeStep * static_cast<float>(i);
-    engine::GameObject& button =
-        AddButton(area, std::string(Util::ToName(value)), texts.caption, Box{140, top, 800, look::kButtonHeight}, fb);
-    AddLabel(area, std::string(Util::ToName(value)) + "_Note", texts.note,
+    engine::GameObject& button = AddButton(area, std::string(Util::ToName(value)), text::Text(texts.caption),
+                                           Box{140, top, 800, look::kButtonHeight}, fb);
+    AddLabel(area, std::string(Util::ToName(value)) + "_Note", text::Text(texts.note),
              Box{kMargin, top + look::kButtonHeight + 4, kContentWidth, 60}, Edge::Top, 38.0f)
         .color = look::kDimText;
     selectButtons[static_cast<std::size_t>(i)] = &button;
   }
-  selectButtons[static_cast<std::size_t>(GameEnum::SelectQuizTypeButton::BACK_TITLE)] =
-      &AddButton(area, "BACK_TITLE", "タイトルへ", Box{140, 120, 800, look::kButtonHeight}, fb, Edge::Bottom);
+  selectButtons[static_cast<std::size_t>(GameEnum::SelectQuizTypeButton::BACK_TITLE)] = &AddButton(
+      area, "BACK_TITLE", text::Text("button.to_title"), Box{140, 120, 800, look::kButtonHeight}, fb, Edge::Bottom);
 
   for (int i = 0; i < GameEnum::SelectQuizTypeButtonCount; ++i) {
     auto& event =
@@ -131,7 +132,7 @@ void QuizParts::BuildQuizPanel(BuildContext& context, FrameworkParts& framework)
   auto& frame = AddPicture(area, "FuAnswerFrame", nullptr, fuBox);
   frame.tint = engine::Color{1.0f, 1.0f, 1.0f, 0.06f};
   frame.cornerRadius = look::kCornerRadius;
-  AddLabel(*frame.gameObject(), "FuAnswerHint", "正解すると、ここに符の内訳が出ます", Box{40, 250, 920, 100}, Edge::Top,
+  AddLabel(*frame.gameObject(), "FuAnswerHint", text::Text("quiz.fu_answer_hint"), Box{40, 250, 920, 100}, Edge::Top,
            40.0f)
       .color = look::kDimText;
   quizDisplayer->fuAnswerImage =
@@ -156,7 +157,8 @@ void QuizParts::BuildQuizPanel(BuildContext& context, FrameworkParts& framework)
     quizDisplayer->answerTexts[static_cast<std::size_t>(i)] = &Caption(button);
   }
 
-  constexpr auto captions = std::to_array<const char*>({"＜＜　戻る", "答えを見る", "次の問題へ"});
+  const auto captions =
+      std::to_array<std::string>({text::Text("button.back"), text::Text("quiz.show_answer"), text::Text("quiz.next")});
   static_assert(captions.size() == GameEnum::QuizSceneButtonCount);
   constexpr float kSceneButtonWidth = (kContentWidth - 2 * reach::kTargetGap) / 3.0f;
   for (int i = 0; i < GameEnum::QuizSceneButtonCount; ++i) {

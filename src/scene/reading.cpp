@@ -4,30 +4,35 @@
 #include <array>
 
 #include "mahjong/tile.h"
+#include "text/mahjong_names.h"
+#include "text/table.h"
 
 namespace scene {
 
 namespace {
 
-constexpr std::array<const char*, 9> kNumerals{"一", "二", "三", "四", "五", "六", "七", "八", "九"};
-constexpr std::array<const char*, 3> kSuitNames{"萬", "筒", "索"};
-constexpr std::array<const char*, 7> kHonorNames{"東", "南", "西", "北", "白", "發", "中"};
+constexpr std::array<std::string_view, 9> kNumerals{
+    text::Key("reading.number.1"), text::Key("reading.number.2"), text::Key("reading.number.3"),
+    text::Key("reading.number.4"), text::Key("reading.number.5"), text::Key("reading.number.6"),
+    text::Key("reading.number.7"), text::Key("reading.number.8"), text::Key("reading.number.9")};
+constexpr std::array<std::string_view, 3> kSuitNames{text::Key("reading.suit.m"), text::Key("reading.suit.p"),
+                                                     text::Key("reading.suit.s")};
 
 std::string TileWord(const mahjong::Tile& tile) {
-  if (mahjong::IsHonor(tile.kind)) return kHonorNames[static_cast<std::size_t>(tile.kind - mahjong::kEast)];
-  std::string word = tile.red ? "赤" : "";
-  word += kNumerals[static_cast<std::size_t>(mahjong::NumberOf(tile.kind) - 1)];
-  word += kSuitNames[static_cast<std::size_t>(tile.kind / 9)];
-  return word;
+  if (mahjong::IsHonor(tile.kind)) return text::KindName(tile.kind);
+  const std::string_view number = text::Get(kNumerals[static_cast<std::size_t>(mahjong::NumberOf(tile.kind) - 1)]);
+  const std::string_view suit = text::Get(kSuitNames[static_cast<std::size_t>(tile.kind / 9)]);
+  const std::string word = text::Format("reading.suited", {{"number", number}, {"suit", suit}});
+  return tile.red ? text::Format("reading.red", {{"tile", word}}) : word;
 }
 
-const char* MeldWord(art::MeldKind kind) {
+std::string_view MeldWord(art::MeldKind kind) {
   switch (kind) {
-    case art::MeldKind::Chi: return "チー";
-    case art::MeldKind::Pon: return "ポン";
-    case art::MeldKind::OpenKan: return "明槓";
-    case art::MeldKind::AddedKan: return "加槓";
-    case art::MeldKind::ClosedKan: return "暗槓";
+    case art::MeldKind::Chi: return text::Get("reading.meld.chi");
+    case art::MeldKind::Pon: return text::Get("reading.meld.pon");
+    case art::MeldKind::OpenKan: return text::Get("reading.meld.open_kan");
+    case art::MeldKind::AddedKan: return text::Get("reading.meld.added_kan");
+    case art::MeldKind::ClosedKan: return text::Get("reading.meld.closed_kan");
   }
   return "";
 }
@@ -42,11 +47,7 @@ std::string Unbroken(std::string_view text) {
   return out;
 }
 
-std::string FuText(int fu) {
-  std::string text = std::to_string(fu);
-  text += "符";
-  return text;
-}
+std::string FuText(int fu) { return text::Format("reading.fu", {{"n", std::to_string(fu)}}); }
 
 void AddLine(std::string& out, const std::string& line) {
   if (line.empty()) return;
@@ -58,15 +59,12 @@ std::string RowText(const art::TileRow& row) {
   std::string text;
   if (!row.concealed.empty()) text = TileWords(row.concealed);
   for (const art::Meld& meld : row.melds) {
-    if (!text.empty()) text += "　";
-    text += MeldWord(meld.kind);
-    text += " ";
-    text += TileWords(meld.tiles);
+    if (!text.empty()) text += text::Get("reading.group_separator");
+    text += text::Format("reading.meld", {{"meld", MeldWord(meld.kind)}, {"tiles", TileWords(meld.tiles)}});
   }
   if (!row.winning.empty()) {
-    if (!text.empty()) text += "　";
-    text += "アガリ牌 ";
-    text += TileWords(row.winning);
+    if (!text.empty()) text += text::Get("reading.group_separator");
+    text += text::Format("reading.winning", {{"tiles", TileWords(row.winning)}});
   }
   if (!row.caption.empty()) {
     text += '\n';
@@ -81,13 +79,10 @@ std::string TableText(const art::Table& table) {
     if (table.header && r == 0) continue;
     std::string line;
     for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
-      if (!line.empty()) line += "、";
+      if (!line.empty()) line += text::Get("reading.cell_separator");
       const bool named = table.header && !table.rows.empty() && c < table.rows[0].size() && !table.rows[0][c].empty();
-      if (named) {
-        line += table.rows[0][c];
-        line += "：";
-      }
-      line += table.rows[r][c];
+      line += named ? text::Format("reading.named_cell", {{"header", table.rows[0][c]}, {"cell", table.rows[r][c]}})
+                    : table.rows[r][c];
     }
     AddLine(text, line);
   }
@@ -111,11 +106,9 @@ std::string FuBreakdownText(const art::FuBreakdown& fu) {
     AddLine(text, item);
   }
   if (!fu.lines.empty()) {
-    std::string total = "合計 ";
-    total += FuText(fu.total);
+    std::string total = text::Format("reading.fu_total", {{"fu", FuText(fu.total)}});
     if (fu.rounded != 0 && fu.rounded != fu.total) {
-      total += " → ";
-      total += FuText(fu.rounded);
+      total += text::Format("reading.fu_rounded", {{"fu", FuText(fu.rounded)}});
     }
     AddLine(text, total);
   }
@@ -129,10 +122,7 @@ struct BlockText {
   std::string operator()(const art::TileRow& b) const { return RowText(b); }
   std::string operator()(const art::Table& b) const { return TableText(b); }
   std::string operator()(const art::Callout& b) const {
-    std::string text = art::ToneWord(b.tone);
-    text += "：";
-    text += Unbroken(b.text);
-    return text;
+    return text::Format("reading.callout", {{"tone", art::ToneWord(b.tone)}, {"text", Unbroken(b.text)}});
   }
   std::string operator()(const art::FuBreakdown& b) const { return FuBreakdownText(b); }
 };
@@ -264,8 +254,8 @@ std::vector<ReadingItem> ReadScreen(const engine::Scene& scene, const Assets& as
 std::string MarkAnnouncement(const engine::Scene& scene) {
   for (const auto& root : scene.roots()) {
     if (root->GetComponent<engine::ScreenPanel>() == nullptr || !root->activeSelf()) continue;
-    if (AnyMarkShown(*root, "CorrectMark")) return "正解";
-    if (AnyMarkShown(*root, "WrongMark")) return "不正解";
+    if (AnyMarkShown(*root, "CorrectMark")) return text::Text("reading.correct");
+    if (AnyMarkShown(*root, "WrongMark")) return text::Text("reading.wrong");
   }
   return "";
 }

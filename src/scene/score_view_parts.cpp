@@ -4,6 +4,7 @@
 
 #include "scene/framework_parts.h"
 #include "scene/wiring.h"
+#include "text/table.h"
 
 namespace scene {
 
@@ -37,21 +38,25 @@ engine::TextLabel& AddScoreCard(engine::GameObject& area, const std::string& car
 void ScoreViewParts::Build(BuildContext& context, FrameworkParts& framework) {
   panel = &framework.AddPanel(context, GameEnum::Canvas::SCORE_VIEW);
   engine::GameObject& area = AddSafeArea(*panel);
-  AddLabel(area, "Heading", "点数早見表", Box{40, kBannerBand + 20, 1000, 110}, Edge::Top, look::kHeadingSize).bold =
-      true;
+  AddLabel(area, "Heading", text::Text("score_view.heading"), Box{40, kBannerBand + 20, 1000, 110}, Edge::Top,
+           look::kHeadingSize)
+      .bold = true;
 
   // Each value sits between its down and up buttons; a button at the end of its range
   // keeps its place, blank.
   const ButtonFeedback& fb = context.feedback;
   constexpr float kStepWidth = 220.0f, kHanRow = kBannerBand + 160, kFuRow = kHanRow + 180;
-  fanDown = &AddButton(area, "FAN_DOWN", "－", Box{40, kHanRow, kStepWidth, look::kButtonHeight}, fb);
+  fanDown = &AddButton(area, "FAN_DOWN", text::Text("score_view.down"),
+                       Box{40, kHanRow, kStepWidth, look::kButtonHeight}, fb);
   fanText = &AddLabel(area, "fanText", "", Box{280, kHanRow, 520, look::kButtonHeight}, Edge::Top, 72.0f);
   fanText->bold = true;
-  fanUp = &AddButton(area, "FAN_UP", "＋", Box{820, kHanRow, kStepWidth, look::kButtonHeight}, fb);
-  fuDown = &AddButton(area, "FU_DOWN", "－", Box{40, kFuRow, kStepWidth, look::kButtonHeight}, fb);
+  fanUp =
+      &AddButton(area, "FAN_UP", text::Text("score_view.up"), Box{820, kHanRow, kStepWidth, look::kButtonHeight}, fb);
+  fuDown =
+      &AddButton(area, "FU_DOWN", text::Text("score_view.down"), Box{40, kFuRow, kStepWidth, look::kButtonHeight}, fb);
   fuText = &AddLabel(area, "fuText", "", Box{280, kFuRow, 520, look::kButtonHeight}, Edge::Top, 72.0f);
   fuText->bold = true;
-  fuUp = &AddButton(area, "FU_UP", "＋", Box{820, kFuRow, kStepWidth, look::kButtonHeight}, fb);
+  fuUp = &AddButton(area, "FU_UP", text::Text("score_view.up"), Box{820, kFuRow, kStepWidth, look::kButtonHeight}, fb);
   for (engine::GameObject* step : {fanDown, fanUp, fuDown, fuUp}) Caption(*step).fontSize = 72.0f;
 
   constexpr float kCardTop = kFuRow + 200, kCardHeight = 400, kCardGap = 40;
@@ -59,7 +64,8 @@ void ScoreViewParts::Build(BuildContext& context, FrameworkParts& framework) {
   childScoreText =
       &AddScoreCard(area, "ChildCard", "childScoreText", Box{40, kCardTop + kCardHeight + kCardGap, 1000, kCardHeight});
 
-  backTitle = &AddButton(area, "BACK_TITLE", "タイトルへ", Box{140, 60, 800, look::kButtonHeight}, fb, Edge::Bottom);
+  backTitle = &AddButton(area, "BACK_TITLE", text::Text("button.to_title"), Box{140, 60, 800, look::kButtonHeight}, fb,
+                         Edge::Bottom);
 
   // The table and the start cell come before the facade, whose start step writes the
   // first cell: scene-start steps run in the order the components were added.

@@ -2,6 +2,7 @@
 
 #include "scene/framework_parts.h"
 #include "scene/wiring.h"
+#include "text/table.h"
 
 namespace scene {
 
@@ -13,7 +14,7 @@ void TitleParts::Build(BuildContext& context, FrameworkParts& framework) {
 
   auto& logo = AddLabel(area, "AppName", "Tallymora", Box{40, 300, 1000, 170}, Edge::Top, 120.0f);
   logo.bold = true;
-  AddLabel(area, "Subtitle", "麻雀の点数計算トレーナー", Box{40, 480, 1000, 80}, Edge::Top, 52.0f).color =
+  AddLabel(area, "Subtitle", text::Text("title.subtitle"), Box{40, 480, 1000, 80}, Edge::Top, 52.0f).color =
       look::kDimText;
   newText = &AddLabel(area, "NewText", "", Box{800, 212, 220, 80}, Edge::Top, 48.0f);
   newText->bold = true;
@@ -21,20 +22,23 @@ void TitleParts::Build(BuildContext& context, FrameworkParts& framework) {
   newTextSetter = &newText->gameObject()->AddComponent<NewTextSetter>(newText);
 
   const ButtonFeedback& fb = context.feedback;
-  lessonMode = &AddButton(area, "LESSON_MODE", "レッスン", Box{140, 660, 800, look::kButtonHeight}, fb);
-  quizMode = &AddButton(area, "QUIZ_MODE", "点数計算クイズ", Box{140, 850, 800, look::kButtonHeight}, fb);
-  scoreViewMode = &AddButton(area, "SCORE_VIEW_MODE", "点数早見表", Box{140, 1040, 800, look::kButtonHeight}, fb);
-  aboutAppMode = &AddButton(area, "ABOUT_APP_MODE", "このアプリについて", Box{140, 1230, 800, look::kButtonHeight}, fb);
+  lessonMode = &AddButton(area, "LESSON_MODE", text::Text("title.lesson"), Box{140, 660, 800, look::kButtonHeight}, fb);
+  quizMode = &AddButton(area, "QUIZ_MODE", text::Text("title.quiz"), Box{140, 850, 800, look::kButtonHeight}, fb);
+  scoreViewMode =
+      &AddButton(area, "SCORE_VIEW_MODE", text::Text("title.score_view"), Box{140, 1040, 800, look::kButtonHeight}, fb);
+  aboutAppMode =
+      &AddButton(area, "ABOUT_APP_MODE", text::Text("title.about"), Box{140, 1230, 800, look::kButtonHeight}, fb);
 
   // The three outside links share a row at the bottom, apart by the tap gap.
   constexpr float kLinkY = 80.0f, kLinkSmall = 270.0f;
   constexpr float kLinkWide = kDesignWidth - 2 * 40.0f - 2 * kLinkSmall - 2 * reach::kTargetGap;
   constexpr float kOtherX = 40.0f + kLinkSmall + reach::kTargetGap;
   constexpr float kPrivacyX = kOtherX + kLinkSmall + reach::kTargetGap;
-  share = &AddButton(area, "SHARE", "シェアする", Box{40, kLinkY, kLinkSmall, reach::kTarget}, fb, Edge::Bottom);
-  otherApp =
-      &AddButton(area, "OTHER_APP", "他のアプリ", Box{kOtherX, kLinkY, kLinkSmall, reach::kTarget}, fb, Edge::Bottom);
-  privacyPolicy = &AddButton(area, "PRIVACY_POLICY", "プライバシーポリシー",
+  share = &AddButton(area, "SHARE", text::Text("title.share"), Box{40, kLinkY, kLinkSmall, reach::kTarget}, fb,
+                     Edge::Bottom);
+  otherApp = &AddButton(area, "OTHER_APP", text::Text("title.other_app"),
+                        Box{kOtherX, kLinkY, kLinkSmall, reach::kTarget}, fb, Edge::Bottom);
+  privacyPolicy = &AddButton(area, "PRIVACY_POLICY", text::Text("title.privacy_policy"),
                              Box{kPrivacyX, kLinkY, kLinkWide, reach::kTarget}, fb, Edge::Bottom);
   for (engine::GameObject* link : {share, otherApp, privacyPolicy}) Caption(*link).fontSize = 38.0f;
 

@@ -6,7 +6,10 @@
 
 #include "mahjong/points.h"
 #include "mahjong/rules.h"
+#include "text/mahjong_names.h"
 #include "text/numbers.h"
+#include "text/payments.h"
+#include "text/table.h"
 
 namespace ScoreView {
 
@@ -16,12 +19,20 @@ namespace {
 
 constexpr std::array<int, GameEnum::ScoreViewFuCount> kFuSteps = {20, 25, 30, 40, 50, 60, 70, 80, 90, 100, 110};
 
+// The common nicknames of ron amounts, by amount: the keys of their texts.
 constexpr std::pair<int, std::string_view> kNicknames[] = {
-    {1000, "セン"},     {1300, "イチサン"}, {1500, "イチゴ"},        {1600, "イチロク"}, {2000, "ニセン"},
-    {2300, "ニーサン"}, {2400, "ニーヨン"}, {2600, "ニーロク"},      {2900, "ニック"},   {3200, "ザンニ"},
-    {3400, "サンヨン"}, {3900, "ザンク"},   {4400, "ヨンヨン"},      {4500, "ヨンゴー"}, {4800, "ヨンパー"},
-    {5200, "ゴーニー"}, {5800, "ゴッパー"}, {6400, "ロクヨン"},      {6800, "ロクパー"}, {7700, "ナナナナ/チッチ"},
-    {8700, "ハチナナ"}, {9600, "クンロク"}, {11600, "ピンピンロク"},
+    {1000, text::Key("score_table.nickname.1000")},   {1300, text::Key("score_table.nickname.1300")},
+    {1500, text::Key("score_table.nickname.1500")},   {1600, text::Key("score_table.nickname.1600")},
+    {2000, text::Key("score_table.nickname.2000")},   {2300, text::Key("score_table.nickname.2300")},
+    {2400, text::Key("score_table.nickname.2400")},   {2600, text::Key("score_table.nickname.2600")},
+    {2900, text::Key("score_table.nickname.2900")},   {3200, text::Key("score_table.nickname.3200")},
+    {3400, text::Key("score_table.nickname.3400")},   {3900, text::Key("score_table.nickname.3900")},
+    {4400, text::Key("score_table.nickname.4400")},   {4500, text::Key("score_table.nickname.4500")},
+    {4800, text::Key("score_table.nickname.4800")},   {5200, text::Key("score_table.nickname.5200")},
+    {5800, text::Key("score_table.nickname.5800")},   {6400, text::Key("score_table.nickname.6400")},
+    {6800, text::Key("score_table.nickname.6800")},   {7700, text::Key("score_table.nickname.7700")},
+    {8700, text::Key("score_table.nickname.8700")},   {9600, text::Key("score_table.nickname.9600")},
+    {11600, text::Key("score_table.nickname.11600")},
 };
 
 // The table reads plain limits: no rounding up of 4 han 30 fu to mangan, and 13 han
@@ -33,7 +44,9 @@ mahjong::Rules TableRules() {
   return rules;
 }
 
-std::string InParentheses(const std::string& text) { return "(" + text + ")"; }
+std::string InParentheses(const std::string& amount) {
+  return text::Format("score_table.not_possible", {{"points", amount}});
+}
 
 }  // namespace
 
@@ -48,8 +61,8 @@ int FuOf(GameEnum::ScoreViewFu fu) {
 }
 
 std::string_view Nickname(int ronPoints) {
-  for (const auto& [points, name] : kNicknames) {
-    if (points == ronPoints) return name;
+  for (const auto& [points, key] : kNicknames) {
+    if (points == ronPoints) return text::Get(key);
   }
   return {};
 }
@@ -61,7 +74,7 @@ std::string ComposeScoreText(int han, int fu, bool isParent) {
     throw std::invalid_argument("no score table cell for " + std::to_string(han) + " han " + std::to_string(fu) +
                                 " fu");
   }
-  if (han == 1 && (fu == 20 || fu == 25)) return "アガリ形なし";
+  if (han == 1 && (fu == 20 || fu == 25)) return text::Text("score_table.no_hand");
 
   const mahjong::Rules rules = TableRules();
   const mahjong::Limit limit = mahjong::LimitFor(han, fu, rules);
@@ -77,26 +90,21 @@ std::string ComposeScoreText(int han, int fu, bool isParent) {
   std::string tsumoText = text::GroupedNumber(tsumo.total);
   if (noTsumo) tsumoText = InParentheses(tsumoText);
 
-  std::string text = isParent ? "親：" : "子：";
-  text += ronText + "/" + tsumoText + "\r\n";
-
-  if (noTsumo) {
-    text += "(ツモアガリ形なし)";
-  } else if (isParent) {
-    text += "(子" + text::GroupedNumber(tsumo.all) + "オール)";
-  } else {
-    text += "(親" + text::GroupedNumber(tsumo.fromDealer) + "　子" + text::GroupedNumber(tsumo.fromNonDealer) + ")";
-  }
-  text += "\r\n";
+  std::string out = isParent
+                        ? text::Format("score_table.ron_tsumo.dealer", {{"ron", ronText}, {"tsumo", tsumoText}})
+                        : text::Format("score_table.ron_tsumo.non_dealer", {{"ron", ronText}, {"tsumo", tsumoText}});
+  out += "\r\n";
+  out += noTsumo ? text::Text("score_table.no_tsumo") : text::PaymentText(tsumo, text::PaymentStyle::ScoreTable);
+  out += "\r\n";
 
   if (limit != mahjong::Limit::None) {
-    text += std::string("［") + mahjong::LimitName(limit) + "］";
+    out += text::Format("score_table.limit", {{"limit", text::LimitName(limit)}});
   } else if (fu == 25) {
-    text += "［七対子のみ］";
+    out += text::Get("score_table.chiitoitsu_only");
   } else if (const std::string_view nickname = Nickname(ron); !nickname.empty()) {
-    text += "【" + std::string(nickname) + "】";
+    out += text::Format("score_table.nickname", {{"nickname", nickname}});
   }
-  return text;
+  return out;
 }
 
 const std::string& ScoreViewTextGetter::GetScoreText(GameEnum::ScoreViewFan fan, GameEnum::ScoreViewFu fu,

@@ -1,6 +1,11 @@
 #include "score_table/score_view.h"
 
 #include <stdexcept>
+#include <string_view>
+
+#include "score_table/score_text.h"
+#include "text/numbers.h"
+#include "text/table.h"
 
 namespace ScoreView {
 
@@ -19,9 +24,9 @@ StepButton StepButtonOf(engine::GameObject* button) {
                     &button->Require("Text").RequireComponent<engine::TextLabel>()};
 }
 
-void Set(const StepButton& button, bool enabled, const char* caption) {
+void Set(const StepButton& button, bool enabled, std::string_view caption) {
   button.trigger->enabled = enabled;
-  button.label->text = enabled ? caption : "";
+  button.label->text = enabled ? std::string(caption) : std::string();
 }
 
 }  // namespace
@@ -53,19 +58,15 @@ void CurrentScoreDisplayer::Display() {
 }
 
 std::string CurrentScoreDisplayer::ConvertToString(GameEnum::ScoreViewFan fan) {
-  static constexpr const char* kLabels[GameEnum::ScoreViewFanCount] = {
-      "１翻", "２翻", "３翻", "４翻", "５翻", "６翻", "７翻", "８翻", "９翻", "10翻", "11翻", "12翻", "13翻以上",
-  };
   const int index = static_cast<int>(fan);
-  return index >= 0 && index < GameEnum::ScoreViewFanCount ? kLabels[index] : "ERR";
+  if (index < 0 || index >= GameEnum::ScoreViewFanCount) return "ERR";
+  // The last step stands for 13 han and more.
+  return index + 1 < GameEnum::ScoreViewFanCount ? text::HanText(HanOf(fan)) : text::Text("score_view.han_13_or_more");
 }
 
 std::string CurrentScoreDisplayer::ConvertToString(GameEnum::ScoreViewFu fu) {
-  static constexpr const char* kLabels[GameEnum::ScoreViewFuCount] = {
-      "20符", "25符", "30符", "40符", "50符", "60符", "70符", "80符", "90符", "100符", "110符",
-  };
   const int index = static_cast<int>(fu);
-  return index >= 0 && index < GameEnum::ScoreViewFuCount ? kLabels[index] : "ERR";
+  return index >= 0 && index < GameEnum::ScoreViewFuCount ? text::FuText(FuOf(fu)) : "ERR";
 }
 
 void ScoreViewButtonEnabler::Enable() {
@@ -75,12 +76,12 @@ void ScoreViewButtonEnabler::Enable() {
   const StepButton fuDownButton = StepButtonOf(fuDown);
 
   const GameEnum::ScoreViewFan fan = currentScoreViewManager->GetCurrentFan();
-  Set(down, fan != GameEnum::ScoreViewFan::FAN1, "－");
-  Set(up, fan != GameEnum::ScoreViewFan::FAN13, "＋");
+  Set(down, fan != GameEnum::ScoreViewFan::FAN1, text::Get("score_view.down"));
+  Set(up, fan != GameEnum::ScoreViewFan::FAN13, text::Get("score_view.up"));
 
   const GameEnum::ScoreViewFu fu = currentScoreViewManager->GetCurrentFu();
-  Set(fuDownButton, fu != GameEnum::ScoreViewFu::FU20, "－");
-  Set(fuUpButton, fu != GameEnum::ScoreViewFu::FU110, "＋");
+  Set(fuDownButton, fu != GameEnum::ScoreViewFu::FU20, text::Get("score_view.down"));
+  Set(fuUpButton, fu != GameEnum::ScoreViewFu::FU110, text::Get("score_view.up"));
 }
 
 void ScoreViewFacade::Start() {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "text/table.h"
+
 namespace text {
 
 std::string SmallNumber(int n) {
@@ -9,9 +11,9 @@ std::string SmallNumber(int n) {
   return n >= 0 && n < 10 ? std::string(kDigits[static_cast<std::size_t>(n)]) : std::to_string(n);
 }
 
-std::string FuText(int fu) { return SmallNumber(fu) + "符"; }
+std::string FuText(int fu) { return text::Format("number.fu", {{"n", SmallNumber(fu)}}); }
 
-std::string HanText(int han) { return SmallNumber(han) + "翻"; }
+std::string HanText(int han) { return text::Format("number.han", {{"n", SmallNumber(han)}}); }
 
 std::string GroupedNumber(int n) {
   // Through long long, so the lowest int has a magnitude too.

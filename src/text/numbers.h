@@ -9,9 +9,9 @@ namespace text {
 
 /// n in full-width digits when it is 0 to 9, in ASCII digits otherwise.
 std::string SmallNumber(int n);
-/// n followed by 符 (「２符」「40符」).
+/// n followed by 符 (「２符」「40符」), from the table's `number.fu`.
 std::string FuText(int fu);
-/// n followed by 翻 (「３翻」「13翻」).
+/// n followed by 翻 (「３翻」「13翻」), from the table's `number.han`.
 std::string HanText(int han);
 /// n in ASCII digits with a comma before each group of three (「500」「12,000」「-1,300」).
 std::string GroupedNumber(int n);

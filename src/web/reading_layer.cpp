@@ -7,6 +7,7 @@
 #include "draw/ad_overlay.h"
 #include "engine/ui.h"
 #include "scene/reading.h"
+#include "text/table.h"
 
 extern "C" {
 // src/web/reading_layer.js
@@ -32,21 +33,16 @@ nlohmann::json Item(const char* role, const std::string& name, const std::string
 
 // The score table's steppers are drawn as "＋" and "－"; they are read as what they do.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kSpokenButtons = {{
-    {"SCORE_VIEW/SafeArea/FAN_UP", "翻を上げる"},
-    {"SCORE_VIEW/SafeArea/FAN_DOWN", "翻を下げる"},
-    {"SCORE_VIEW/SafeArea/FU_UP", "符を上げる"},
-    {"SCORE_VIEW/SafeArea/FU_DOWN", "符を下げる"},
+    {"SCORE_VIEW/SafeArea/FAN_UP", text::Key("reading.fan_up")},
+    {"SCORE_VIEW/SafeArea/FAN_DOWN", text::Key("reading.fan_down")},
+    {"SCORE_VIEW/SafeArea/FU_UP", text::Key("reading.fu_up")},
+    {"SCORE_VIEW/SafeArea/FU_DOWN", text::Key("reading.fu_down")},
 }};
 
-const std::string& SpokenName(const scene::ReadingItem& item) {
-  static const std::array<std::string, 4> names = [] {
-    std::array<std::string, 4> out;
-    for (std::size_t i = 0; i < kSpokenButtons.size(); ++i) out[i] = std::string(kSpokenButtons[i].second);
-    return out;
-  }();
+std::string SpokenName(const scene::ReadingItem& item) {
   if (item.role == scene::ReadingItem::Role::Button) {
-    for (std::size_t i = 0; i < kSpokenButtons.size(); ++i) {
-      if (item.path == kSpokenButtons[i].first) return names[i];
+    for (const auto& [path, key] : kSpokenButtons) {
+      if (item.path == path) return text::Text(key);
     }
   }
   return item.name;
@@ -69,10 +65,10 @@ std::string ReadingList(const engine::Scene& scene, const scene::Assets& assets,
   nlohmann::json items = nlohmann::json::array();
   if (interstitial) {
     const draw::InterstitialLayout ad = draw::LayOutInterstitial(scene.screen());
-    items.push_back(
-        Item("text", "広告", "interstitial", true, ad.card.x, ad.card.y, ad.card.width, ad.card.height, box));
-    items.push_back(Item("button", "閉じる", "interstitial/close", true, ad.close.x, ad.close.y, ad.close.width,
-                         ad.close.height, box));
+    items.push_back(Item("text", text::Text("reading.ad"), "interstitial", true, ad.card.x, ad.card.y, ad.card.width,
+                         ad.card.height, box));
+    items.push_back(Item("button", text::Text("reading.ad_close"), "interstitial/close", true, ad.close.x, ad.close.y,
+                         ad.close.width, ad.close.height, box));
   } else {
     for (const scene::ReadingItem& item : scene::ReadScreen(scene, assets)) {
       const char* role = item.role == scene::ReadingItem::Role::Button    ? "button"
@@ -99,7 +95,9 @@ void ReadingLayer::Update(const engine::Scene& scene, const scene::Assets& asset
   const bool newMark = !mark.empty() && mark != lastAnnouncement_;
   const bool newHint = !hint.empty() && hint != lastHint_;
   if (newMark || newHint) {
-    const std::string said = mark.empty() ? hint : hint.empty() ? mark : mark + "。" + hint;
+    const std::string said = mark.empty()   ? hint
+                             : hint.empty() ? mark
+                                            : text::Format("reading.mark_and_hint", {{"mark", mark}, {"hint", hint}});
     tm_reading_announce(said.c_str());
   }
   lastAnnouncement_ = std::move(mark);

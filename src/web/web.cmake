@@ -34,6 +34,10 @@ foreach(dir engine mahjong generator drill text art framework content menus less
   list(APPEND web_sources ${found})
 endforeach()
 
+# The text table, compiled from po/*.po as on the desktop.
+include(${CMAKE_SOURCE_DIR}/po/text_table.cmake)
+list(APPEND web_sources ${TALLYMORA_TEXT_TABLE})
+
 # The pictures' descriptions are code that runs once, at start-up, and a third of the
 # module: built for size rather than speed, they download faster and cost nothing
 # measurable to run.
@@ -65,7 +69,7 @@ set_target_properties(tallymora PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web_libr
 file(GLOB_RECURSE calc_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/mahjong/*.cpp
      ${CMAKE_SOURCE_DIR}/src/generator/*.cpp ${CMAKE_SOURCE_DIR}/src/text/*.cpp ${CMAKE_SOURCE_DIR}/src/tools/score/*.cpp)
 list(FILTER calc_sources EXCLUDE REGEX "/tools/score/main\\.cpp$")
-add_executable(tallymora-calc ${calc_sources} ${CMAKE_SOURCE_DIR}/src/tools/score_web/main.cpp)
+add_executable(tallymora-calc ${calc_sources} ${TALLYMORA_TEXT_TABLE} ${CMAKE_SOURCE_DIR}/src/tools/score_web/main.cpp)
 target_include_directories(tallymora-calc PRIVATE ${CMAKE_SOURCE_DIR}/src ${TALLYMORA_WEB_INCLUDE})
 target_compile_definitions(tallymora-calc PRIVATE TALLYMORA_VERSION="${PROJECT_VERSION}")
 target_link_options(tallymora-calc PRIVATE

@@ -186,7 +186,7 @@ void WebApp::OnFontsChanged() {
 }
 
 void WebApp::OnCopied() {
-  core().ShowNotice(host::kCopiedNotice, Seconds());
+  core().ShowNotice(host::CopiedNotice(), Seconds());
   RequestFrame();
 }
 

@@ -8,6 +8,7 @@
 
 #include "art/catalog.h"
 #include "mahjong/score.h"
+#include "text/mahjong_names.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ mahjong::Hand OpenHandWithThreeSets() {
 TEST(FuPictures, EachSetLineShowsTheTilesOfItsOwnBlockWhateverTheItemOrder) {
   const mahjong::Hand hand = OpenHandWithThreeSets();
   mahjong::Score score = mahjong::Calculate(hand);
-  ASSERT_TRUE(score.winning) << score.reason;
+  ASSERT_TRUE(score.winning) << text::NotWinningReason(score.why);
   const std::vector<std::string> want = Lines(hand, score);
   ASSERT_FALSE(want.empty());
   EXPECT_EQ(want[1], "明刻（幺九牌） 111z 4");

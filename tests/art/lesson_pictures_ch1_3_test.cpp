@@ -6,6 +6,7 @@
 #include "art/catalog.h"
 #include "art/picture_checks.h"
 #include "mahjong/score.h"
+#include "text/mahjong_names.h"
 
 namespace {
 
@@ -244,7 +245,7 @@ TEST(LessonPicturesCh1To3, HandsScoreAsTheirPagesSay) {
       hand.doraIndicators = mahjong::ParseTiles(stated.indicators);
     }
     const mahjong::Score score = mahjong::Calculate(hand);
-    ASSERT_TRUE(score.winning) << score.reason;
+    ASSERT_TRUE(score.winning) << text::NotWinningReason(score.why);
     if (stated.han > 0) {
       EXPECT_EQ(score.han, stated.han);
     }

@@ -8,6 +8,7 @@
 #include "art/catalog.h"
 #include "art/picture_checks.h"
 #include "mahjong/score.h"
+#include "text/mahjong_names.h"
 
 namespace {
 
@@ -275,7 +276,7 @@ TEST(LessonPicturesCh4To5, WorkedExamplesScoreAsTheyTeach) {
     hand.seat = ex.seat;
     hand.round = mahjong::Wind::East;
     const mahjong::Score score = mahjong::Calculate(hand);
-    ASSERT_TRUE(score.winning) << score.reason;
+    ASSERT_TRUE(score.winning) << text::NotWinningReason(score.why);
     EXPECT_EQ(score.han, ex.han);
     EXPECT_EQ(score.fu, ex.fu);
     EXPECT_EQ(score.payments.total, ex.received);
@@ -289,8 +290,8 @@ TEST(LessonPicturesCh4To5, WorkedExamplesScoreAsTheyTeach) {
       for (const auto& line : fu->lines) shown.emplace_back(line.label, line.fu);
       int countedTotal = 0;
       for (const auto& item : score.fuItems) {
-        if (item.fu == 0 || item.reason.find("平和形") != std::string::npos) continue;
-        counted.emplace_back(std::string(item.reason), item.fu);
+        if (item.fu == 0 || std::string(text::FuReason(item.kind)).find("平和形") != std::string::npos) continue;
+        counted.emplace_back(std::string(text::FuReason(item.kind)), item.fu);
         countedTotal += item.fu;
       }
       EXPECT_EQ(shown, counted);

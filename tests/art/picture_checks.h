@@ -191,7 +191,7 @@ struct Limits {
 /// Lesson pictures of chapters 4 and 5 show parts of hands with their winning tile.
 inline constexpr Limits kChapters4To5Limits{4, false};
 /// Test pictures show parts of hands with their winning tile.
-inline constexpr Limits kTestPictureLimits{4, false};
+inline constexpr Limits kSkillTestPictureLimits{4, false};
 
 /// What is wrong with a text as text, or "": empty, or not UTF-8.
 inline std::string CheckText(const std::string& what, const std::string& text) {

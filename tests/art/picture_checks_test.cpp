@@ -76,7 +76,7 @@ TEST(PictureChecks, LayoutCheckerFlagsOverlongTextAndOverfullPictures) {
   const std::string line22 = line21 + "に";
 
   const Limits lesson{};
-  const Limits& test = picture_checks::kTestPictureLimits;
+  const Limits& test = picture_checks::kSkillTestPictureLimits;
   constexpr int kLesson = art::kLessonHeight, kTest = art::kTestHeight;
   constexpr int kSome = -1;  // one problem or more
   auto headings = [](int n) { return std::vector<art::Block>(static_cast<std::size_t>(n), art::Heading{"高さ"}); };

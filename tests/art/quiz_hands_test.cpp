@@ -13,6 +13,7 @@
 #include "quiz/quiz_contents.h"
 #include "scene/app.h"
 #include "scene/wiring.h"
+#include "text/mahjong_names.h"
 
 // Every quiz hand is scored by the engine and must give exactly the answers that its
 // catalogue row reveals: the han and the yaku of the han text, the right fu or limit,
@@ -158,7 +159,7 @@ std::vector<std::string> Elements(const mahjong::Hand& hand, const mahjong::Scor
     round = round || y.id == mahjong::YakuId::YakuhaiRoundWind;
   }
   const bool doubleWind = seat && round && hand.seat == hand.round;
-  if (doubleWind) out.push_back("ダブ" + mahjong::KindName(mahjong::WindKind(hand.seat)));
+  if (doubleWind) out.push_back("ダブ" + text::KindName(mahjong::WindKind(hand.seat)));
   for (const mahjong::Yaku& y : score.yaku) {
     const std::string key(y.key());
     if (StartsWith(key, "yakuhai_")) {
@@ -266,7 +267,7 @@ TEST_F(QuizHands, EveryHandScoresExactlyItsRow) {
     ASSERT_EQ(want.error, "");
     const mahjong::Hand hand = art::ToEngineHand(art::QuizHands()[static_cast<std::size_t>(k)]);
     const mahjong::Score score = mahjong::Calculate(hand);
-    ASSERT_TRUE(score.winning) << score.reason;
+    ASSERT_TRUE(score.winning) << text::NotWinningReason(score.why);
 
     if (want.yakuman) {
       EXPECT_EQ(score.yakuman, 1);
@@ -283,7 +284,7 @@ TEST_F(QuizHands, EveryHandScoresExactlyItsRow) {
     if (want.fu > 0) {
       EXPECT_EQ(score.fu, want.fu);
     }
-    EXPECT_EQ(mahjong::LimitName(score.limit), want.limit);
+    EXPECT_EQ(text::LimitName(score.limit), want.limit);
 
     EXPECT_EQ(score.payments.total, want.total);
     if (want.base >= 0) {

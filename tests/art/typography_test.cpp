@@ -14,7 +14,7 @@ namespace {
 
 std::vector<art::Picture> AllPictures() {
   std::vector<art::Picture> all = art::LessonPictures();
-  for (auto family : {art::TestPictures(), art::AboutPictures(), art::QuizPictures(), art::FuPictures()}) {
+  for (auto family : {art::SkillTestPictures(), art::AboutPictures(), art::QuizPictures(), art::FuPictures()}) {
     for (art::Picture& p : family) all.push_back(std::move(p));
   }
   return all;

@@ -124,7 +124,7 @@ TEST(PictureLooks, EachCalloutToneCarriesItsNamedBadge) {
       {art::Callout::Tone::Warning, {179, 41, 38}},
   };
   for (const auto& [tone, badge] : tones) {
-    SCOPED_TRACE(art::ToneWord(tone));
+    SCOPED_TRACE(std::string(art::ToneWord(tone)));
     art::Picture picture{"lesson/0", 1000, 400, {art::Callout{"七対子は25符", tone}}};
     std::string error;
     auto image = host::RenderPicture(picture, 1000, 400, error);

@@ -44,7 +44,7 @@ class FuMistakeTable : public testing::TestWithParam<HandCase> {};
 TEST_P(FuMistakeTable, GivesTheFuTheMistakeCounts) {
   const HandCase& c = GetParam();
   const generator::Dealt d = DealtOf(c.line);
-  ASSERT_TRUE(d.score.winning) << d.score.reason;
+  ASSERT_TRUE(d.score.winning) << mahjong::NotWinningKey(d.score.why);
   EXPECT_EQ(d.score.fu, c.answer);
   const std::vector<Mistake> mistakes = drill::FuMistakes(d.hand, d.score);
   EXPECT_TRUE(Offers(mistakes, c.mistake, c.figure)) << Ids(mistakes);
@@ -84,7 +84,7 @@ class HanMistakeTable : public testing::TestWithParam<HandCase> {};
 TEST_P(HanMistakeTable, GivesTheHanTheMistakeCounts) {
   const HandCase& c = GetParam();
   const generator::Dealt d = DealtOf(c.line);
-  ASSERT_TRUE(d.score.winning) << d.score.reason;
+  ASSERT_TRUE(d.score.winning) << mahjong::NotWinningKey(d.score.why);
   EXPECT_EQ(d.score.han, c.answer);
   const std::vector<Mistake> mistakes = drill::HanMistakes(d.hand, d.score);
   EXPECT_TRUE(Offers(mistakes, c.mistake, c.figure)) << Ids(mistakes);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "score_helpers.h"
+#include "text/mahjong_names.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class FuTable : public testing::TestWithParam<FuCase> {};
 TEST_P(FuTable, ItemsAndRounding) {
   const FuCase& c = GetParam();
   const mahjong::Score s = ScoreOf(c.line);
-  ASSERT_TRUE(s.winning) << s.reason;
+  ASSERT_TRUE(s.winning) << text::NotWinningReason(s.why);
   EXPECT_EQ(FuItems(s), c.items);
   EXPECT_EQ(s.fuTotal, c.total);
   EXPECT_EQ(s.fu, c.fu);

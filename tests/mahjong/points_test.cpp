@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "mahjong/points.h"
+#include "text/mahjong_names.h"
 
 namespace {
 
@@ -123,10 +124,10 @@ TEST(Points, HonbaOnRonAndTsumo) {
 }
 
 TEST(Points, LimitNames) {
-  EXPECT_STREQ(mahjong::LimitName(Limit::None), "");
-  EXPECT_STREQ(mahjong::LimitName(Limit::Mangan), "満貫");
-  EXPECT_STREQ(mahjong::LimitName(Limit::KazoeYakuman), "数え役満");
-  EXPECT_STREQ(mahjong::LimitName(Limit::Yakuman), "役満");
+  EXPECT_EQ(text::LimitName(Limit::None), "");
+  EXPECT_EQ(text::LimitName(Limit::Mangan), "満貫");
+  EXPECT_EQ(text::LimitName(Limit::KazoeYakuman), "数え役満");
+  EXPECT_EQ(text::LimitName(Limit::Yakuman), "役満");
 }
 
 }  // namespace

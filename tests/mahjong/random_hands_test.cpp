@@ -6,6 +6,7 @@
 #include <random>
 
 #include "mahjong/score.h"
+#include "text/mahjong_names.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST(RandomHands, ScoresHoldTogether) {
         }
       }
       if (!s.winning) {
-        EXPECT_EQ(s.reason, "役がありません");
+        EXPECT_EQ(text::NotWinningReason(s.why), "役がありません");
         continue;
       }
       ++winning;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "mahjong/tile.h"
+#include "text/mahjong_names.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ TEST(Tile, WritesBackTheSameNotation) {
   }
   EXPECT_EQ(mahjong::ToString(ParseTiles("1m2m3m")), "123m");
   EXPECT_EQ(mahjong::KindToString(mahjong::kHaku), "5z");
-  EXPECT_EQ(mahjong::KindName(mahjong::kHatsu), "發");
-  EXPECT_EQ(mahjong::KindName(22), "5索");
+  EXPECT_EQ(text::KindName(mahjong::kHatsu), "發");
+  EXPECT_EQ(text::KindName(22), "5索");
 }
 
 TEST(Tile, BadStringsGiveOneLineErrors) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "score_helpers.h"
+#include "text/mahjong_names.h"
 
 namespace {
 
@@ -27,13 +28,13 @@ class TrickyHands : public testing::TestWithParam<Tricky> {};
 TEST_P(TrickyHands, ScoredAsWorkedOut) {
   const Tricky& c = GetParam();
   const mahjong::Score s = ScoreOf(c.line);
-  ASSERT_TRUE(s.winning) << s.reason;
+  ASSERT_TRUE(s.winning) << text::NotWinningReason(s.why);
   EXPECT_EQ(s.han, c.han);
   if (c.fu >= 0) {
     EXPECT_EQ(s.fu, c.fu);
   }
   EXPECT_EQ(s.payments.total, c.total);
-  EXPECT_STREQ(mahjong::LimitName(s.limit), c.limit);
+  EXPECT_EQ(text::LimitName(s.limit), c.limit);
   EXPECT_EQ(YakuIds(s), c.yaku);
 }
 

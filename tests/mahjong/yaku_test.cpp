@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "score_helpers.h"
+#include "text/mahjong_names.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST_P(YakuTable, FoundWithItsHan) {
   if (c.han == 0) {
     EXPECT_EQ(y, nullptr) << "yaku: " << YakuIds(s);
   } else {
-    ASSERT_TRUE(s.winning) << s.reason;
+    ASSERT_TRUE(s.winning) << text::NotWinningReason(s.why);
     ASSERT_NE(y, nullptr) << "yaku: " << YakuIds(s);
     EXPECT_EQ(y->han, c.han);
   }
@@ -173,11 +174,11 @@ INSTANTIATE_TEST_SUITE_P(Ordinary, YakuTable, testing::ValuesIn(kOrdinary));
 INSTANTIATE_TEST_SUITE_P(Yakuman, YakuTable, testing::ValuesIn(kYakuman));
 
 TEST(Yaku, NameVariants) {
-  EXPECT_EQ(FindYakuIn(ScoreOf("19m19p19s1234567z1m --seat S"), "kokushi")->name, "国士無双十三面待ち");
-  EXPECT_EQ(FindYakuIn(ScoreOf("119m19p19s123456z7z --seat S"), "kokushi")->name, "国士無双");
-  EXPECT_EQ(FindYakuIn(ScoreOf("222m333p444s666m55s --seat S"), "suuankou")->name, "四暗刻単騎");
-  EXPECT_EQ(FindYakuIn(ScoreOf("1112345678999m5m --seat S"), "chuuren")->name, "純正九蓮宝燈");
-  EXPECT_EQ(FindYakuIn(ScoreOf("123m456p789s222z55s --seat S"), "yakuhai_seat_wind")->name, "自風牌　南");
+  EXPECT_EQ(text::YakuName(*FindYakuIn(ScoreOf("19m19p19s1234567z1m --seat S"), "kokushi")), "国士無双十三面待ち");
+  EXPECT_EQ(text::YakuName(*FindYakuIn(ScoreOf("119m19p19s123456z7z --seat S"), "kokushi")), "国士無双");
+  EXPECT_EQ(text::YakuName(*FindYakuIn(ScoreOf("222m333p444s666m55s --seat S"), "suuankou")), "四暗刻単騎");
+  EXPECT_EQ(text::YakuName(*FindYakuIn(ScoreOf("1112345678999m5m --seat S"), "chuuren")), "純正九蓮宝燈");
+  EXPECT_EQ(text::YakuName(*FindYakuIn(ScoreOf("123m456p789s222z55s --seat S"), "yakuhai_seat_wind")), "自風牌　南");
 }
 
 TEST(Yaku, YakumanClearsOrdinaryYakuAndDora) {
@@ -202,7 +203,7 @@ TEST(Yaku, SeveralYakumanAddUp) {
 TEST(Yaku, DoraAloneDoesNotWin) {
   const mahjong::Score s = ScoreOf("123m456p789s234s55p --seat S --dora 4p --dora 4p");
   EXPECT_FALSE(s.winning);
-  EXPECT_EQ(s.reason, "役がありません");
+  EXPECT_EQ(text::NotWinningReason(s.why), "役がありません");
   const mahjong::Score open = ScoreOf("456p789s234s05p --chi 123m --seat S --dora 4p");
   EXPECT_FALSE(open.winning);
 }
@@ -210,7 +211,7 @@ TEST(Yaku, DoraAloneDoesNotWin) {
 TEST(Yaku, DoraCounts) {
   // Indicators: 4p makes 5p the dora (three 5p, one of them red), 9m wraps to 1m.
   const mahjong::Score s = ScoreOf("123m789p055p456s11z --seat S --riichi --dora 4p --dora 9m --ura 7z --win 1z");
-  ASSERT_TRUE(s.winning) << s.reason;
+  ASSERT_TRUE(s.winning) << text::NotWinningReason(s.why);
   EXPECT_EQ(FindYakuIn(s, "dora")->han, 4);
   EXPECT_EQ(FindYakuIn(s, "uradora"), nullptr);  // ura 7z points at 5z
   EXPECT_EQ(FindYakuIn(s, "akadora")->han, 1);

@@ -17,12 +17,13 @@
 #include "draw/tiles.h"
 #include "framework/game_enum.h"
 #include "host/cairo_painter.h"
-#include "lesson_tests/test_content.h"
+#include "lesson_tests/skill_test_content.h"
 #include "lessons/lesson_content.h"
 #include "quiz/quiz_contents.h"
 #include "scene/app.h"
 #include "score_table/score_text.h"
 #include "support/driver.h"
+#include "text/table.h"
 #include "tools/web_assets/characters.h"
 #include "tools/web_assets/icons.h"
 
@@ -74,13 +75,15 @@ TEST_F(WebAssetsSources, TakesTheNonAsciiOfCppAndPageFilesAtAnyDepthOnly) {
   Write("deep/er/b.h", "// 符\n");
   Write("deep/calc.html", "<h1>役</h1>");  // the pages beside the app, and their scripts
   Write("deep/er/calc.js", "'点'");
-  Write("deep/notes.txt", "雀");  // not a source: its text is never shown
-  Write("deep/c.cc", "牌");       // not this project's extension
+  Write("deep/notes.txt", "鰻");  // not a source: its text is never shown
+  Write("deep/c.cc", "鰯");       // not this project's extension
   EXPECT_EQ(web_assets::SourceCharacters(root_), (CharacterSet{U'翻', U'符', U'役', U'点'}));
   const CharacterSet sans = web_assets::SansCharacters(root_);
   for (char32_t c : {U' ', U'~', U'A', U'0', U'\u3000', U'０', U'９', U'翻', U'符'})
     EXPECT_TRUE(sans.count(c)) << unsigned(c);
-  for (char32_t c : {U'\n', U'\x7f', U'雀'}) EXPECT_FALSE(sans.count(c)) << unsigned(c);
+  for (char32_t c : {U'\n', U'\x7f', U'鰻', U'鰯'}) EXPECT_FALSE(sans.count(c)) << unsigned(c);
+  // The texts of the table are kept wherever the sources are.
+  for (char32_t c : web_assets::DecodeUtf8(text::Get("fu.pair_dragon"))) EXPECT_TRUE(sans.count(c)) << unsigned(c);
 }
 
 TEST_F(WebAssetsSources, NamesTheFileThatIsNotUtf8AndAFolderThatIsMissing) {
@@ -161,7 +164,8 @@ TEST(WebAssetsCoverage, EveryScreenAndPictureTextIsInTheSansFont) {
       texts.push_back({"about title", about->GetAboutAppContent(static_cast<E::AboutAppContent>(v)).GetTitle()});
     }
   }
-  for (auto family : {art::LessonPictures, art::TestPictures, art::AboutPictures, art::QuizPictures, art::FuPictures}) {
+  for (auto family :
+       {art::LessonPictures, art::SkillTestPictures, art::AboutPictures, art::QuizPictures, art::FuPictures}) {
     for (const art::Picture& picture : family()) {
       auto add = [&](const std::string& text) { texts.push_back({picture.name, text}); };
       for (const art::Block& block : picture.blocks) {
@@ -358,7 +362,8 @@ TEST(WebAssetsCoverage, WhatTheDrawingCodeDrawsIsInTheFontsOfItsTypeface) {
 
   // Every picture.
   std::string error;
-  for (auto family : {art::LessonPictures, art::TestPictures, art::AboutPictures, art::QuizPictures, art::FuPictures}) {
+  for (auto family :
+       {art::LessonPictures, art::SkillTestPictures, art::AboutPictures, art::QuizPictures, art::FuPictures}) {
     for (const art::Picture& picture : family()) {
       EXPECT_TRUE(draw::DrawPicture(painter, picture, error)) << error;
     }

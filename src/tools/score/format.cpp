@@ -6,21 +6,24 @@
 #include <cstdio>
 #include <cstring>
 
+#include "text/mahjong_names.h"
 #include "text/numbers.h"
+#include "text/payments.h"
+#include "text/table.h"
 
 namespace tools {
 
 namespace {
 
 // 12345 -> "12,345点".
-std::string Points(int n) { return text::GroupedNumber(n) + "点"; }
+std::string Points(int n) { return text::Format("calc.points", {{"points", text::GroupedNumber(n)}}); }
 
 std::string YakumanWord(int times) {
   switch (times) {
-    case 1: return "役満";
-    case 2: return "ダブル役満";
-    case 3: return "トリプル役満";
-    default: return std::to_string(times) + "倍役満";
+    case 1: return text::Text("calc.yakuman.single");
+    case 2: return text::Text("calc.yakuman.double");
+    case 3: return text::Text("calc.yakuman.triple");
+    default: return text::Format("calc.yakuman.times", {{"times", std::to_string(times)}});
   }
 }
 
@@ -101,8 +104,8 @@ namespace {
 std::string_view NoYakuHint(const mahjong::Hand& hand) {
   // A closed hand won by tsumo always has 門前清自摸和, and riichi is a yaku: a closed
   // hand without one is a ron without riichi.
-  if (hand.closed()) return "門前の手は、立直をかければロンでもアガれます";
-  return "鳴いた手には、役牌やタンヤオなどの役が要ります";
+  if (hand.closed()) return text::Get("calc.no_yaku_hint.closed");
+  return text::Get("calc.no_yaku_hint.open");
 }
 
 // Whether the hand holds a dora or a red five, which a player may take for a yaku.
@@ -121,57 +124,56 @@ bool HoldsDora(const mahjong::Hand& hand) {
 
 std::string FormatText(const mahjong::Hand& hand, const mahjong::Score& score, std::optional<int> riichiSticks) {
   if (!score.winning) {
-    std::string out = std::string(score.reason) + "\n";
+    std::string out = std::string(text::NotWinningReason(score.why)) + "\n";
     if (score.why == mahjong::NotWinning::NoYaku) {
       out += NoYakuHint(hand);
-      if (HoldsDora(hand)) out += "（ドラは役になりません）";
+      if (HoldsDora(hand)) out += text::Get("calc.dora_is_no_yaku");
       out += "\n";
     }
     return out;
   }
-  std::string out = "【役】\n";
+  std::string out = text::Text("calc.yaku_heading") + "\n";
   for (const mahjong::Yaku& y : score.yaku) {
-    out += y.name;
-    out += "　";
-    out += y.yakuman > 0 ? YakumanWord(y.yakuman) : text::HanText(y.han);
-    out += "\n";
+    const std::string han = y.yakuman > 0 ? YakumanWord(y.yakuman) : text::HanText(y.han);
+    out += text::Format("calc.yaku_line", {{"name", text::YakuName(y)}, {"han", han}}) + "\n";
   }
   const bool yakuman = score.limit == mahjong::Limit::Yakuman;
   if (!yakuman) {
-    out += "【符】\n";
+    out += text::Text("calc.fu_heading") + "\n";
     for (const mahjong::FuItem& item : score.fuItems) {
-      out += item.reason;
-      out += "　" + text::FuText(item.fu) + "\n";
+      out +=
+          text::Format("calc.fu_line", {{"reason", text::FuReason(item.kind)}, {"fu", text::FuText(item.fu)}}) + "\n";
     }
-    out += "計" + text::FuText(score.fuTotal);
-    if (score.fu != score.fuTotal) out += " → " + text::FuText(score.fu);
-    if (score.openPinfu) out += "（喰い平和形）";
+    out += text::Format("calc.fu_total", {{"fu", text::FuText(score.fuTotal)}});
+    if (score.fu != score.fuTotal) out += text::Format("calc.fu_rounded", {{"fu", text::FuText(score.fu)}});
+    if (score.openPinfu) out += text::Get("calc.open_pinfu");
     out += "\n";
   }
-  out += "【点数】\n";
+  out += text::Text("calc.points_heading") + "\n";
   const int value = mahjong::MakePayments(score.basePoints, hand.dealer(), hand.tsumo, 0).total;
+  std::string worth;
   if (yakuman) {
-    out += YakumanWord(score.yakuman);
+    worth = YakumanWord(score.yakuman);
   } else {
-    out += text::HanText(score.han) + text::FuText(score.fu);
-    if (score.limit != mahjong::Limit::None) out += std::string("　") + mahjong::LimitName(score.limit);
+    worth = text::HanText(score.han) + text::FuText(score.fu);
+    if (score.limit != mahjong::Limit::None) {
+      worth = text::Format("calc.with_limit", {{"han_fu", worth}, {"limit", text::LimitName(score.limit)}});
+    }
   }
-  out += "　" + Points(value) + "\n";
+  out += text::Format("calc.value_line", {{"worth", worth}, {"points", Points(value)}}) + "\n";
 
   const mahjong::Payments& p = score.payments;
-  out += hand.dealer() ? "親の" : "子の";
-  if (!p.tsumo) {
-    out += "ロン：" + Points(p.ron);
-  } else if (p.dealer) {
-    out += "ツモ：" + Points(p.all) + "オール";
-  } else {
-    // The dealer first, as the score table writes it.
-    out += "ツモ：親" + Points(p.fromDealer) + "・子" + Points(p.fromNonDealer);
-  }
-  if (hand.honba > 0) out += "（" + text::SmallNumber(hand.honba) + "本場込み）";
-  if (p.tsumo) out += "　計" + Points(p.total);
+  const std::string payment = text::PaymentText(p, text::PaymentStyle::Calculator);
+  out += hand.dealer() ? text::Format("calc.payment_line.dealer", {{"payment", payment}})
+                       : text::Format("calc.payment_line.non_dealer", {{"payment", payment}});
+  if (hand.honba > 0) out += text::Format("calc.honba", {{"honba", text::SmallNumber(hand.honba)}});
+  if (p.tsumo) out += text::Format("calc.tsumo_total", {{"points", Points(p.total)}});
   out += "\n";
-  if (riichiSticks) out += "供託：" + text::SmallNumber(*riichiSticks) + "本　" + Points(*riichiSticks * 1000) + "\n";
+  if (riichiSticks) {
+    out += text::Format("calc.deposits",
+                        {{"sticks", text::SmallNumber(*riichiSticks)}, {"points", Points(*riichiSticks * 1000)}});
+    out += "\n";
+  }
   return out;
 }
 
@@ -254,12 +256,13 @@ constexpr std::size_t StringBound(std::string_view s) { return 6 * s.size() + 2;
 std::size_t ScoreJsonBound(const mahjong::Score& score) {
   // The keys, brackets and numbers of the object itself, and of each entry.
   std::size_t n = 400;
-  if (!score.winning) return n + StringBound(score.reason) + StringBound(mahjong::NotWinningKey(score.why));
-  for (const mahjong::Yaku& y : score.yaku) n += 64 + StringBound(y.key()) + StringBound(y.name);
-  for (const mahjong::FuItem& f : score.fuItems) n += 80 + StringBound(f.key()) + StringBound(f.reason);
+  if (!score.winning)
+    return n + StringBound(text::NotWinningReason(score.why)) + StringBound(mahjong::NotWinningKey(score.why));
+  for (const mahjong::Yaku& y : score.yaku) n += 64 + StringBound(y.key()) + StringBound(text::YakuName(y));
+  for (const mahjong::FuItem& f : score.fuItems) n += 80 + StringBound(f.key()) + StringBound(text::FuReason(f.kind));
   n += 80 + StringBound(mahjong::FuKey(mahjong::FuKind::OpenPinfu)) +
-       StringBound(mahjong::FuReason(mahjong::FuKind::OpenPinfu));
-  n += StringBound(mahjong::LimitName(score.limit)) + StringBound(LimitKey(score.limit));
+       StringBound(text::FuReason(mahjong::FuKind::OpenPinfu));
+  n += StringBound(text::LimitName(score.limit)) + StringBound(mahjong::LimitKey(score.limit));
   return n;
 }
 
@@ -269,7 +272,7 @@ char* WriteScoreJson(char* at, const mahjong::Score& score, std::optional<int> r
   w.Int(kSchema);
   if (!score.winning) {
     w.Raw(",\"winning\":false,\"reason\":");
-    w.String(score.reason);
+    w.String(text::NotWinningReason(score.why));
     w.Raw(",\"reason_id\":");
     w.String(mahjong::NotWinningKey(score.why));
     w.Char('}');
@@ -286,7 +289,7 @@ char* WriteScoreJson(char* at, const mahjong::Score& score, std::optional<int> r
     first = false;
     w.String(y.key());
     w.Raw(",\"name\":");
-    w.String(y.name);
+    w.String(text::YakuName(y));
     w.Raw(",\"han\":");
     w.Int(y.han);
     w.Char('}');
@@ -312,21 +315,22 @@ char* WriteScoreJson(char* at, const mahjong::Score& score, std::optional<int> r
     w.Char('}');
   };
   for (const mahjong::FuItem& f : score.fuItems) {
-    item(f.key(), f.fu, f.reason, f.block >= 0 ? &score.reading.blocks[static_cast<std::size_t>(f.block)] : nullptr);
+    item(f.key(), f.fu, text::FuReason(f.kind),
+         f.block >= 0 ? &score.reading.blocks[static_cast<std::size_t>(f.block)] : nullptr);
   }
   // 喰い平和形 is no item of the count (it lifts 20 fu to 30); the JSON lists it last
   // as 10 fu under its own id, so that the items add up to `fu`.
   if (score.openPinfu) {
     const mahjong::FuKind kind = mahjong::FuKind::OpenPinfu;
-    item(mahjong::FuKey(kind), 10, mahjong::FuReason(kind), nullptr);
+    item(mahjong::FuKey(kind), 10, text::FuReason(kind), nullptr);
   }
   w.Raw("],\"limit\":");
   if (score.limit == mahjong::Limit::None) {
     w.Raw("null,\"limit_id\":null");
   } else {
-    w.String(mahjong::LimitName(score.limit));
+    w.String(text::LimitName(score.limit));
     w.Raw(",\"limit_id\":");
-    w.String(LimitKey(score.limit));
+    w.String(mahjong::LimitKey(score.limit));
   }
   w.Raw(",\"yakuman\":");
   w.Int(score.yakuman);

@@ -35,9 +35,6 @@ char* WriteScoreJson(char* at, const mahjong::Score& score, std::optional<int> r
 /// UTF-8 by OneLine), `error_id`, and `line` when it is not negative.
 void AppendErrorJson(std::string& out, std::string_view message, std::string_view error_id, long line = -1);
 
-/// The stable ASCII id of a limit (`mangan`, ...); empty for none.
-std::string_view LimitKey(mahjong::Limit limit);
-
 /// `s` as one line of valid UTF-8: control characters and bytes that are not
 /// UTF-8 written as `\n`, `\t`, `\xff`.
 std::string OneLine(std::string_view s);

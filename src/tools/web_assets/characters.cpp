@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "text/table.h"
+
 namespace web_assets {
 
 CharacterSet DecodeUtf8(std::string_view utf8) {
@@ -81,10 +83,24 @@ CharacterSet SansCharacters(const std::filesystem::path& root) {
   for (char32_t c = 0x20; c <= 0x7E; ++c) out.insert(c);
   out.insert(U'\u3000');
   for (char32_t c = U'０'; c <= U'９'; ++c) out.insert(c);
-  for (char32_t c : SourceCharacters(root)) {
+  CharacterSet found = SourceCharacters(root);
+  found.merge(TableCharacters());
+  for (char32_t c : found) {
     // C1 controls and the invisible formatting marks have no glyph to keep.
     if (c < 0xA0) continue;
     out.insert(c);
+  }
+  return out;
+}
+
+CharacterSet TableCharacters() {
+  CharacterSet out;
+  for (std::string_view language : text::Languages()) {
+    for (std::string_view key : text::Keys(language)) {
+      for (char32_t c : DecodeUtf8(text::GetIn(language, key))) {
+        if (c >= 0x80) out.insert(c);
+      }
+    }
   }
   return out;
 }

@@ -18,14 +18,17 @@ using CharacterSet = std::set<char32_t>;
 CharacterSet DecodeUtf8(std::string_view utf8);
 
 /// Every non-ASCII code point written in the C++ files (*.h, *.cpp) and the pages and
-/// scripts (*.html, *.js) under `root`, every text the program and its pages hold being
-/// a literal in one of them. Throws std::runtime_error for
+/// scripts (*.html, *.js) under `root`: the texts that are not in the text table. Throws std::runtime_error for
 /// a folder that cannot be read or a file that is not UTF-8, naming the file.
 CharacterSet SourceCharacters(const std::filesystem::path& root);
 
+/// Every non-ASCII code point of the text table's texts, in every language.
+CharacterSet TableCharacters();
+
 /// The characters of the sans-serif font: printable ASCII, the ideographic space, the
 /// full-width digits that the program composes from numbers at run time, and every
-/// non-ASCII character of the source under `root`, less control characters.
+/// non-ASCII character of the source under `root` and of the text table, less control
+/// characters.
 CharacterSet SansCharacters(const std::filesystem::path& root);
 
 /// The characters the tiles draw with the serif font: the manzu numerals, 萬, the winds

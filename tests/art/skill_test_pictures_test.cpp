@@ -7,11 +7,12 @@
 
 #include "art/catalog.h"
 #include "art/picture_checks.h"
-#include "art/test_pictures.h"
+#include "art/skill_test_pictures.h"
 #include "engine/ui.h"
-#include "lesson_tests/test_content.h"
+#include "lesson_tests/skill_test_content.h"
 #include "mahjong/score.h"
 #include "mahjong/tile.h"
+#include "text/mahjong_names.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ using picture_checks::Texts;
 // The text of the right answer of each question, in question order, from the catalogue
 // of test questions.
 std::vector<std::string> RightAnswers() {
-  const std::vector<art::Picture> pictures = art::TestPictures();
+  const std::vector<art::Picture> pictures = art::SkillTestPictures();
   std::vector<engine::ImageAsset> assets;
   for (const art::Picture& p : pictures) assets.push_back({p.name, p.width, p.height});
   LessonTest::TestSpritesManager sprites;
@@ -59,8 +60,8 @@ std::string Fingerprint(const art::Picture& picture) {
   return all;
 }
 
-TEST(TestPictures, AreFortyOneQuestionCardsInOrder) {
-  const std::vector<art::Picture> pictures = art::TestPictures();
+TEST(SkillTestPictures, AreFortyOneQuestionCardsInOrder) {
+  const std::vector<art::Picture> pictures = art::SkillTestPictures();
   ASSERT_EQ(pictures.size(), 41u);
   ASSERT_EQ(Answers().size(), 41u);
   for (std::size_t k = 0; k < pictures.size(); ++k) {
@@ -70,9 +71,9 @@ TEST(TestPictures, AreFortyOneQuestionCardsInOrder) {
   }
 }
 
-TEST(TestPictures, FitTheirCardWithValidTiles) {
-  for (const art::Picture& picture : art::TestPictures()) {
-    for (const std::string& problem : LayoutProblems(picture, picture_checks::kTestPictureLimits)) {
+TEST(SkillTestPictures, FitTheirCardWithValidTiles) {
+  for (const art::Picture& picture : art::SkillTestPictures()) {
+    for (const std::string& problem : LayoutProblems(picture, picture_checks::kSkillTestPictureLimits)) {
       ADD_FAILURE() << problem;
     }
   }
@@ -80,8 +81,8 @@ TEST(TestPictures, FitTheirCardWithValidTiles) {
 
 // A heading first, the question last; the title shown above the picture and the right
 // answer shown on its button never appear in it.
-TEST(TestPictures, PoseTheirQuestionWithoutGivingItAway) {
-  const std::vector<art::Picture> pictures = art::TestPictures();
+TEST(SkillTestPictures, PoseTheirQuestionWithoutGivingItAway) {
+  const std::vector<art::Picture> pictures = art::SkillTestPictures();
   ASSERT_EQ(pictures.size(), Answers().size());
   for (std::size_t k = 0; k < pictures.size(); ++k) {
     const art::Picture& picture = pictures[k];
@@ -102,8 +103,8 @@ TEST(TestPictures, PoseTheirQuestionWithoutGivingItAway) {
 }
 
 // These questions offer the same four answers with different right ones.
-TEST(TestPictures, QuestionsSharingAnswersShowDifferentThings) {
-  const std::vector<art::Picture> pictures = art::TestPictures();
+TEST(SkillTestPictures, QuestionsSharingAnswersShowDifferentThings) {
+  const std::vector<art::Picture> pictures = art::SkillTestPictures();
   ASSERT_EQ(pictures.size(), 41u);
   for (auto [a, b] : {std::pair{9, 11}, {16, 17}, {20, 21}, {22, 23}, {28, 29}}) {
     EXPECT_NE(Fingerprint(pictures[a]), Fingerprint(pictures[b])) << a << " and " << b;
@@ -114,7 +115,7 @@ TEST(TestPictures, QuestionsSharingAnswersShowDifferentThings) {
 // Each recorded hand is a full hand, is drawn in its picture as recorded, and names the
 // right answer of its question.
 TEST(TestHands, AreDrawnAsRecordedAndAnswerTheirQuestion) {
-  const std::vector<art::Picture> pictures = art::TestPictures();
+  const std::vector<art::Picture> pictures = art::SkillTestPictures();
   const std::vector<art::TestHand> hands = art::TestHands();
   ASSERT_FALSE(hands.empty());
   std::set<int> seen;
@@ -237,13 +238,13 @@ TEST(TestHands, ScoreAsRecorded) {
     }
 
     const mahjong::Score score = mahjong::Calculate(hand);
-    ASSERT_TRUE(score.winning) << name << ": " << score.reason;
+    ASSERT_TRUE(score.winning) << name << ": " << text::NotWinningReason(score.why);
     EXPECT_EQ(score.han, recorded.han) << name;
     EXPECT_EQ(score.fu, recorded.fu) << name;
     EXPECT_EQ(score.payments.total, recorded.points) << name;
     if (recorded.asked == art::TestAsk::Wait) {
       bool named = false;
-      for (const mahjong::FuItem& item : score.fuItems) named |= item.reason == recorded.answer;
+      for (const mahjong::FuItem& item : score.fuItems) named |= text::FuReason(item.kind) == recorded.answer;
       EXPECT_TRUE(named) << name << " has no fu item " << recorded.answer;
     }
   }

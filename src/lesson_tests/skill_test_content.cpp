@@ -1,4 +1,4 @@
-#include "lesson_tests/test_content.h"
+#include "lesson_tests/skill_test_content.h"
 
 #include <stdexcept>
 

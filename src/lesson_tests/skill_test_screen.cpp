@@ -1,7 +1,8 @@
-#include "lesson_tests/lesson_test.h"
+#include "lesson_tests/skill_test_screen.h"
 
 #include "engine/scene.h"
 #include "framework/answer_mark.h"
+#include "text/table.h"
 
 namespace LessonTest {
 
@@ -13,7 +14,8 @@ void LessonTestDisplayer::Display(GameEnum::TestContent testContentEnum) {
   answer2Text->text = testContent.GetAnswerText(2);
   answer3Text->text = testContent.GetAnswerText(3);
   answer4Text->text = testContent.GetAnswerText(4);
-  followingButtonText->text = currentTestManager->IsLastTestContent() ? "レッスン選択画面へ" : "進む　＞＞";
+  followingButtonText->text =
+      currentTestManager->IsLastTestContent() ? text::Text("test.to_lesson_menu") : text::Text("button.next");
 }
 
 }  // namespace LessonTest

@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "art/test_pictures.h"
-#include "lesson_tests/test_content.h"
+#include "art/skill_test_pictures.h"
+#include "lesson_tests/skill_test_content.h"
 #include "mahjong/fu.h"
 #include "mahjong/points.h"
 #include "mahjong/score.h"
 #include "mahjong/yaku.h"
 #include "scene/wiring.h"
 #include "support/driver.h"
+#include "text/mahjong_names.h"
 #include "text/numbers.h"
 
 using Util::GameEnum;
@@ -49,7 +50,7 @@ int FuFor(mahjong::FuKind kind, const char* concealed, const char* win, std::vec
   hand.riichi = std::none_of(hand.melds.begin(), hand.melds.end(), [](const mahjong::Meld& m) { return m.open(); });
   hand.seat = mahjong::Wind::South;
   const mahjong::Score score = mahjong::Calculate(hand);
-  EXPECT_TRUE(score.winning) << concealed << win << ": " << score.reason;
+  EXPECT_TRUE(score.winning) << concealed << win << ": " << text::NotWinningReason(score.why);
   for (const mahjong::FuItem& item : score.fuItems) {
     if (item.kind == kind) return item.fu;
   }
@@ -97,13 +98,13 @@ TEST_F(TestCatalogue, EveryAnswerKeyIsWhatMakesItRight) {
   // The limit of what a non-dealer receives on a ron.
   auto limitPaying = [&](int points) {
     for (int han = 1; han <= 13; ++han) {
-      if (ron(han, 30, false) == points) return std::string(mahjong::LimitName(mahjong::LimitFor(han, 30, rules)));
+      if (ron(han, 30, false) == points) return std::string(text::LimitName(mahjong::LimitFor(han, 30, rules)));
     }
     return std::string();
   };
   auto yakuWithHan = [](int closed, int open) {
     for (const mahjong::YakuDef& yaku : mahjong::YakuTable()) {
-      if (yaku.closedHan == closed && yaku.openHan == open) return std::string(mahjong::YakuName(yaku.id));
+      if (yaku.closedHan == closed && yaku.openHan == open) return std::string(text::YakuName(yaku.id));
     }
     return std::string();
   };

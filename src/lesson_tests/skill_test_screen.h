@@ -8,8 +8,8 @@
 #include "framework/button_event.h"
 #include "framework/canvas.h"
 #include "framework/game_enum.h"
-#include "lesson_tests/test_coach.h"
-#include "lesson_tests/test_content.h"
+#include "lesson_tests/skill_test_coach.h"
+#include "lesson_tests/skill_test_content.h"
 #include "menus/lesson_position.h"
 #include "menus/lesson_screens.h"
 

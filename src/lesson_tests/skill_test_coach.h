@@ -6,7 +6,7 @@
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "framework/game_enum.h"
-#include "lesson_tests/test_content.h"
+#include "lesson_tests/skill_test_content.h"
 #include "menus/lesson_position.h"
 
 namespace LessonTest {

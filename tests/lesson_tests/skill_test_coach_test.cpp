@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "art/picture_checks.h"
-#include "lesson_tests/test_coach.h"
+#include "lesson_tests/skill_test_coach.h"
 #include "lessons/lesson_fixture.h"
 
 using lesson_testing::LessonFixture;

@@ -1,4 +1,4 @@
-#include "lesson_tests/test_coach.h"
+#include "lesson_tests/skill_test_coach.h"
 
 #include <stdexcept>
 #include <utility>
@@ -6,6 +6,7 @@
 
 #include "content/records.h"
 #include "text/numbers.h"
+#include "text/table.h"
 
 namespace LessonTest {
 
@@ -42,7 +43,8 @@ const std::string& TestHint(GameEnum::TestContent testContentEnum) {
 }
 
 std::string LessonTestCoach::FirstTryMessage(int questions, int rightFirst) {
-  return text::SmallNumber(questions) + "問中" + text::SmallNumber(rightFirst) + "問を１回目で正解";
+  return text::Format("test.first_try",
+                      {{"questions", text::SmallNumber(questions)}, {"right", text::SmallNumber(rightFirst)}});
 }
 
 void LessonTestCoach::OnTestEntered() {
