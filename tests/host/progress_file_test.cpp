@@ -40,7 +40,9 @@ Answer Numbered(int i) {
   return a;
 }
 
-std::unique_ptr<Store> Open(const std::string& dir) { return std::make_unique<Store>(std::make_unique<host::ProgressFile>(dir)); }
+std::unique_ptr<Store> Open(const std::string& dir) {
+  return std::make_unique<Store>(std::make_unique<host::ProgressFile>(dir));
+}
 
 std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

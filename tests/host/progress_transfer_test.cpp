@@ -29,7 +29,8 @@ struct Result {
 Result Tallymora(const std::string& args, const std::string& input = "") {
   const std::string stem = ::testing::TempDir() + "tallymora_progress_" + std::to_string(::getpid());
   std::ofstream(stem + ".in") << input;
-  const std::string cmd = "TZ=JST-9 " + std::string(TALLYMORA_BINARY) + " " + args + " < " + stem + ".in 2> " + stem + ".err";
+  const std::string cmd =
+      "TZ=JST-9 " + std::string(TALLYMORA_BINARY) + " " + args + " < " + stem + ".in 2> " + stem + ".err";
   FILE* pipe = ::popen(cmd.c_str(), "r");
   std::string out;
   std::array<char, 4096> buf{};
@@ -74,8 +75,9 @@ class ProgressPrograms : public ::testing::Test {
 TEST_F(ProgressPrograms, StatsAnswersTheKeptProgressOnTheVirtualClocksToday) {
   // 2027-01-02 00:30 in UTC+9 is 2027-01-01 15:30Z; the answers' days are the local ones.
   const std::int64_t jan1At1530z = 1798817400;
-  Keep(root + "/d", {Made(jan1At1530z - 86400, "fu", true, {"tsumo"}), Made(jan1At1530z, "fu", false, {"tsumo", "kanchan"}),
-                     Made(jan1At1530z + 60, "table", true, {}), Made(jan1At1530z + 120, "table", true, {})});
+  Keep(root + "/d",
+       {Made(jan1At1530z - 86400, "fu", true, {"tsumo"}), Made(jan1At1530z, "fu", false, {"tsumo", "kanchan"}),
+        Made(jan1At1530z + 60, "table", true, {}), Made(jan1At1530z + 120, "table", true, {})});
   const Result run = Tallymora("--headless --now 2027-01-02T00:32:00 --data-dir " + root + "/d", "stats\n");
   ASSERT_EQ(run.status, 0) << run.err;
   const auto j = nlohmann::ordered_json::parse(run.out);
@@ -117,9 +119,7 @@ TEST_F(ProgressPrograms, ExportThenImportMovesTheProgressAndABadFileChangesNothi
 
   const std::string kept = Slurp(root + "/desk/progress.log");
   std::ofstream(root + "/bad.json") << R"({"format":"tallymora-progress","version":1,"answers":[{"time":1}]})";
-  const struct {
-    std::string file;
-  } bad[] = {{root + "/bad.json"}, {root + "/missing.json"}, {root}};
+  const struct { std::string file; } bad[] = {{root + "/bad.json"}, {root + "/missing.json"}, {root}};
   for (const auto& b : bad) {
     const Result refused = Tallymora("--data-dir " + root + "/desk --import-progress " + b.file);
     EXPECT_EQ(refused.status, 2) << b.file;
