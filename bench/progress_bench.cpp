@@ -22,8 +22,8 @@ constexpr std::int64_t kJan2 = 1798848000;
 
 progress::Answer Typical(int i) {
   static const char* kKinds[] = {"fu", "han", "points", "table"};
-  static const char* kConcepts[] = {"menzen_ron", "tsumo", "kanchan", "penchan", "tanki", "pair_dragon",
-                                    "minkou_terminal", "riichi", "pinfu", "dora", "dealer", "rounding"};
+  static const char* kConcepts[] = {"menzen_ron",      "tsumo",  "kanchan", "penchan", "tanki",  "pair_dragon",
+                                    "minkou_terminal", "riichi", "pinfu",   "dora",    "dealer", "rounding"};
   progress::Answer a;
   a.time = kJan2 - (kAnswers - i) * 60;  // one a minute, over about ten weeks
   a.kind = kKinds[i % 4];
