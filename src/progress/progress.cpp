@@ -255,7 +255,12 @@ bool Store::SetSetting(std::string_view key, std::string_view value) {
 std::optional<std::string> Store::TakeNotice() {
   std::optional<std::string> n = std::move(notice_);
   notice_.reset();
-  if (!n && backend_ && !refused_) n = backend_->TakeNotice();
+  if (!n && backend_ && !refused_) {
+    n = backend_->TakeNotice();
+    // A backend that found out later it cannot write (the browser's quota) has said so
+    // in this notice: the store goes on in memory without saying it again.
+    refused_ = backend_->ReadOnly();
+  }
   return n;
 }
 
