@@ -85,17 +85,17 @@ TEST(CommandLine, TheProgressOptionsReachTheOptionsAndExportAndImportExcludeEach
   EXPECT_EQ(o.dataDir, "d");
   EXPECT_EQ(o.importProgress, "p.json");
   EXPECT_FALSE(o.exportProgress);
-  EXPECT_NE(ErrorOf({"--export-progress", "a.json", "--import-progress", "b.json"}).find("excludes"), std::string::npos);
+  EXPECT_NE(ErrorOf({"--export-progress", "a.json", "--import-progress", "b.json"}).find("excludes"),
+            std::string::npos);
 }
 
 TEST(CommandLine, HelpNamesThePlaceholders) {
   const auto parsed = Parse({"--help"});
   ASSERT_TRUE(parsed.help);
   const std::string help = std::get<app_core::OptionsError>(parsed.result).message;
-  for (const char* shown :
-       {"--script FILE", "--screen WxH", "--safe-area X,Y,W,H", "--seed N", "--now YYYY-MM-DDTHH:MM:SS",
-        "--ad-load-seconds S", "--export-pictures DIR", "--window WxH", "--data-dir DIR", "--export-progress FILE",
-        "--import-progress FILE"}) {
+  for (const char* shown : {"--script FILE", "--screen WxH", "--safe-area X,Y,W,H", "--seed N",
+                            "--now YYYY-MM-DDTHH:MM:SS", "--ad-load-seconds S", "--export-pictures DIR", "--window WxH",
+                            "--data-dir DIR", "--export-progress FILE", "--import-progress FILE"}) {
     EXPECT_NE(help.find(shown), std::string::npos) << shown;
   }
 }
