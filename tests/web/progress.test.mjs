@@ -2,8 +2,40 @@
 // offline reload; storage refused leaves the app running in memory with one line; the
 // automation page never touches storage.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
 import { describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 import { address, launch, openApp, startServer } from './support.mjs';
+
+const LIBRARY = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'src', 'web', 'progress_idb.js'),
+                             'utf8');
+
+// Loads the page side of the store (progress_idb.js) into a page of the site's origin
+// without the module: its functions as the module calls them, over the browser's own
+// IndexedDB, with the module's few helpers played by plain JavaScript (strings stand for
+// the module's memory).
+async function pageSide(page, automation = false) {
+  await page.evaluate(([source, auto]) => {
+    const library = {};
+    new Function('mergeInto', 'LibraryManager', source)((l, o) => Object.assign(l, o), { library });
+    window.lib = library;
+    window.TMP = library.$TMP;
+    window.Module = {};
+    window.deps = 0;
+    window.addRunDependency = () => { window.deps++; };
+    window.removeRunDependency = () => { window.deps--; };
+    window.UTF8ToString = (s, n) => (n === undefined ? s : s.slice(0, n));
+    window.lengthBytesUTF8 = (s) => s.length;
+    window._free = () => {};
+    if (auto) history.replaceState(null, '', '?automation');
+    TMP.init();
+    TMP.toHeap = (text) => text;
+    for (const run of Module.preRun || []) run();
+  }, [LIBRARY, automation]);
+  await page.waitForFunction(() => window.tallymoraProgress.state !== 'loading' && window.deps === 0);
+  return page.evaluate(() => ({ ...window.tallymoraProgress }));
+}
 
 // Records as the store writes them (docs/progress.md): an answer and a setting.
 const ANSWER = ['a', '1798848000', 'fu', 'menzen_ron,kanchan', '11', '4200', '123m456p789s11z 22z --win 2z --ron'].join('\t');
@@ -96,6 +128,46 @@ describe('progress in the browser', () => {
       }
     });
   }
+
+  test('each record the app adds is written in order and read back after a reload; a failed write is told once', async () => {
+    const server = await startServer();
+    const context = await launch();
+    try {
+      const page = context.pages()[0] ?? await context.newPage();
+      await page.goto(server.url + 'privacy.html');
+      assert.equal((await pageSide(page)).state, 'ok');
+      assert.equal(await page.evaluate(() => lib.tm_progress_append('r1\nr2', 5)), 1);
+      assert.equal(await page.evaluate(() => lib.tm_progress_append('r3 日本語', 6)), 1);
+      await page.waitForFunction(() => window.tallymoraProgress.written === 3);
+
+      await page.reload();
+      const again = await pageSide(page);
+      assert.equal(again.loaded, 3);
+      assert.equal(await page.evaluate(() => lib.tm_progress_records()), 'r1\nr2\nr3 日本語');
+      // A write the browser aborts after the call returned (the quota, say).
+      const failed = await page.evaluate(async () => {
+        const add = IDBObjectStore.prototype.add;
+        IDBObjectStore.prototype.add = function (value) {
+          const request = add.call(this, value);
+          this.transaction.abort();
+          return request;
+        };
+        const started = lib.tm_progress_append('r4', 2);
+        await new Promise((ok) => setTimeout(ok, 200));
+        return [started, lib.tm_progress_failed_later(), lib.tm_progress_failed_later(), lib.tm_progress_append('r5', 2),
+                window.tallymoraProgress.state];
+      });
+      assert.deepEqual(failed, [1, 1, 0, 0, 'refused']);
+      await page.reload();
+      assert.equal((await pageSide(page)).loaded, 3);
+      // The automation page reads nothing and holds the module back for nothing.
+      await page.reload();
+      assert.equal((await pageSide(page, true)).state, 'off');
+    } finally {
+      await context.close();
+      await server.close();
+    }
+  });
 
   test('the automation page never opens the database', async () => {
     const server = await startServer();
