@@ -63,7 +63,8 @@ TEST(ProgressLog, DamageCostsOnlyTheRecordsItTouches) {
 
 TEST(ProgressLog, TheHeaderSaysWhoseAndWhichVersion) {
   EXPECT_EQ(progress::log::Parse("").status, Parsed::Status::Ok);
-  for (const std::string& bytes : {std::string("TALLYPRG"), std::string(16, '\0'), std::string("not a log at all, no")}) {
+  for (const std::string& bytes :
+       {std::string("TALLYPRG"), std::string(16, '\0'), std::string("not a log at all, no")}) {
     EXPECT_EQ(progress::log::Parse(bytes).status, Parsed::Status::Unreadable);
   }
   std::string damagedHeader = LogOf({"x"});
