@@ -14,6 +14,7 @@ void LessonTestDisplayer::Display(GameEnum::TestContent testContentEnum) {
   answer3Text->text = testContent.GetAnswerText(3);
   answer4Text->text = testContent.GetAnswerText(4);
   followingButtonText->text = currentTestManager->IsLastTestContent() ? "レッスン選択画面へ" : "進む　＞＞";
+  if (displayed) displayed(testContentEnum);
 }
 
 }  // namespace LessonTest

@@ -15,10 +15,11 @@ void LessonDisplayer::Display(GameEnum::LessonContent lessonContentEnum) {
     // The end of the summary-only run: nothing follows.
     followingButtonText->text = "";
     followingButtonEventTrigger->enabled = false;
-    return;
+  } else {
+    followingButtonText->text = currentLessonManager->IsLastLessonContent() ? kTestCaption : kFollowingCaption;
+    followingButtonEventTrigger->enabled = true;
   }
-  followingButtonText->text = currentLessonManager->IsLastLessonContent() ? kTestCaption : kFollowingCaption;
-  followingButtonEventTrigger->enabled = true;
+  if (displayed) displayed(lessonContentEnum);
 }
 
 void LessonContentFacade::DisplayLesson() {

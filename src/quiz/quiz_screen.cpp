@@ -29,6 +29,7 @@ void QuizDisplayer::Display(std::int32_t quizNumber, Progress quizProgress) {
     answerTexts[i]->text = choices == nullptr ? std::string() : (*choices)[i];
   }
   showAnswerText->text = done ? "" : kShowAnswerCaption;
+  if (displayed) displayed(quizNumber, quizProgress);
 }
 
 Progress QuizFacade::FirstStage(GameEnum::QuizType quizType) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "lessons/lesson_content.h"
 #include "quiz/quiz_contents.h"
 #include "scene/routes.h"
+#include "scene/stats_fixture.h"
 #include "scene/ui_kit.h"
 #include "scene/wiring.h"
 #include "support/driver.h"
@@ -47,6 +49,8 @@ struct PanelCase {
   /// Answers and the screen buttons below them, which keep the wider gap.
   std::vector<const char*> answers = {};
   std::vector<const char*> belowAnswers = {};
+  /// What the app holds before the player starts (kept progress, a host's services).
+  std::function<void(Driver&)> setup = {};
 };
 
 // Every panel as its route reaches it, and besides some panels in the states that show
@@ -67,6 +71,10 @@ const std::vector<PanelCase>& Panels() {
       if (step.name == "LESSON_TEST") {
         c.answers = answers;
         c.belowAnswers = {"PREVIOUS", "BACK_SELECT_PARAGRAPH", "FOLLOWING"};
+      } else if (step.name == "STATS_VIEW") {
+        // Empty, in a host that moves no files: the heading spans the row of the hidden
+        // buttons, and the empty state's text stands in the card's place.
+        c.layered = {{"Heading", "EXPORT_PROGRESS"}, {"Heading", "IMPORT_PROGRESS"}, {"statsImage", "emptyText"}};
       } else if (step.name == "QUIZ_CONTENT") {
         // Revealed, so the han and score lines and the fu picture are all on screen.
         c.commands = commands(step.panel, {"QUIZ_CONTENT/SHOW_ANSWER"});
@@ -84,6 +92,16 @@ const std::vector<PanelCase>& Panels() {
                  {},
                  answers,
                  {"PREVIOUS", "BACK_SELECT_PARAGRAPH", "FOLLOWING"}});
+    // The statistics with answers kept, in a host that exports and imports.
+    p.push_back({"STATS_VIEW",
+                 commands(Util::GameEnum::Canvas::STATS_VIEW),
+                 {{"statsImage", "emptyText"}},
+                 {},
+                 {},
+                 [](Driver& d) {
+                   for (const progress::Answer& a : testing_support::SampleAnswers()) d.app().Progress().Add(a);
+                   d.app().SetProgressTransfer({[] {}, [] {}});
+                 }});
     return p;
   }();
   return panels;
@@ -102,7 +120,7 @@ float SmallestSize(const std::string& name) {
 // table's cards hold three lines each.
 int MaxLines(const std::string& name) {
   if (name == "fanAnswerText" || name == "scoreAnswerText") return 2;
-  if (name == "parentScoreText" || name == "childScoreText") return 3;
+  if (name == "parentScoreText" || name == "childScoreText" || name == "emptyText") return 3;
   return 1;
 }
 
@@ -146,6 +164,7 @@ class Layout : public ::testing::TestWithParam<ScreenCase> {
   void Visit(const PanelCase& panel) {
     d.reset();  // one scene at a time: the configuration is a scene-wide singleton
     d = std::make_unique<Driver>(OptionsFor(GetParam()));
+    if (panel.setup) panel.setup(*d);
     for (const std::string& command : panel.commands) {
       d->Run(command);
       d->Wait(1.0);
