@@ -256,7 +256,14 @@ void PositionKeeper::Start() {
     quiz_ = store->Setting(kQuizKey).value_or("");
     mode_ = store->Setting(kModeKey).value_or("");
   }
-  continueTrigger->enabled = CanResume();
+  ShowContinue();
+}
+
+void PositionKeeper::ShowContinue() {
+  // As every button that cannot act: blank, keeping its place.
+  const bool can = CanResume();
+  continueTrigger->enabled = can;
+  continueText->text = can ? Str(texts::kContinue) : "";
 }
 
 void PositionKeeper::Keep(std::string& held, std::string_view key, std::string value, std::string_view mode) {
@@ -267,7 +274,7 @@ void PositionKeeper::Keep(std::string& held, std::string_view key, std::string v
 
 void PositionKeeper::Switched(GameEnum::Canvas canvas) {
   // The title's buttons are set while it is on screen and no switch holds them.
-  if (canvas == GameEnum::Canvas::TITLE) continueTrigger->enabled = CanResume();
+  if (canvas == GameEnum::Canvas::TITLE) ShowContinue();
 }
 
 void PositionKeeper::KeepLesson(GameEnum::LessonContent page) {
@@ -467,6 +474,7 @@ void StatsParts::Build(BuildContext& context, FrameworkParts& framework, engine:
 
   positionKeeper = &holder.AddComponent<PositionKeeper>();
   positionKeeper->continueTrigger = &Trigger(*continueButton);
+  positionKeeper->continueText = &Caption(*continueButton);
   statsFacade->positionKeeper = positionKeeper;
 }
 

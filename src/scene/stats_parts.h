@@ -75,7 +75,8 @@ class PositionKeeper : public engine::Component {
         .Need("quizTypeManager", quizTypeManager)
         .Need("currentQuizManager", currentQuizManager)
         .Need("quizDisplayer", quizDisplayer)
-        .Need("continueTrigger", continueTrigger);
+        .Need("continueTrigger", continueTrigger)
+        .Need("continueText", continueText);
   }
   progress::Store* store = nullptr;  ///< set by the app before the scene starts
   Util::CanvasSwitcher* canvasSwitcher = nullptr;
@@ -88,8 +89,10 @@ class PositionKeeper : public engine::Component {
   CurrentQuizManager* currentQuizManager = nullptr;
   QuizContentScene::QuizDisplayer* quizDisplayer = nullptr;
   engine::PointerTrigger* continueTrigger = nullptr;  ///< the title's CONTINUE
+  engine::TextLabel* continueText = nullptr;          ///< its caption
 
-  /// Reads what the store keeps; CONTINUE is enabled when it holds a place to go back to.
+  /// Reads what the store keeps; CONTINUE is offered when it holds a place to go back
+  /// to, and blank otherwise.
   void Start() override;
 
   void KeepLesson(Util::GameEnum::LessonContent page);
@@ -109,6 +112,7 @@ class PositionKeeper : public engine::Component {
                                Util::GameEnum::QuizProgress stage);
 
  private:
+  void ShowContinue();
   void Keep(std::string& held, std::string_view key, std::string value, std::string_view mode);
 
   // What the store holds, so that an unchanged value is not written again.

@@ -163,6 +163,7 @@ void Go(Driver& d, std::initializer_list<const char*> clicks) {
 TEST(Continue, IsOffUntilAPlaceIsKeptAndTheTitleShowsIt) {
   Driver d;
   EXPECT_FALSE(d.Enabled("TITLE/CONTINUE"));
+  EXPECT_EQ(d.Text("TITLE/CONTINUE/Text"), "");
   EXPECT_FALSE(d.Click("TITLE/CONTINUE"));
   Go(d, {"TITLE/LESSON_MODE", "SELECT_LESSON_CHAPTER/SELECT_CHAPTER1", "SELECT_CHAPTER1_PARAGRAPH/START_LESSON"});
   EXPECT_EQ(Setting(d, "position.lesson"), "CH1_PR0_PG1");
@@ -170,6 +171,7 @@ TEST(Continue, IsOffUntilAPlaceIsKeptAndTheTitleShowsIt) {
   Go(d, {"LESSON_CONTENT/BACK_SELECT_PARAGRAPH", "SELECT_CHAPTER1_PARAGRAPH/BACK_SELECT_CHAPTER",
          "SELECT_LESSON_CHAPTER/BACK_TITLE"});
   EXPECT_TRUE(d.Enabled("TITLE/CONTINUE"));
+  EXPECT_EQ(d.Text("TITLE/CONTINUE/Text"), "続きから");
 }
 
 // Each kind of place, left by its back buttons after the position moved on elsewhere,
