@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app_core/core.h"
 #include "scene/reading.h"
 #include "scene/stats_fixture.h"
 #include "scene/wiring.h"
@@ -298,6 +301,81 @@ TEST(Continue, KeepingThePlaceChangesNoStateTheDriverReports) {
     plain.Wait(1.0);
     EXPECT_EQ(kept.State(), plain.State()) << click;
   }
+}
+
+// A run of the app on kept progress: the records of a store whose backend is memory
+// that outlives the run, as a file outlives the process.
+class KeptRecords : public progress::Backend {
+ public:
+  explicit KeptRecords(std::vector<std::string>& records) : records_(records) {}
+  std::vector<std::string> Load() override { return records_; }
+  bool Append(const std::vector<std::string>& records) override {
+    records_.insert(records_.end(), records.begin(), records.end());
+    return true;
+  }
+  std::optional<std::string> TakeNotice() override { return std::nullopt; }
+
+ private:
+  std::vector<std::string>& records_;
+};
+
+struct AppRun {
+  explicit AppRun(std::vector<std::string>& records) : core({}, std::make_unique<KeptRecords>(records)) {
+    core.Boot({});
+  }
+  engine::GameObject& Object(const std::string& path) {
+    engine::GameObject* object = core.scene().FindPath(path);
+    if (object == nullptr) throw std::runtime_error("no " + path);
+    return *object;
+  }
+  std::string Text(const std::string& path) { return Object(path).GetComponent<engine::TextLabel>()->text; }
+  void Click(const std::string& path) {
+    auto* trigger = Object(path).GetComponent<engine::PointerTrigger>();
+    EXPECT_TRUE(trigger->PointerDown()) << path;
+    trigger->PointerUp(true);
+    for (int frame = 0; frame < 90; ++frame) core.Advance(1.0 / 60.0);
+  }
+  std::string Active() { return core.ActivePanel()->name(); }
+  app_core::Core core;
+};
+
+TEST(Continue, ThePlaceAndTheSoundOutliveTheRun) {
+  std::vector<std::string> records;
+  {
+    AppRun first(records);
+    EXPECT_EQ(first.Text("TITLE/CONTINUE/Text"), "");
+    for (const char* click :
+         {"TITLE/SOUND", "TITLE/LESSON_MODE", "SELECT_LESSON_CHAPTER/SELECT_CHAPTER4",
+          "SELECT_CHAPTER4_PARAGRAPH/SELECT_TEST", "LESSON_TEST/FOLLOWING", "LESSON_TEST/FOLLOWING"}) {
+      first.Click(click);
+    }
+  }
+  {
+    AppRun second(records);
+    EXPECT_EQ(second.Text("TITLE/SOUND/Text"), "音：オフ");
+    EXPECT_EQ(second.Text("TITLE/CONTINUE/Text"), "続きから");
+    EXPECT_EQ(second.Active(), "TITLE");  // the app still starts on the title
+    const std::size_t kept = records.size();
+    second.Click("TITLE/CONTINUE");
+    EXPECT_EQ(records.size(), kept) << "the same question shown again writes nothing";
+    EXPECT_EQ(second.Active(), "LESSON_TEST");
+    const scene::Wiring& w = second.core.app().wiring();
+    EXPECT_EQ(w.lessons.currentChapterManager->GetCurrentChapter(), Util::GameEnum::LessonChapter::CHAPTER4);
+    EXPECT_EQ(w.lessons.currentTestManager->GetCurrentTestContentEnum(), Util::GameEnum::TestContent::CH4_TEST3);
+    // Back in the test's chapter menu, as if the learner had come the long way.
+    second.Click("LESSON_TEST/BACK_SELECT_PARAGRAPH");
+    EXPECT_EQ(second.Active(), "SELECT_CHAPTER4_PARAGRAPH");
+    for (const char* click : {"SELECT_CHAPTER4_PARAGRAPH/BACK_SELECT_CHAPTER", "SELECT_LESSON_CHAPTER/BACK_TITLE",
+                              "TITLE/QUIZ_MODE", "SELECT_QUIZ_TYPE/SCORE"}) {
+      second.Click(click);
+    }
+  }
+  AppRun third(records);
+  third.Click("TITLE/CONTINUE");
+  EXPECT_EQ(third.Active(), "QUIZ_CONTENT");
+  const scene::Wiring& w = third.core.app().wiring();
+  EXPECT_EQ(w.quiz.quizTypeManager->GetQuizType(), Util::GameEnum::QuizType::SCORE);
+  EXPECT_EQ(w.quiz.currentQuizManager->GetProgress(), Util::GameEnum::QuizProgress::SCORE);
 }
 
 // Sound
