@@ -82,9 +82,7 @@ std::optional<T> Integer(std::string_view s) {
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
-bool KnownKind(std::string_view kind) {
-  return kind == "fu" || kind == "han" || kind == "points" || kind == "table";
-}
+bool KnownKind(std::string_view kind) { return kind == "fu" || kind == "han" || kind == "points" || kind == "table"; }
 
 }  // namespace
 
@@ -219,6 +217,7 @@ Store::Store(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
     }
   }
   notice_ = backend_->TakeNotice();
+  refused_ = backend_->ReadOnly();
   if (skipped > 0 && !notice_) notice_ = std::string(texts::kSkippedRecords);
 }
 
@@ -295,6 +294,10 @@ Stats Store::ComputeStats(std::string_view todayIso, std::int64_t utcOffsetSecon
     s.days.emplace_back(IsoDate(firstDay + static_cast<std::int64_t>(i)), perDay[i]);
   }
   return s;
+}
+
+Stats Store::ComputeStatsAt(std::int64_t localSeconds, std::int64_t unixSeconds) const {
+  return ComputeStats(IsoDate(FloorDiv(localSeconds, kSecondsPerDay)), localSeconds - unixSeconds);
 }
 
 // ---- Export and import ----

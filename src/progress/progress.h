@@ -47,6 +47,9 @@ class Backend {
   virtual bool Append(const std::vector<std::string>& records) = 0;
   /// A one-line notice to show once, or nullopt.
   virtual std::optional<std::string> TakeNotice() = 0;
+  /// Whether it only reads (another process holds the file, say): the store then keeps
+  /// what is added in memory only, and Load's notice has said why.
+  virtual bool ReadOnly() const { return false; }
 };
 
 /// The learner's answers and settings: kept in memory, and through the backend when
@@ -73,6 +76,10 @@ class Store {
   /// The statistics on `todayIso` ("YYYY-MM-DD"): an answer's day is its time shifted
   /// by `utcOffsetSeconds` (the local zone's offset; 0 reads the times in UTC).
   Stats ComputeStats(std::string_view todayIso, std::int64_t utcOffsetSeconds = 0) const;
+  /// The statistics now, given the wall clock's local seconds since 1970-01-01T00:00 and
+  /// the Unix seconds (the clocks' LocalNow and UtcNow): today is the local date, and
+  /// the difference is the zone's offset.
+  Stats ComputeStatsAt(std::int64_t localSeconds, std::int64_t unixSeconds) const;
 
   /// The whole progress as one JSON document (see docs/progress.md).
   std::string ExportJson() const;

@@ -205,7 +205,8 @@ TEST(ProgressExport, ABadFileIsRefusedWithOneLineAndChangesNothing) {
   store.SetSetting("sound", "off");
   const std::string before = store.ExportJson();
   const std::size_t kept = records.size();
-  const std::string good = R"({"time":1,"kind":"fu","concepts":["tsumo"],"right":true,"firstTry":true,"millis":1,"hand":""})";
+  const std::string good =
+      R"({"time":1,"kind":"fu","concepts":["tsumo"],"right":true,"firstTry":true,"millis":1,"hand":""})";
   const std::vector<std::string> bad = {
       "",
       "not json",
