@@ -23,9 +23,16 @@ namespace texts = stats_texts;
 namespace {
 
 constexpr const char* kStatsAsset = "stats/0";
-// The card fills the room between the heading row and the note above the back button
-// on the shortest safe area a panel is laid out for.
-constexpr int kCardWidth = 1000, kCardHeight = 1110;
+// The card fills the room between the heading and the two lines of the note above the
+// bottom row, on the shortest safe area a panel is laid out for.
+constexpr int kCardWidth = 1000, kCardHeight = 1144;
+constexpr float kHeadingY = kBannerBand + 10.0f, kHeadingHeight = 100.0f;
+constexpr float kCardTop = kHeadingY + kHeadingHeight + 16.0f;
+constexpr float kNoteY = 234.0f, kNoteHeight = 104.0f;
+// The bottom row: the back button alone, or between export and import.
+constexpr Box kBackAlone{140, 60, 800, look::kButtonHeight};
+constexpr Box kExportBox{40, 60, 292, look::kButtonHeight}, kBackBetween{356, 60, 368, look::kButtonHeight},
+    kImportBox{748, 60, 292, look::kButtonHeight};
 constexpr float kTopRowY = kBannerBand + 14.0f;
 // The concepts named on the card: those that cost the most answers.
 constexpr std::size_t kWorstConcepts = 3;
@@ -33,8 +40,16 @@ constexpr int kDays = 30;
 
 std::string Str(std::string_view s) { return std::string(s); }
 
+// "12", "１", "1,234".
+std::string Number(int n) { return n < 10 ? text::SmallNumber(n) : text::GroupedNumber(n); }
+// "12", "9,999", and from ten thousand in 万 to a tenth: "3.1万", "12.3万".
+std::string Compact(int n) {
+  if (n < 10000) return Number(n);
+  const long long tenths = (static_cast<long long>(n) + 500) / 1000;
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + Str(texts::kTenThousand);
+}
 // "12問", "１問", "1,234問".
-std::string Count(int n) { return (n < 10 ? text::SmallNumber(n) : text::GroupedNumber(n)) + Str(texts::kQuestions); }
+std::string Count(int n) { return Number(n) + Str(texts::kQuestions); }
 
 // The share of right answers in whole percent, rounded to the nearest; "－" for none.
 std::string Percent(int right, int answers) {
@@ -115,13 +130,15 @@ art::Table KindTable(const progress::Stats& stats) {
   art::Table table;
   table.rows.push_back({Str(texts::kKindColumn), Str(texts::kTotal)});
   std::vector<std::string> accuracy{Str(texts::kAccuracy), Percent(stats.right, stats.answers)};
-  std::vector<std::string> answers{Str(texts::kTotalAnswers), Count(stats.answers)};
+  // The row says what the figures count, so they stand alone, and large ones in 万, so
+  // that six columns keep one line a cell.
+  std::vector<std::string> answers{Str(texts::kTotalAnswers), Compact(stats.answers)};
   for (std::string_view kind : {"fu", "han", "points", "table"}) {
     const auto found = stats.byKind.find(std::string(kind));
     const auto [n, right] = found == stats.byKind.end() ? std::pair<int, int>{0, 0} : found->second;
     table.rows[0].push_back(Str(KindName(kind)));
     accuracy.push_back(Percent(right, n));
-    answers.push_back(Count(n));
+    answers.push_back(Compact(n));
   }
   table.rows.push_back(std::move(accuracy));
   table.rows.push_back(std::move(answers));
@@ -440,20 +457,18 @@ void StatsParts::Build(BuildContext& context, FrameworkParts& framework, engine:
   // The statistics screen.
   panel = &framework.AddPanel(context, GameEnum::Canvas::STATS_VIEW);
   engine::GameObject& area = AddSafeArea(*panel);
-  heading = &AddLabel(area, "Heading", Str(texts::kHeading), Box{40, kTopRowY, 1000, reach::kTarget}, Edge::Top,
+  heading = &AddLabel(area, "Heading", Str(texts::kHeading), Box{40, kHeadingY, 1000, kHeadingHeight}, Edge::Top,
                       look::kHeadingSize);
   heading->bold = true;
-  exportButton = &AddButton(area, "EXPORT_PROGRESS", Str(texts::kExport), Box{364, kTopRowY, 326, reach::kTarget}, fb);
-  importButton = &AddButton(area, "IMPORT_PROGRESS", Str(texts::kImport), Box{714, kTopRowY, 326, reach::kTarget}, fb);
-  constexpr float kCardTop = kTopRowY + reach::kTarget + 24.0f;
   statsImage = &AddPicture(area, "statsImage", nullptr, Box{40, kCardTop, kCardWidth, kCardHeight});
   statsImage->gameObject()->SetActive(false);
   emptyText = &AddLabel(area, "emptyText", Str(texts::kEmpty), Box{40, kCardTop, 1000, 260}, Edge::Top);
   emptyText->color = look::kDimText;
-  noteText = &AddLabel(area, "noteText", "", Box{40, 234, 1000, 60}, Edge::Bottom, 40.0f);
+  noteText = &AddLabel(area, "noteText", "", Box{40, kNoteY, 1000, kNoteHeight}, Edge::Bottom, 36.0f);
   noteText->color = look::kDimText;
-  backTitle =
-      &AddButton(area, "BACK_TITLE", Str(texts::kBack), Box{140, 60, 800, look::kButtonHeight}, fb, Edge::Bottom);
+  backTitle = &AddButton(area, "BACK_TITLE", Str(texts::kBack), kBackAlone, fb, Edge::Bottom);
+  exportButton = &AddButton(area, "EXPORT_PROGRESS", Str(texts::kExport), kExportBox, fb, Edge::Bottom);
+  importButton = &AddButton(area, "IMPORT_PROGRESS", Str(texts::kImport), kImportBox, fb, Edge::Bottom);
   auto addEvent = [this](engine::GameObject& button, GameEnum::StatsViewSceneButton value) {
     auto& event = button.AddComponent<StatsButtonEvent>();
     event.statsFacade = statsFacade;
@@ -510,9 +525,7 @@ void StatsParts::SetTransfer(ProgressTransfer transfer) {
   statsFacade->transfer = std::move(transfer);
   exportButton->SetActive(offered);
   importButton->SetActive(offered);
-  // The heading stands at the left of the two buttons, or alone in the middle.
-  Place(*heading->gameObject(), Box{40, kTopRowY, offered ? 300.0f : 1000.0f, reach::kTarget});
-  heading->align = offered ? engine::TextAlign::Left : engine::TextAlign::Center;
+  Place(*backTitle, offered ? kBackBetween : kBackAlone, Edge::Bottom);
 }
 
 }  // namespace scene

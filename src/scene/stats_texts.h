@@ -23,6 +23,7 @@ inline constexpr std::string_view kEmpty =
 // The figures on the statistics card. A count of answers is followed by 問.
 inline constexpr std::string_view kQuestions = "問";
 inline constexpr std::string_view kPercent = "％";
+inline constexpr std::string_view kTenThousand = "万";
 inline constexpr std::string_view kTotalAnswers = "解答数";
 inline constexpr std::string_view kTotal = "合計";
 inline constexpr std::string_view kAccuracy = "正解率";

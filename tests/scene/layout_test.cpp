@@ -72,9 +72,9 @@ const std::vector<PanelCase>& Panels() {
         c.answers = answers;
         c.belowAnswers = {"PREVIOUS", "BACK_SELECT_PARAGRAPH", "FOLLOWING"};
       } else if (step.name == "STATS_VIEW") {
-        // Empty, in a host that moves no files: the heading spans the row of the hidden
-        // buttons, and the empty state's text stands in the card's place.
-        c.layered = {{"Heading", "EXPORT_PROGRESS"}, {"Heading", "IMPORT_PROGRESS"}, {"statsImage", "emptyText"}};
+        // Empty, in a host that moves no files: the back button spans the row of the
+        // hidden buttons, and the empty state's text stands in the card's place.
+        c.layered = {{"BACK_TITLE", "EXPORT_PROGRESS"}, {"BACK_TITLE", "IMPORT_PROGRESS"}, {"statsImage", "emptyText"}};
       } else if (step.name == "QUIZ_CONTENT") {
         // Revealed, so the han and score lines and the fu picture are all on screen.
         c.commands = commands(step.panel, {"QUIZ_CONTENT/SHOW_ANSWER"});
@@ -119,7 +119,7 @@ float SmallestSize(const std::string& name) {
 // Most texts are one line; the quiz's revealed lines may wrap into two, and the score
 // table's cards hold three lines each.
 int MaxLines(const std::string& name) {
-  if (name == "fanAnswerText" || name == "scoreAnswerText") return 2;
+  if (name == "fanAnswerText" || name == "scoreAnswerText" || name == "noteText") return 2;
   if (name == "parentScoreText" || name == "childScoreText" || name == "emptyText") return 3;
   return 1;
 }
@@ -220,12 +220,12 @@ void Layout::CheckPanel(const PanelCase& c) {
     }
   }
 
-  // Tap targets: large enough and apart from each other.
+  // Tap targets: large enough and apart from each other (a hidden button takes no tap).
   std::vector<std::pair<std::string, Box>> targets;
   ForEachBelow(*panel, [&](engine::GameObject& o) {
-    if (o.GetComponent<engine::PointerTrigger>() != nullptr) targets.emplace_back(o.name(), BoxOf(o));
+    if (o.GetComponent<engine::PointerTrigger>() != nullptr && o.IsVisible()) targets.emplace_back(o.name(), BoxOf(o));
   });
-  EXPECT_GE(targets.size(), 3u);
+  EXPECT_FALSE(targets.empty());  // the walk reached the buttons
   for (std::size_t i = 0; i < targets.size(); ++i) {
     const auto& [name, box] = targets[i];
     if (screen.fullSize) {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app_core/core.h"
+#include "draw/picture_layout.h"
+#include "host/cairo_painter.h"
 #include "scene/reading.h"
 #include "scene/stats_fixture.h"
 #include "scene/wiring.h"
@@ -35,7 +37,7 @@ TEST(StatsPicture, WritesEveryFigureOfTheFixture) {
   EXPECT_EQ(TableAt(card, 0).rows, (std::vector<std::vector<std::string>>{
                                        {"種類", "合計", "符", "翻", "点数", "早見表"},
                                        {"正解率", "65％", "76％", "50％", "33％", "０％"},
-                                       {"解答数", "23問", "17問", "２問", "３問", "１問"},
+                                       {"解答数", "23", "17", "２", "３", "１"},
                                    }));
   EXPECT_EQ(std::get<art::Paragraph>(card.blocks.at(1)).text, "最長連続正解　12問");
 
@@ -88,6 +90,31 @@ TEST(StatsPicture, NoWrongAnswerAndNoRecentDaySaySo) {
   EXPECT_EQ(std::get<art::Paragraph>(card.blocks.at(3)).text, "間違えた項目はまだありません。");
 }
 
+// The card keeps its text size and one line a cell with the widest figures it can hold:
+// six-figure counts, every day at its most, the longest names among the concepts.
+TEST(StatsPicture, TheCardStandsAtFullSizeWithTheWidestFigures) {
+  progress::Stats stats;
+  stats.answers = 123456;
+  stats.right = 98765;
+  stats.longestStreak = 100000;
+  for (const char* kind : {"fu", "han", "points", "table"}) stats.byKind[kind] = {30864, 24691};
+  for (const char* id : {"ankan_terminal", "minkan_terminal", "yakuhai_round_wind", "pair_double_wind"}) {
+    stats.byConcept[id] = {99999, 11111};
+  }
+  for (int i = 29; i >= 0; --i) stats.days.emplace_back(scene::DayBefore("2026-12-31", i), 4115);
+  std::unique_ptr<host::CairoImage> scratch = host::CairoImage::Create(1, 1);
+  std::unique_ptr<host::CairoPainter> painter = host::CairoPainter::For(*scratch);
+  draw::PictureLayout layout;
+  std::string error;
+  ASSERT_TRUE(draw::LayOutPicture(*painter, scene::StatsPicture(stats, "2026-12-31"), layout, error)) << error;
+  EXPECT_TRUE(layout.fullSize()) << layout.contentHeight << " of " << layout.available;
+  EXPECT_EQ(layout.wrapped, std::vector<std::string>{});
+  // Counts from ten thousand are written in 万, to a tenth.
+  const art::Picture card = scene::StatsPicture(stats, "2026-12-31");
+  EXPECT_EQ(TableAt(card, 0).rows[2],
+            (std::vector<std::string>{"解答数", "12.3万", "3.1万", "3.1万", "3.1万", "3.1万"}));
+}
+
 app_core::Options On31January() {
   app_core::Options o = Driver::DefaultOptions();
   o.now = std::chrono::local_days{std::chrono::year{2026} / 1 / 31} + std::chrono::hours{20};
@@ -123,7 +150,7 @@ TEST(StatsScreen, ShowsTheEmptyStateThenTheCardWithEveryFigureRead) {
   ASSERT_EQ(texts.size(), 3u);  // the heading, the card, the back button
   EXPECT_EQ(texts[0], "成績");
   EXPECT_EQ(texts[1], scene::PictureText(scene::StatsPicture(SampleStats(), "2026-01-31")));
-  for (const char* figure : {"合計：23問", "最長連続正解　12問", "今日 ２問", "嵌張待ち"}) {
+  for (const char* figure : {"合計：23", "最長連続正解　12問", "今日 ２問", "嵌張待ち"}) {
     EXPECT_NE(texts[1].find(figure), std::string::npos) << figure;
   }
 }
