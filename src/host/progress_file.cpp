@@ -237,15 +237,15 @@ std::vector<std::string> ProgressFile::Load() {
     std::vector<std::string> records;
     if (fd >= 0 && ReadAll(fd, bytes)) {
       const progress::log::Parsed parsed = progress::log::Parse(bytes);
-      if (parsed.status == progress::log::Parsed::Status::Ok) records.assign(parsed.records.begin(), parsed.records.end());
+      if (parsed.status == progress::log::Parsed::Status::Ok)
+        records.assign(parsed.records.begin(), parsed.records.end());
     }
     if (fd >= 0) ::close(fd);
     return records;
   }
 
   const bool readable = OpenLog(bytes);
-  const progress::log::Parsed parsed =
-      readable ? progress::log::Parse(bytes) : UnreadableLog();
+  const progress::log::Parsed parsed = readable ? progress::log::Parse(bytes) : UnreadableLog();
   if (parsed.status != progress::log::Parsed::Status::Ok) {
     // Not ours to read or write: it is kept under another name and a new log begins.
     if (fd_ >= 0) ::close(fd_);
@@ -361,8 +361,8 @@ int TransferProgress(const app_core::Options& options) {
     const std::string json = store.ExportJson();
     std::string error;
     const bool written = WriteFileAtomically(
-        *options.exportProgress, [&](std::FILE* out) { return std::fwrite(json.data(), 1, json.size(), out) == json.size(); },
-        error);
+        *options.exportProgress,
+        [&](std::FILE* out) { return std::fwrite(json.data(), 1, json.size(), out) == json.size(); }, error);
     if (!written) {
       std::fprintf(stderr, "tallymora: %s\n", error.c_str());
       return 2;

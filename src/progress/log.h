@@ -32,7 +32,7 @@ struct Parsed {
     Unreadable,  ///< not a progress log (or its header is damaged)
   };
   Status status = Status::Ok;
-  std::uint32_t version = 0;        ///< the header's version when it could be read
+  std::uint32_t version = 0;              ///< the header's version when it could be read
   std::vector<std::string_view> records;  ///< the good records, in order (views into the bytes)
   /// Where the first run of good records ends: the end of the log when it is whole.
   /// Bytes after it are damage: at the end of the log only (a torn append; dropping them

@@ -439,4 +439,20 @@ std::optional<std::string> Store::ImportJson(std::string_view text, int* addedCo
   return std::nullopt;
 }
 
+bool Store::OfferExport(std::string_view todayIso) {
+  if (transfer_ == nullptr) return false;
+  transfer_->Offer("tallymora-progress-" + std::string(todayIso) + ".json", ExportJson());
+  return true;
+}
+
+bool Store::ChooseImport(std::function<void(std::optional<std::string>, int)> done) {
+  if (transfer_ == nullptr) return false;
+  transfer_->Choose([this, done = std::move(done)](std::string text) {
+    int added = 0;
+    std::optional<std::string> error = ImportJson(text, &added);
+    if (done) done(std::move(error), added);
+  });
+  return true;
+}
+
 }  // namespace progress

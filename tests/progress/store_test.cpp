@@ -252,3 +252,51 @@ TEST(ProgressJson, StringsDecodeEscapesAndSurrogatePairs) {
 }
 
 }  // namespace
+
+namespace {
+
+// A platform's file transfer that keeps what was offered and answers a choice with a
+// given text.
+class KeptTransfer : public progress::FileTransfer {
+ public:
+  void Offer(const std::string& fileName, const std::string& contents) override {
+    name = fileName;
+    offered = contents;
+  }
+  void Choose(std::function<void(std::string)> chosen) override {
+    if (pick) chosen(*pick);
+  }
+  std::string name, offered;
+  std::optional<std::string> pick;
+};
+
+TEST(ProgressTransfer, TheExportIsOfferedByDateAndAChosenFileIsImported) {
+  Store none;
+  EXPECT_FALSE(none.OfferExport("2027-01-02"));
+  EXPECT_FALSE(none.ChooseImport(nullptr));
+
+  KeptTransfer transfer;
+  Store phone;
+  phone.SetFileTransfer(&transfer);
+  phone.Add(Make(kJan2, "fu", {"tsumo"}, true));
+  ASSERT_TRUE(phone.OfferExport("2027-01-02"));
+  EXPECT_EQ(transfer.name, "tallymora-progress-2027-01-02.json");
+  EXPECT_EQ(transfer.offered, phone.ExportJson());
+
+  Store desk;
+  desk.SetFileTransfer(&transfer);
+  std::vector<std::pair<std::optional<std::string>, int>> results;
+  auto record = [&](std::optional<std::string> error, int added) { results.emplace_back(std::move(error), added); };
+  ASSERT_TRUE(desk.ChooseImport(record));  // cancelled: no answer at all
+  EXPECT_TRUE(results.empty());
+  transfer.pick = transfer.offered;
+  desk.ChooseImport(record);
+  transfer.pick = "{}";
+  desk.ChooseImport(record);
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[0], (std::pair<std::optional<std::string>, int>{std::nullopt, 1}));
+  EXPECT_TRUE(results[1].first);
+  EXPECT_EQ(desk.Answers(), phone.Answers());
+}
+
+}  // namespace
