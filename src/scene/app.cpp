@@ -66,8 +66,6 @@ void App::SetPlatform(const engine::Platform& platform) {
   if (platform.ads != nullptr) p.ads = platform.ads;
 }
 
-void App::SetProgressTransfer(ProgressTransfer transfer) { wiring_->stats.SetTransfer(std::move(transfer)); }
-
 void App::Boot() {
   std::vector<std::string> unwired = scene_->UnwiredReferences();
   for (std::string& binding : UnboundKeys(*scene_)) unwired.push_back(std::move(binding));

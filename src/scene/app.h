@@ -64,9 +64,6 @@ class App {
   /// Sets the platform services; call before Boot. Missing services keep the defaults
   /// (silent audio, the system clocks).
   void SetPlatform(const engine::Platform& platform);
-  /// What the host offers for moving the progress off and onto the device: with it the
-  /// statistics screen shows its export and import buttons.
-  void SetProgressTransfer(ProgressTransfer transfer);
   /// Checks that every reference a component needs is wired and that every key binding
   /// finds its button, then wakes and starts every component. Throws BootError, before
   /// anything woke, when one is missing.

@@ -367,6 +367,12 @@ std::int64_t StatsDisplayer::UtcOffsetSeconds() const {
 
 void StatsDisplayer::Display() {
   noteText->text.clear();
+  // Where files cannot be moved (the desktop's window, whose command line does it, and
+  // the driver) the two buttons would offer nothing.
+  const bool transfer = store != nullptr && store->CanTransfer();
+  exportButton->SetActive(transfer);
+  importButton->SetActive(transfer);
+  Place(*backTitle, transfer ? kBackBetween : kBackAlone, Edge::Bottom);
   const progress::Stats stats = store == nullptr ? progress::Stats{} : store->ComputeStats(Today(), UtcOffsetSeconds());
   const bool empty = stats.answers == 0;
   emptyText->gameObject()->SetActive(empty);
@@ -404,22 +410,21 @@ void StatsFacade::OnPointerClick(GameEnum::TitleSceneButton titleSceneButton) {
 void StatsFacade::OnPointerClick(GameEnum::StatsViewSceneButton statsViewSceneButton) {
   switch (statsViewSceneButton) {
     case GameEnum::StatsViewSceneButton::EXPORT_PROGRESS:
-      if (transfer.exportFile) {
-        transfer.exportFile();
+      if (store != nullptr && store->OfferExport(statsDisplayer->Today())) {
         statsDisplayer->noteText->text = Str(texts::kExported);
       }
       break;
     case GameEnum::StatsViewSceneButton::IMPORT_PROGRESS:
-      if (transfer.importFile) transfer.importFile();
+      // The file comes later, when the learner has picked one; nothing when cancelled.
+      if (store != nullptr) {
+        store->ChooseImport([this](std::optional<std::string> error, int added) { Imported(error, added); });
+      }
       break;
     case GameEnum::StatsViewSceneButton::BACK_TITLE: canvasSwitcher->Switch(GameEnum::Canvas::TITLE); break;
   }
 }
 
-void StatsFacade::Imported(std::string_view json) {
-  if (store == nullptr) return;
-  int added = 0;
-  const std::optional<std::string> error = store->ImportJson(json, &added);
+void StatsFacade::Imported(const std::optional<std::string>& error, int added) {
   if (error) {
     statsDisplayer->noteText->text = *error;  // the store's own line says why
     return;
@@ -478,7 +483,6 @@ void StatsParts::Build(BuildContext& context, FrameworkParts& framework, engine:
   addEvent(*exportButton, GameEnum::StatsViewSceneButton::EXPORT_PROGRESS);
   addEvent(*importButton, GameEnum::StatsViewSceneButton::IMPORT_PROGRESS);
   addEvent(*backTitle, GameEnum::StatsViewSceneButton::BACK_TITLE);
-  // Without a way to move files the two buttons would offer nothing.
   exportButton->SetActive(false);
   importButton->SetActive(false);
 
@@ -486,6 +490,9 @@ void StatsParts::Build(BuildContext& context, FrameworkParts& framework, engine:
   statsDisplayer->statsImage = statsImage;
   statsDisplayer->emptyText = emptyText;
   statsDisplayer->noteText = noteText;
+  statsDisplayer->exportButton = exportButton;
+  statsDisplayer->importButton = importButton;
+  statsDisplayer->backTitle = backTitle;
   statsFacade->statsDisplayer = statsDisplayer;
 
   positionKeeper = &holder.AddComponent<PositionKeeper>();
@@ -519,14 +526,6 @@ void StatsParts::SetStore(progress::Store& store, Assets& assets) {
   statsDisplayer->store = &store;
   statsDisplayer->assets = &assets;
   statsFacade->store = &store;
-}
-
-void StatsParts::SetTransfer(ProgressTransfer transfer) {
-  const bool offered = transfer.exportFile && transfer.importFile;
-  statsFacade->transfer = std::move(transfer);
-  exportButton->SetActive(offered);
-  importButton->SetActive(offered);
-  Place(*backTitle, offered ? kBackBetween : kBackAlone, Edge::Bottom);
 }
 
 }  // namespace scene

@@ -40,15 +40,6 @@ art::Picture StatsPicture(const progress::Stats& stats, std::string_view todayIs
 /// not one.
 std::string DayBefore(std::string_view iso, int days);
 
-/// What the host offers for moving the progress off and onto the device. The
-/// statistics screen shows its two buttons only when both are set.
-struct ProgressTransfer {
-  /// Hands the export (progress::Store::ExportJson) to the learner as a file.
-  std::function<void()> exportFile;
-  /// Asks the learner for a file; its text comes back through StatsFacade::Imported.
-  std::function<void()> importFile;
-};
-
 /// The sound output with a switch in front: while off, no clip reaches the host.
 class SoundSwitch : public engine::AudioOut {
  public:
@@ -124,15 +115,24 @@ class PositionKeeper : public engine::Component {
 class StatsDisplayer : public engine::Component {
  public:
   void ListReferences(engine::ReferenceList& r) const override {
-    r.Need("statsImage", statsImage).Need("emptyText", emptyText).Need("noteText", noteText);
+    r.Need("statsImage", statsImage)
+        .Need("emptyText", emptyText)
+        .Need("noteText", noteText)
+        .Need("exportButton", exportButton)
+        .Need("importButton", importButton)
+        .Need("backTitle", backTitle);
   }
   progress::Store* store = nullptr;  ///< set by the app before the scene starts
   Assets* assets = nullptr;          ///< where the card's asset gets its new content
   engine::Picture* statsImage = nullptr;
   engine::TextLabel* emptyText = nullptr;  ///< shown in the card's place while nothing is recorded
   engine::TextLabel* noteText = nullptr;
+  engine::GameObject* exportButton = nullptr;
+  engine::GameObject* importButton = nullptr;
+  engine::GameObject* backTitle = nullptr;
 
-  /// Computes the statistics as of the local date and writes them; clears the note.
+  /// Computes the statistics as of the local date and writes them; clears the note. The
+  /// export and import buttons are shown where the store can move files.
   void Display();
   /// The local date, "YYYY-MM-DD".
   std::string Today() const;
@@ -156,15 +156,14 @@ class StatsFacade : public engine::Component {
   StatsDisplayer* statsDisplayer = nullptr;
   SoundSwitch* soundSwitch = nullptr;
   engine::TextLabel* soundText = nullptr;  ///< the SOUND button's caption
-  ProgressTransfer transfer;
 
   /// Takes the kept sound setting.
   void Start() override;
   void OnPointerClick(Util::GameEnum::TitleSceneButton titleSceneButton);
   void OnPointerClick(Util::GameEnum::StatsViewSceneButton statsViewSceneButton);
-  /// The text of a file the learner chose to import: merged into the store, the card
-  /// written again and the outcome said in the note.
-  void Imported(std::string_view json);
+  /// The outcome of an import the learner chose (progress::Store::ChooseImport): the
+  /// card written again and the outcome said in the note.
+  void Imported(const std::optional<std::string>& error, int added);
 
  private:
   void ShowSound();
@@ -216,8 +215,6 @@ struct StatsParts {
   void Wire(Wiring& wiring);
   /// Gives the components the store and the assets the card is written into.
   void SetStore(progress::Store& store, Assets& assets);
-  /// Shows the export and import buttons, which use `transfer`.
-  void SetTransfer(ProgressTransfer transfer);
 };
 
 }  // namespace scene

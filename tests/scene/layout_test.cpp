@@ -53,6 +53,16 @@ struct PanelCase {
   std::function<void(Driver&)> setup = {};
 };
 
+// A file transfer that moves nothing: the statistics screen shows its export and import.
+progress::FileTransfer& NoFiles() {
+  struct None : progress::FileTransfer {
+    void Offer(const std::string&, const std::string&) override {}
+    void Choose(std::function<void(std::string)>) override {}
+  };
+  static None none;
+  return none;
+}
+
 // Every panel as its route reaches it, and besides some panels in the states that show
 // the most: the case table's panels come from the route table, so a new panel is checked
 // as soon as it has a route.
@@ -100,7 +110,7 @@ const std::vector<PanelCase>& Panels() {
                  {},
                  [](Driver& d) {
                    for (const progress::Answer& a : testing_support::SampleAnswers()) d.app().Progress().Add(a);
-                   d.app().SetProgressTransfer({[] {}, [] {}});
+                   d.app().Progress().SetFileTransfer(&NoFiles());
                  }});
     return p;
   }();

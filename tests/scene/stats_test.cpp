@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -155,28 +156,47 @@ TEST(StatsScreen, ShowsTheEmptyStateThenTheCardWithEveryFigureRead) {
   }
 }
 
-TEST(StatsScreen, ExportAndImportGoThroughTheHostAndSayTheOutcome) {
-  Driver d;
-  int exports = 0, imports = 0;
-  d.app().SetProgressTransfer({[&] { ++exports; }, [&] { ++imports; }});
+// The browser's file transfer as the store sees it: what was offered, and the file the
+// learner will pick.
+class FakeTransfer : public progress::FileTransfer {
+ public:
+  void Offer(const std::string& fileName, const std::string& contents) override {
+    offered.emplace_back(fileName, contents);
+  }
+  void Choose(std::function<void(std::string)> chosen) override { pending = std::move(chosen); }
+  std::vector<std::pair<std::string, std::string>> offered;
+  std::function<void(std::string)> pending;
+};
+
+TEST(StatsScreen, ExportAndImportGoThroughTheStoresTransferAndSayTheOutcome) {
+  Driver d(On31January());
+  FakeTransfer transfer;
+  d.app().Progress().SetFileTransfer(&transfer);
   d.Click("TITLE/STATS_MODE");
   d.Wait(1.0);
   EXPECT_TRUE(d.Click("STATS_VIEW/EXPORT_PROGRESS"));
-  EXPECT_EQ(exports, 1);
+  ASSERT_EQ(transfer.offered.size(), 1u);
+  EXPECT_EQ(transfer.offered[0].first, "tallymora-progress-2026-01-31.json");
+  EXPECT_EQ(transfer.offered[0].second, d.app().Progress().ExportJson());
   EXPECT_EQ(d.Text("STATS_VIEW/noteText"), "成績をファイルに書き出しました。");
-  EXPECT_TRUE(d.Click("STATS_VIEW/IMPORT_PROGRESS"));
-  EXPECT_EQ(imports, 1);
 
-  scene::StatsFacade& facade = *d.app().wiring().stats.statsFacade;
-  facade.Imported("not json");
+  // A bad file: the store's line, nothing changed.
+  EXPECT_TRUE(d.Click("STATS_VIEW/IMPORT_PROGRESS"));
+  ASSERT_TRUE(transfer.pending);
+  transfer.pending("not json");
   EXPECT_EQ(d.Text("STATS_VIEW/noteText"), "読み込めません：JSONのファイルではありません");
   EXPECT_TRUE(d.app().Progress().Answers().empty());
-  // The store's own export, imported back into an empty store, adds what it holds.
+  EXPECT_FALSE(d.Visible("STATS_VIEW/statsImage"));
+  // Another device's export: merged, the card drawn, the new answers counted.
   progress::Store other;
   for (const progress::Answer& a : testing_support::SampleAnswers()) other.Add(a);
-  facade.Imported(other.ExportJson());
+  transfer.pending = nullptr;
+  EXPECT_TRUE(d.Click("STATS_VIEW/IMPORT_PROGRESS"));
+  ASSERT_TRUE(transfer.pending);
+  transfer.pending(other.ExportJson());
   EXPECT_EQ(d.Text("STATS_VIEW/noteText"), "成績を読み込みました：新しい解答 23問");
   EXPECT_TRUE(d.Visible("STATS_VIEW/statsImage"));
+  EXPECT_EQ(d.app().Progress().Answers().size(), 23u);
 }
 
 // The place kept
