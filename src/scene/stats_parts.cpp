@@ -374,6 +374,11 @@ void StatsDisplayer::Display() {
   importButton->SetActive(transfer);
   Place(*backTitle, transfer ? kBackBetween : kBackAlone, Edge::Bottom);
   const progress::Stats stats = store == nullptr ? progress::Stats{} : store->ComputeStats(Today(), UtcOffsetSeconds());
+  // What befell the kept progress (a damaged tail dropped, storage refused) is said here
+  // once, unless it was said already.
+  if (store != nullptr) {
+    if (std::optional<std::string> notice = store->TakeNotice()) noteText->text = std::move(*notice);
+  }
   const bool empty = stats.answers == 0;
   emptyText->gameObject()->SetActive(empty);
   statsImage->gameObject()->SetActive(!empty);

@@ -131,8 +131,9 @@ class StatsDisplayer : public engine::Component {
   engine::GameObject* importButton = nullptr;
   engine::GameObject* backTitle = nullptr;
 
-  /// Computes the statistics as of the local date and writes them; clears the note. The
-  /// export and import buttons are shown where the store can move files.
+  /// Computes the statistics as of the local date and writes them; the note says the
+  /// store's pending notice, if any. The export and import buttons are shown where the
+  /// store can move files.
   void Display();
   /// The local date, "YYYY-MM-DD".
   std::string Today() const;

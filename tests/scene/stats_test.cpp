@@ -386,6 +386,26 @@ struct AppRun {
   app_core::Core core;
 };
 
+// A store whose backend refuses: the screen says so once, and the app goes on.
+class RefusingRecords : public progress::Backend {
+ public:
+  std::vector<std::string> Load() override { return {}; }
+  bool Append(const std::vector<std::string>&) override { return false; }
+  std::optional<std::string> TakeNotice() override { return std::nullopt; }
+};
+
+TEST(StatsScreen, SaysTheStoresNoticeOnce) {
+  app_core::Core core({}, std::make_unique<RefusingRecords>());
+  core.Boot({});
+  const scene::StatsParts& stats = core.app().wiring().stats;
+  stats.statsFacade->OnPointerClick(Util::GameEnum::TitleSceneButton::SOUND);  // refused: kept in memory
+  EXPECT_FALSE(stats.soundSwitch.on);
+  stats.statsDisplayer->Display();
+  EXPECT_EQ(stats.noteText->text, "記録を保存できませんでした。ここからの記録はアプリを閉じると消えます");
+  stats.statsDisplayer->Display();
+  EXPECT_EQ(stats.noteText->text, "");
+}
+
 TEST(Continue, ThePlaceAndTheSoundOutliveTheRun) {
   std::vector<std::string> records;
   {
