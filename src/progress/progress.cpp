@@ -1,6 +1,7 @@
 #include "progress/progress.h"
 
 #include <charconv>
+#include <cstdint>
 #include <unordered_map>
 
 #include "progress/json.h"
@@ -81,8 +82,6 @@ std::optional<T> Integer(std::string_view s) {
 }
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
-bool KnownKind(std::string_view kind) { return kind == "fu" || kind == "han" || kind == "points" || kind == "table"; }
 
 }  // namespace
 
@@ -255,7 +254,12 @@ bool Store::SetSetting(std::string_view key, std::string_view value) {
 std::optional<std::string> Store::TakeNotice() {
   std::optional<std::string> n = std::move(notice_);
   notice_.reset();
-  if (!n && backend_ && !refused_) n = backend_->TakeNotice();
+  if (!n && backend_ && !refused_) {
+    n = backend_->TakeNotice();
+    // A backend that found out later it cannot write (the browser's quota) has said so
+    // in this notice: the store goes on in memory without saying it again.
+    refused_ = backend_->ReadOnly();
+  }
   return n;
 }
 
@@ -358,8 +362,10 @@ std::optional<Answer> AnswerOfJson(const json::Value& v) {
   Answer a;
   const auto t = time->AsInteger();
   const auto ms = millis->AsInteger();
-  if (!t || !ms || *ms < 0 || *ms > INT32_MAX) return std::nullopt;
-  if (!kind->AsString() || !KnownKind(*kind->AsString()) || !hand->AsString()) return std::nullopt;
+  // Every answer a store can hold imports again: the values are checked for their types
+  // and ranges only, as Add takes them.
+  if (!t || !ms || *ms < INT32_MIN || *ms > INT32_MAX) return std::nullopt;
+  if (!kind->AsString() || !hand->AsString()) return std::nullopt;
   if (!right->AsBool() || !firstTry->AsBool() || !concepts->AsArray()) return std::nullopt;
   a.time = *t;
   a.millis = static_cast<std::int32_t>(*ms);
@@ -368,7 +374,7 @@ std::optional<Answer> AnswerOfJson(const json::Value& v) {
   a.right = *right->AsBool();
   a.firstTry = *firstTry->AsBool();
   for (const json::Value& c : *concepts->AsArray()) {
-    if (!c.AsString() || c.AsString()->empty()) return std::nullopt;
+    if (!c.AsString()) return std::nullopt;
     a.concepts.push_back(*c.AsString());
   }
   return a;

@@ -171,6 +171,8 @@ TEST(ProgressExport, ARoundTripKeepsEverythingAndAReimportAddsNothing) {
   from.Add(Make(kJan2, "fu", {"menzen_ron", "kanchan"}, true));  // the same answer twice is two answers
   Answer odd = Make(kJan2 + 5, "points", {"dealer"}, false);
   odd.hand = "quote \" backslash \\ tab \t 日本語 \x01";
+  odd.kind = "a kind added later";  // whatever Add took imports again
+  odd.millis = -3;
   from.Add(odd);
   from.SetSetting("position.lesson", "CH3_PR2_PG1");
   from.SetSetting("sound", "off");
@@ -219,10 +221,10 @@ TEST(ProgressExport, ABadFileIsRefusedWithOneLineAndChangesNothing) {
       R"({"format":"tallymora-progress","version":1,"answers":[)" + good + R"(,{"time":1}]})",
       R"({"format":"tallymora-progress","version":1,"answers":[)" + good +
           R"(,{"time":1.5,"kind":"fu","concepts":[],"right":true,"firstTry":true,"millis":1,"hand":""}]})",
-      R"({"format":"tallymora-progress","version":1,"answers":[{"time":1,"kind":"chess","concepts":[],"right":true,"firstTry":true,"millis":1,"hand":""}]})",
+      R"({"format":"tallymora-progress","version":1,"answers":[{"time":1,"kind":7,"concepts":[],"right":true,"firstTry":true,"millis":1,"hand":""}]})",
       R"({"format":"tallymora-progress","version":1,"answers":[{"time":1,"kind":"fu","concepts":[3],"right":true,"firstTry":true,"millis":1,"hand":""}]})",
       R"({"format":"tallymora-progress","version":1,"answers":[{"time":1,"kind":"fu","concepts":[],"right":1,"firstTry":true,"millis":1,"hand":""}]})",
-      R"({"format":"tallymora-progress","version":1,"answers":[{"time":1,"kind":"fu","concepts":[],"right":true,"firstTry":true,"millis":-1,"hand":""}]})",
+      R"({"format":"tallymora-progress","version":1,"answers":[{"time":1,"kind":"fu","concepts":[],"right":true,"firstTry":true,"millis":2147483648,"hand":""}]})",
       R"({"format":"tallymora-progress","version":1,"answers":[],"settings":{"sound":false}})",
       R"({"format":"tallymora-progress","version":1,"answers":[],"settings":[]})",
       R"({"format":"tallymora-progress","format":"tallymora-progress","version":1})",
