@@ -175,9 +175,9 @@ bool ProgressFile::OpenLog(std::string& bytes) {
   return false;
 }
 
-bool ProgressFile::Rebuild(const std::vector<std::string>& records, std::string& movedTo) {
+bool ProgressFile::Rebuild(const std::vector<std::string_view>& records, std::string& movedTo) {
   std::string bytes = progress::log::Header();
-  for (const std::string& r : records) progress::log::AppendFrame(bytes, r);
+  for (const std::string_view r : records) progress::log::AppendFrame(bytes, r);
   const std::string temp = path_ + ".rebuilding";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) {
@@ -214,7 +214,7 @@ bool ProgressFile::Rebuild(const std::vector<std::string>& records, std::string&
   return true;
 }
 
-std::vector<std::string> ProgressFile::Load() {
+std::vector<std::string_view> ProgressFile::Load() {
   if (!MakeDirs(dir_)) {
     Fail(Reason("cannot make", dir_));
     notice_ = std::string(texts::kCannotOpen);
@@ -227,14 +227,14 @@ std::vector<std::string> ProgressFile::Load() {
     notice_ = std::string(texts::kCannotOpen);
     return {};
   }
-  std::string bytes;
+  std::string& bytes = loaded_;  // the records are views into it until ReleaseLoaded
   if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
     // Another process keeps this folder: show what it has kept, write nothing.
     Fail("another process keeps the progress in " + dir_ + ": it is only read");
     locked_ = true;
     notice_ = std::string(texts::kLocked);
     const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-    std::vector<std::string> records;
+    std::vector<std::string_view> records;
     if (fd >= 0 && ReadAll(fd, bytes)) {
       const progress::log::Parsed parsed = progress::log::Parse(bytes);
       if (parsed.status == progress::log::Parsed::Status::Ok)
@@ -266,7 +266,7 @@ std::vector<std::string> ProgressFile::Load() {
     }
   }
 
-  std::vector<std::string> records(parsed.records.begin(), parsed.records.end());
+  const std::vector<std::string_view>& records = parsed.records;
   if (bytes.empty()) {
     const std::string header = progress::log::Header();
     if (!WriteAll(fd_, header, 0) || ::fdatasync(fd_) != 0) {

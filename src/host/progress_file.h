@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app_core/options.h"
@@ -31,7 +32,8 @@ class ProgressFile : public progress::Backend {
   ProgressFile(const ProgressFile&) = delete;
   ProgressFile& operator=(const ProgressFile&) = delete;
 
-  std::vector<std::string> Load() override;
+  std::vector<std::string_view> Load() override;
+  void ReleaseLoaded() override { std::string().swap(loaded_); }
   bool Append(const std::vector<std::string>& records) override;
   std::optional<std::string> TakeNotice() override;
   bool ReadOnly() const override { return fd_ < 0 || locked_; }
@@ -46,7 +48,7 @@ class ProgressFile : public progress::Backend {
   bool OpenLog(std::string& bytes);
   std::optional<std::string> MoveAside(const char* suffix);
   void Fail(std::string reason);
-  bool Rebuild(const std::vector<std::string>& records, std::string& movedTo);
+  bool Rebuild(const std::vector<std::string_view>& records, std::string& movedTo);
 
   std::string dir_, path_;
   int fd_ = -1, lockFd_ = -1;
@@ -55,6 +57,7 @@ class ProgressFile : public progress::Backend {
   std::size_t size_ = 0;  // the log's length, where the next record goes
   std::optional<std::string> notice_;
   std::string error_;
+  std::string loaded_;  // the log's bytes while the store decodes them
 };
 
 /// Makes `dir` (and its parents) when missing; false with a one-line `error`.

@@ -202,10 +202,10 @@ Store::Store() = default;
 
 Store::Store(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
   if (!backend_) return;
-  const std::vector<std::string> records = backend_->Load();
+  const std::vector<std::string_view> records = backend_->Load();
   answers_.reserve(records.size());
   int skipped = 0;
-  for (const std::string& record : records) {
+  for (const std::string_view record : records) {
     std::optional<Decoded> d = DecodeRecord(record);
     if (!d) {
       ++skipped;
@@ -215,6 +215,7 @@ Store::Store(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
       settings_.insert_or_assign(std::move(d->setting->first), std::move(d->setting->second));
     }
   }
+  backend_->ReleaseLoaded();
   notice_ = backend_->TakeNotice();
   refused_ = backend_->ReadOnly();
   if (skipped > 0 && !notice_) notice_ = std::string(texts::kSkippedRecords);

@@ -40,9 +40,12 @@ struct Stats {
 class Backend {
  public:
   virtual ~Backend() = default;
-  /// The records kept so far, oldest first. Called once, when the store is made. A
-  /// backend that dropped a damaged tail or moved a file aside says so in TakeNotice.
-  virtual std::vector<std::string> Load() = 0;
+  /// The records kept so far, oldest first: views into bytes the backend holds until
+  /// ReleaseLoaded. Called once, when the store is made. A backend that dropped a
+  /// damaged tail or moved a file aside says so in TakeNotice.
+  virtual std::vector<std::string_view> Load() = 0;
+  /// The store has decoded what Load gave: the backend may free those bytes.
+  virtual void ReleaseLoaded() {}
   /// Keeps the records durably, all or none, before it returns; false when refused
   /// (nothing of them is kept then).
   virtual bool Append(const std::vector<std::string>& records) = 0;

@@ -19,23 +19,24 @@ void tm_progress_loaded(int answers, int settings);
 
 namespace web {
 
-std::vector<std::string> IdbBackend::Load() {
+std::vector<std::string_view> IdbBackend::Load() {
   if (tm_progress_state() != 1) {
     refused_ = true;
     notice_ = std::string(progress::texts::kBrowserRefused);
     return {};
   }
-  char* joined = tm_progress_records();
-  std::vector<std::string> records;
-  if (joined == nullptr) return records;
-  std::string_view rest(joined);
+  if (char* joined = tm_progress_records()) {
+    loaded_ = joined;
+    std::free(joined);
+  }
+  std::vector<std::string_view> records;
+  std::string_view rest(loaded_);
   while (!rest.empty()) {
     const std::size_t end = rest.find('\n');
-    records.emplace_back(rest.substr(0, end));
+    records.push_back(rest.substr(0, end));
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);
   }
-  std::free(joined);
   return records;
 }
 

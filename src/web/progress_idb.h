@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "progress/progress.h"
@@ -16,7 +17,8 @@ namespace web {
 /// The page's IndexedDB, which progress_idb.js has read before the app started.
 class IdbBackend : public progress::Backend {
  public:
-  std::vector<std::string> Load() override;
+  std::vector<std::string_view> Load() override;
+  void ReleaseLoaded() override { std::string().swap(loaded_); }
   /// Starts the write of the records; false when storage is refused. IndexedDB completes
   /// it after the call: a write that fails then turns the next Append down.
   bool Append(const std::vector<std::string>& records) override;
@@ -26,6 +28,7 @@ class IdbBackend : public progress::Backend {
  private:
   bool refused_ = false;
   std::optional<std::string> notice_;
+  std::string loaded_;  // the records the page read, joined by line breaks
 };
 
 /// The page's storage for a page that keeps progress; nullptr with ?automation, whose

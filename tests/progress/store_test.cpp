@@ -33,7 +33,7 @@ class MemoryBackend : public progress::Backend {
  public:
   explicit MemoryBackend(std::vector<std::string>* records, bool* refuse = nullptr)
       : records_(records), refuse_(refuse) {}
-  std::vector<std::string> Load() override { return *records_; }
+  std::vector<std::string_view> Load() override { return {records_->begin(), records_->end()}; }
   bool Append(const std::vector<std::string>& records) override {
     if (refuse_ != nullptr && *refuse_) return false;
     records_->insert(records_->end(), records.begin(), records.end());
