@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app_core/core.h"
@@ -355,7 +356,7 @@ TEST(Continue, KeepingThePlaceChangesNoStateTheDriverReports) {
 class KeptRecords : public progress::Backend {
  public:
   explicit KeptRecords(std::vector<std::string>& records) : records_(records) {}
-  std::vector<std::string> Load() override { return records_; }
+  std::vector<std::string_view> Load() override { return {records_.begin(), records_.end()}; }
   bool Append(const std::vector<std::string>& records) override {
     records_.insert(records_.end(), records.begin(), records.end());
     return true;
@@ -389,7 +390,7 @@ struct AppRun {
 // A store whose backend refuses: the screen says so once, and the app goes on.
 class RefusingRecords : public progress::Backend {
  public:
-  std::vector<std::string> Load() override { return {}; }
+  std::vector<std::string_view> Load() override { return {}; }
   bool Append(const std::vector<std::string>&) override { return false; }
   std::optional<std::string> TakeNotice() override { return std::nullopt; }
 };
