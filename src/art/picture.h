@@ -89,8 +89,18 @@ struct FuBreakdown {
   std::string note;           ///< shown under the total; for limit hands the whole message
 };
 
+/// Bars side by side over a common base line, as tall as their values against the
+/// largest; the texts come with the block, so the drawing adds none of its own.
+struct BarChart {
+  std::vector<int> values;          ///< one bar each, left to right; negative counts as 0
+  std::vector<std::string> labels;  ///< under the bars, one per bar; empty ones are not drawn
+  std::string caption;              ///< above the bars on the left, e.g. "この30日の解答数"
+  std::string scale;                ///< above the bars on the right, at the line of the largest value
+  std::string summary;              ///< the chart said in words, for the reading layer
+};
+
 /// One block of a picture.
-using Block = std::variant<Heading, Paragraph, TileRow, Table, Callout, FuBreakdown>;
+using Block = std::variant<Heading, Paragraph, TileRow, Table, Callout, FuBreakdown, BarChart>;
 
 /// A picture: a name, a size in design pixels and its blocks from top to bottom.
 struct Picture {

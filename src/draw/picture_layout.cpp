@@ -290,6 +290,69 @@ class BlockPainter {
     return y;
   }
 
+  // A bar chart: the line at the largest value with its text on the right, the bars
+  // standing on the base line, and under it the labels that are given, each centred on
+  // its bar and kept inside the block.
+  double operator()(const art::BarChart& b) {
+    constexpr double kBarsHeight = 190.0, kLabelGap = 10.0;
+    const TextStyle small{Size(kCaptionSize), false, Align::Left};
+    const TextLayout caption = LayOutText(p, b.caption, TextStyle{Size(kBodySize), true, Align::Left});
+    const TextLayout scale = LayOutText(p, b.scale, small);
+    const double headHeight = std::max(b.caption.empty() ? 0.0 : caption.height, b.scale.empty() ? 0.0 : scale.height);
+    const double top = headHeight > 0.0 ? headHeight + 8.0 : 0.0;
+    const double base = top + kBarsHeight;
+    double labelsHeight = 0.0;
+    std::vector<TextLayout> labels;
+    for (const std::string& label : b.labels) {
+      labels.push_back(LayOutText(p, label, small));
+      if (!label.empty()) labelsHeight = std::max(labelsHeight, labels.back().height);
+    }
+    const double height = base + 3.0 + (labelsHeight > 0.0 ? kLabelGap + labelsHeight : 0.0);
+    if (!draw_ || b.values.empty()) return height;
+
+    int largest = 0;
+    for (int v : b.values) largest = std::max(largest, v);
+    const double pitch = width_ / static_cast<double>(b.values.size());
+    const double barWidth = std::max(2.0, pitch * 0.7);
+    if (!b.caption.empty()) {
+      SetRgb(p, kHeadingInk);
+      DrawText(p, caption, 0.0, headHeight - caption.height);
+    }
+    if (!b.scale.empty()) {
+      SetRgb(p, kMuted);
+      DrawText(p, scale, width_ - scale.width, headHeight - scale.height);
+      SetRgb(p, kRule);
+      p.SetLineWidth(2.0);
+      p.SetDash({8.0, 8.0}, 0.0);
+      p.MoveTo(0.0, top);
+      p.LineTo(width_, top);
+      StrokePath(p);
+      p.SetDash({}, 0.0);
+    }
+    SetRgb(p, kAccent);
+    for (std::size_t i = 0; i < b.values.size(); ++i) {
+      if (largest <= 0 || b.values[i] <= 0) continue;
+      // A bar of one answer stays visible beside a day of hundreds.
+      const double h = std::max(4.0, kBarsHeight * b.values[i] / largest);
+      RoundedRect(p, pitch * static_cast<double>(i) + (pitch - barWidth) / 2.0, base - h, barWidth, h,
+                  std::min(6.0, barWidth / 2.0));
+      FillPath(p);
+    }
+    SetRgb(p, kInk);
+    p.SetLineWidth(3.0);
+    p.MoveTo(0.0, base + 1.5);
+    p.LineTo(width_, base + 1.5);
+    StrokePath(p);
+    SetRgb(p, kMuted);
+    for (std::size_t i = 0; i < labels.size() && i < b.values.size(); ++i) {
+      if (b.labels[i].empty()) continue;
+      const double centre = pitch * (static_cast<double>(i) + 0.5);
+      const double x = std::clamp(centre - labels[i].width / 2.0, 0.0, std::max(0.0, width_ - labels[i].width));
+      DrawText(p, labels[i], x, base + 3.0 + kLabelGap);
+    }
+    return height;
+  }
+
  private:
   // A row whose tiles fill the room left: of one line and of each way to break it in two
   // (between two suits of the concealed tiles, or before the melds), the one with the

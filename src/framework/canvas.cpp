@@ -19,6 +19,7 @@ engine::GameObject* AllCanvasManager::GetCanvas(GameEnum::Canvas canvas) const {
     case GameEnum::Canvas::QUIZ_CONTENT: return quizContentCanvas;
     case GameEnum::Canvas::SCORE_VIEW: return scoreViewCanvas;
     case GameEnum::Canvas::ABOUT_APP: return aboutAppCanvas;
+    case GameEnum::Canvas::STATS_VIEW: return statsViewCanvas;
   }
   return nullptr;
 }
@@ -76,6 +77,7 @@ engine::Routine CanvasSwitcher::_Switch(GameEnum::Canvas toCanvas) {
   scene()->tweens().To(&newActiveCanvasGroup->opacity, 1.0f, switchFadeTime);
   activeCanvasManager->SetActiveCanvas(toCanvas);
   allButtonsEnabler->Enable();
+  if (switched) switched(toCanvas);
 }
 
 }  // namespace Util

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/object.h"
@@ -7,7 +8,7 @@
 #include "engine/ui.h"
 #include "framework/game_enum.h"
 
-/// The registry of the thirteen screen panels, one per GameEnum::Canvas value.
+/// The registry of the screen panels, one per GameEnum::Canvas value.
 class AllCanvasManager : public engine::Component {
  public:
   void ListReferences(engine::ReferenceList& r) const override {
@@ -23,7 +24,8 @@ class AllCanvasManager : public engine::Component {
         .Need("selectQuizTypeCanvas", selectQuizTypeCanvas)
         .Need("quizContentCanvas", quizContentCanvas)
         .Need("scoreViewCanvas", scoreViewCanvas)
-        .Need("aboutAppCanvas", aboutAppCanvas);
+        .Need("aboutAppCanvas", aboutAppCanvas)
+        .Need("statsViewCanvas", statsViewCanvas);
   }
   engine::GameObject* titleCanvas = nullptr;                    ///< TITLE
   engine::GameObject* selectLessonChapterCanvas = nullptr;      ///< SELECT_LESSON_CHAPTER
@@ -38,10 +40,11 @@ class AllCanvasManager : public engine::Component {
   engine::GameObject* quizContentCanvas = nullptr;              ///< QUIZ_CONTENT
   engine::GameObject* scoreViewCanvas = nullptr;                ///< SCORE_VIEW
   engine::GameObject* aboutAppCanvas = nullptr;                 ///< ABOUT_APP
+  engine::GameObject* statsViewCanvas = nullptr;                ///< STATS_VIEW
 
   /// The panel of this value, or nullptr for a number outside the enumeration.
   engine::GameObject* GetCanvas(Util::GameEnum::Canvas canvas) const;
-  /// A new array of the thirteen panels, index i holding the panel of value i.
+  /// A new array of the panels, index i holding the panel of value i.
   std::vector<engine::GameObject*> getAllCanvas() const;
 };
 
@@ -90,6 +93,9 @@ class CanvasSwitcher : public engine::Component {
   /// the switch waits it out, then the target is shown and fades in over the same time.
   /// The target is active and the buttons are unblocked as its fade-in begins.
   float switchFadeTime = 0.25f;
+  /// Told the target of each switch once it is active and the buttons are unblocked;
+  /// may be empty.
+  std::function<void(GameEnum::Canvas)> switched;
 
   /// Starts the switch and returns once the fade-out has begun and the buttons are
   /// blocked; the target panel is still hidden then.

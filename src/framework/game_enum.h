@@ -11,16 +11,19 @@
 // is never inserted or moved.
 
 // clang-format off
-/// The thirteen screen panels.
+/// The screen panels: the thirteen of the course, then the statistics.
 #define GAME_ENUM_CANVAS(X) \
   X(TITLE) X(SELECT_LESSON_CHAPTER) X(SELECT_CHAPTER1_PARAGRAPH) X(SELECT_CHAPTER2_PARAGRAPH) \
   X(SELECT_CHAPTER3_PARAGRAPH) X(SELECT_CHAPTER4_PARAGRAPH) X(SELECT_CHAPTER5_PARAGRAPH) \
   X(LESSON_CONTENT) X(LESSON_TEST) X(SELECT_QUIZ_TYPE) X(QUIZ_CONTENT) X(SCORE_VIEW) \
-  X(ABOUT_APP)
+  X(ABOUT_APP) \
+  X(STATS_VIEW)
 
-/// The title screen's four mode buttons.
+/// The title screen's four mode buttons, then the top row: where the learner was, the
+/// statistics and the sound.
 #define GAME_ENUM_TITLE_SCENE_BUTTON(X) \
-  X(LESSON_MODE) X(QUIZ_MODE) X(SCORE_VIEW_MODE) X(ABOUT_APP_MODE)
+  X(LESSON_MODE) X(QUIZ_MODE) X(SCORE_VIEW_MODE) X(ABOUT_APP_MODE) \
+  X(CONTINUE) X(STATS_MODE) X(SOUND)
 
 /// The chapter menu's buttons.
 #define GAME_ENUM_SELECT_CHAPTER_SCENE_BUTTON(X) \
@@ -112,6 +115,10 @@
   X(FAN1) X(FAN2) X(FAN3) X(FAN4) X(FAN5) X(FAN6) X(FAN7) X(FAN8) X(FAN9) X(FAN10) X(FAN11) \
   X(FAN12) X(FAN13)
 
+/// The statistics screen's buttons.
+#define GAME_ENUM_STATS_VIEW_SCENE_BUTTON(X) \
+  X(EXPORT_PROGRESS) X(IMPORT_PROGRESS) X(BACK_TITLE)
+
 /// The stage of the quiz on screen.
 #define GAME_ENUM_QUIZ_PROGRESS(X) \
   X(FAN) X(FU) X(SCORE) X(DONE)
@@ -136,7 +143,8 @@
   E(QuizSceneButton, GAME_ENUM_QUIZ_SCENE_BUTTON) \
   E(ScoreViewFu, GAME_ENUM_SCORE_VIEW_FU) \
   E(ScoreViewFan, GAME_ENUM_SCORE_VIEW_FAN) \
-  E(QuizProgress, GAME_ENUM_QUIZ_PROGRESS)
+  E(QuizProgress, GAME_ENUM_QUIZ_PROGRESS) \
+  E(StatsViewSceneButton, GAME_ENUM_STATS_VIEW_SCENE_BUTTON)
 
 // clang-format on
 
@@ -148,7 +156,7 @@
 
 namespace Util {
 
-/// The fixed vocabulary of the system: the nineteen enumerations above, each with its
+/// The fixed vocabulary of the system: the enumerations above, each with its
 /// count (`CanvasCount` ...).
 struct GameEnum {
   GameEnum() = delete;

@@ -16,6 +16,7 @@ void LessonTestDisplayer::Display(GameEnum::TestContent testContentEnum) {
   answer4Text->text = testContent.GetAnswerText(4);
   followingButtonText->text =
       currentTestManager->IsLastTestContent() ? text::Text("test.to_lesson_menu") : text::Text("button.next");
+  if (displayed) displayed(testContentEnum);
 }
 
 }  // namespace LessonTest

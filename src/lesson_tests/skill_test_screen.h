@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/object.h"
@@ -35,6 +36,9 @@ class LessonTestDisplayer : public engine::Component {
   engine::TextLabel* answer2Text = nullptr;                ///< caption of ANSWER2
   engine::TextLabel* answer3Text = nullptr;                ///< caption of ANSWER3
   engine::TextLabel* answer4Text = nullptr;                ///< caption of ANSWER4
+  /// Told each question written, after it is written (where the learner was is kept);
+  /// may be empty.
+  std::function<void(GameEnum::TestContent)> displayed;
 
   /// Writes this question; it must already be the current question, since the
   /// following button's caption is decided by the position state.

@@ -16,11 +16,12 @@ void LessonDisplayer::Display(GameEnum::LessonContent lessonContentEnum) {
     // The end of the summary-only run: nothing follows.
     followingButtonText->text = "";
     followingButtonEventTrigger->enabled = false;
-    return;
+  } else {
+    followingButtonText->text =
+        text::Text(currentLessonManager->IsLastLessonContent() ? kTestCaption : kFollowingCaption);
+    followingButtonEventTrigger->enabled = true;
   }
-  followingButtonText->text =
-      text::Text(currentLessonManager->IsLastLessonContent() ? kTestCaption : kFollowingCaption);
-  followingButtonEventTrigger->enabled = true;
+  if (displayed) displayed(lessonContentEnum);
 }
 
 void LessonContentFacade::DisplayLesson() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "framework/button_event.h"
@@ -29,6 +30,9 @@ class LessonDisplayer : public engine::Component {
   engine::Picture* lessonImage = nullptr;                         ///< the page picture
   engine::TextLabel* followingButtonText = nullptr;               ///< the following button's caption
   engine::PointerTrigger* followingButtonEventTrigger = nullptr;  ///< the following button's trigger
+  /// Told each page written, after it is written (where the learner was is kept); may
+  /// be empty.
+  std::function<void(GameEnum::LessonContent)> displayed;
 
   /// Writes this page; it must already be the current page, since the following
   /// button's caption is decided by the position state.

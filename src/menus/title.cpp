@@ -17,6 +17,7 @@ void TitleFacade::OnPointerClick(GameEnum::TitleSceneButton titleSceneButton) {
       currentAboutAppManager->SetAboutAppFirst();
       aboutAppFacade->DisplayAboutApp();
       break;
+    default: break;  // the top row's buttons have their own facade (scene/stats_parts)
   }
 }
 

@@ -30,6 +30,7 @@ void QuizDisplayer::Display(std::int32_t quizNumber, Progress quizProgress) {
     answerTexts[i]->text = choices == nullptr ? std::string() : (*choices)[i];
   }
   showAnswerText->text = done ? std::string() : text::Text("quiz.show_answer");
+  if (displayed) displayed(quizNumber, quizProgress);
 }
 
 Progress QuizFacade::FirstStage(GameEnum::QuizType quizType) {

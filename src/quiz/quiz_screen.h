@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/object.h"
@@ -37,6 +38,9 @@ class QuizDisplayer : public engine::Component {
   /// The answer captions, ANSWER1 first.
   std::array<engine::TextLabel*, Util::GameEnum::AnswerButtonCount> answerTexts{};
   engine::TextLabel* showAnswerText = nullptr;  ///< the show-answer caption
+  /// Told each quiz stage written, after it is written (where the learner was is kept);
+  /// may be empty.
+  std::function<void(std::int32_t, Util::GameEnum::QuizProgress)> displayed;
 
   /// Writes quiz quizNumber at stage quizProgress: what is answered stays revealed.
   void Display(std::int32_t quizNumber, Util::GameEnum::QuizProgress quizProgress);

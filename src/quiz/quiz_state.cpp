@@ -9,6 +9,11 @@ void CurrentQuizManager::Start() {
   quizProgress = Util::GameEnum::QuizProgress::FAN;
 }
 
+void CurrentQuizManager::RestoreQuiz(std::int32_t quizNumber) {
+  if (quizNumber < 0 || quizNumber >= quizContentsManager->GetQuizSum()) return;
+  currentQuizNum = quizNumber;
+}
+
 void CurrentQuizManager::SetNextQuiz() {
   const std::int32_t n = quizContentsManager->GetQuizSum();
   // With fewer than two quizzes there is no other one to draw.

@@ -34,6 +34,9 @@ class CurrentQuizManager : public engine::Component {
   /// scene's shared random generator. Leaves the stage as it is.
   void SetNextQuiz();
   std::int32_t getCurrentQuizNumber() const { return currentQuizNum; }
+  /// Puts quiz quizNumber back on screen (where the learner was); the next draw avoids
+  /// it, as it avoids any quiz on screen. A number outside the catalogue changes nothing.
+  void RestoreQuiz(std::int32_t quizNumber);
   void SetProgress(Util::GameEnum::QuizProgress progress) { quizProgress = progress; }
   Util::GameEnum::QuizProgress GetProgress() const { return quizProgress; }
 

@@ -30,6 +30,7 @@ App::App(engine::Screen screen, const ShippedFiles& shipped, progress::Store* pr
   w.quiz.Build(context, w.framework);
   w.scoreView.Build(context, w.framework);
   w.about.Build(context, w.framework);
+  w.stats.Build(context, w.framework, *w.title.panel->Find("SafeArea"));
   // References between components of different screens.
   w.framework.Wire();
   w.adsLinks.Wire(w);
@@ -39,10 +40,15 @@ App::App(engine::Screen screen, const ShippedFiles& shipped, progress::Store* pr
   w.quiz.Wire(w);
   w.scoreView.Wire(w);
   w.about.Wire(w);
+  w.stats.Wire(w);
   // The app as shipped leads to its own privacy policy, not to the default address.
   if (!shipped.privacyPolicyUrl.empty()) w.adsLinks.privacyPolicyEvent->privacyPolicyUrl = shipped.privacyPolicyUrl;
   if (!shipped.shareUrl.empty()) w.adsLinks.shareButtonEvent->shareUrl_Android = shipped.shareUrl;
   if (!shipped.otherAppUrl.empty()) w.adsLinks.appButtonEvent->appUrl_Android = shipped.otherAppUrl;
+  // Every clip goes through the sound switch, which the learner can turn off.
+  w.stats.soundSwitch.out = scene_->platform().audio;
+  scene_->platform().audio = &w.stats.soundSwitch;
+  w.stats.SetStore(*progress_, *assets_);
   keyFocus_ = std::make_unique<KeyFocus>(*scene_, *assets_, *w.framework.activeCanvasManager);
   magnifier_ = std::make_unique<Magnifier>(*scene_, *w.framework.activeCanvasManager);
   houseAds_ = std::make_unique<HouseAds>(*this);
@@ -52,7 +58,8 @@ App::~App() = default;
 
 void App::SetPlatform(const engine::Platform& platform) {
   engine::Platform& p = scene_->platform();
-  if (platform.audio != nullptr) p.audio = platform.audio;
+  // The host's audio stands behind the sound switch.
+  if (platform.audio != nullptr) wiring_->stats.soundSwitch.out = platform.audio;
   if (platform.clocks != nullptr) p.clocks = platform.clocks;
   if (platform.share != nullptr) p.share = platform.share;
   if (platform.opener != nullptr) p.opener = platform.opener;

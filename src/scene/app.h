@@ -12,6 +12,7 @@
 #include "scene/house_ads.h"
 #include "scene/keys.h"
 #include "scene/magnifier.h"
+#include "scene/stats_parts.h"
 
 namespace scene {
 

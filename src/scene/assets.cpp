@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "art/catalog.h"
+#include "scene/stats_parts.h"
 
 namespace scene {
 
@@ -12,6 +13,8 @@ Assets::Assets() {
   AddFamily("quiz", art::QuizPictures());
   AddFamily("fu", art::FuPictures());
   AddFamily("about", art::AboutPictures());
+  // The statistics card, written when the statistics screen opens.
+  AddFamily("stats", {StatsPicture(progress::Stats{}, "2000-01-01")});
 }
 
 void Assets::AddFamily(const std::string& family, std::vector<art::Picture> pictures) {

@@ -47,6 +47,7 @@ engine::GameObject& FrameworkParts::AddPanel(BuildContext& context, GameEnum::Ca
     case GameEnum::Canvas::QUIZ_CONTENT: registry.quizContentCanvas = p; break;
     case GameEnum::Canvas::SCORE_VIEW: registry.scoreViewCanvas = p; break;
     case GameEnum::Canvas::ABOUT_APP: registry.aboutAppCanvas = p; break;
+    case GameEnum::Canvas::STATS_VIEW: registry.statsViewCanvas = p; break;
   }
   return panel;
 }

@@ -53,7 +53,9 @@ struct Roles {
 Roles RolesOf(Canvas panel) {
   switch (panel) {
     case Canvas::TITLE:
-      // No way back from the title; its four mode buttons are its four choices.
+      // No way back from the title; its four mode buttons are its four choices. The top
+      // row (continue, statistics, sound) has no keys: Tab reaches it, and a key that
+      // once did nothing on the title never starts to move a script somewhere else.
       return {{}, {}, {}, {}, {"LESSON_MODE", "QUIZ_MODE", "SCORE_VIEW_MODE", "ABOUT_APP_MODE"}, {}, {}, {}};
     case Canvas::SELECT_LESSON_CHAPTER: return {"BACK_TITLE", {}, {}, {}, {}, {}, {}, {}};
     case Canvas::SELECT_CHAPTER1_PARAGRAPH:
@@ -82,6 +84,7 @@ Roles RolesOf(Canvas panel) {
       // The fu steps run left to right across the table's columns, the han steps up and down.
       return {"BACK_TITLE", "FU_DOWN", "FU_UP", {}, {}, "FAN_UP", "FAN_DOWN", {}};
     case Canvas::ABOUT_APP: return {"BACK_TITLE", "PREVIOUS", "FOLLOWING", "FOLLOWING", {}, {}, {}, "FOLLOWING"};
+    case Canvas::STATS_VIEW: return {"BACK_TITLE", {}, {}, {}, {}, {}, {}, {}};
   }
   return {};
 }

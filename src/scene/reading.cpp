@@ -125,6 +125,7 @@ struct BlockText {
     return text::Format("reading.callout", {{"tone", art::ToneWord(b.tone)}, {"text", Unbroken(b.text)}});
   }
   std::string operator()(const art::FuBreakdown& b) const { return FuBreakdownText(b); }
+  std::string operator()(const art::BarChart& b) const { return Unbroken(b.summary); }
 };
 
 engine::Rect ScreenRect(const engine::Scene& scene, const engine::GameObject& object) {

@@ -30,6 +30,7 @@ std::vector<RouteStep> MakeRoutes() {
   steps.push_back(step(Canvas::QUIZ_CONTENT, Canvas::SELECT_QUIZ_TYPE, "FAN_FU_SCORE", "BACK_SELECT_QUIZ"));
   steps.push_back(step(Canvas::SCORE_VIEW, Canvas::TITLE, "SCORE_VIEW_MODE", "BACK_TITLE"));
   steps.push_back(step(Canvas::ABOUT_APP, Canvas::TITLE, "ABOUT_APP_MODE", "BACK_TITLE"));
+  steps.push_back(step(Canvas::STATS_VIEW, Canvas::TITLE, "STATS_MODE", "BACK_TITLE"));
   for (std::size_t i = 0; i < steps.size(); ++i) {
     if (steps[i].panel != static_cast<Canvas>(i)) throw std::logic_error("the routes are not in panel order");
   }

@@ -12,11 +12,12 @@ void TitleParts::Build(BuildContext& context, FrameworkParts& framework) {
   panel = &framework.AddPanel(context, GameEnum::Canvas::TITLE);
   engine::GameObject& area = AddSafeArea(*panel);
 
-  auto& logo = AddLabel(area, "AppName", "Tallymora", Box{40, 300, 1000, 170}, Edge::Top, 120.0f);
+  // The name stands under the top row (scene/stats_parts), with the badge at its right.
+  auto& logo = AddLabel(area, "AppName", "Tallymora", Box{190, 320, 700, 170}, Edge::Top, 120.0f);
   logo.bold = true;
-  AddLabel(area, "Subtitle", text::Text("title.subtitle"), Box{40, 480, 1000, 80}, Edge::Top, 52.0f).color =
+  AddLabel(area, "Subtitle", text::Text("title.subtitle"), Box{40, 490, 1000, 80}, Edge::Top, 52.0f).color =
       look::kDimText;
-  newText = &AddLabel(area, "NewText", "", Box{800, 212, 220, 80}, Edge::Top, 48.0f);
+  newText = &AddLabel(area, "NewText", "", Box{900, 350, 140, 64}, Edge::Top, 36.0f);
   newText->bold = true;
   newText->color = look::kBadge;
   newTextSetter = &newText->gameObject()->AddComponent<NewTextSetter>(newText);

@@ -8,6 +8,7 @@
 #include "scene/lesson_parts.h"
 #include "scene/quiz_parts.h"
 #include "scene/score_view_parts.h"
+#include "scene/stats_parts.h"
 #include "scene/title_parts.h"
 
 namespace scene {
@@ -23,6 +24,7 @@ struct Wiring {
   QuizParts quiz;
   ScoreViewParts scoreView;
   AboutParts about;
+  StatsParts stats;
 
   /// The position state of every mode, for the driver's state command.
   ValueList State() const;

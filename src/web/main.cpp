@@ -54,6 +54,8 @@ EMSCRIPTEN_KEEPALIVE void tm_back() {
 // The file the learner chose for a progress import (progress_idb.js).
 EMSCRIPTEN_KEEPALIVE void tm_progress_chosen(int id, const char* text, std::size_t length) {
   web::BrowserTransfer::Chosen(id, text == nullptr ? std::string() : std::string(text, length));
+  // The import's outcome came with no input: it is drawn in a frame of its own.
+  tm_request_frame();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tm_run(const char* line, std::size_t length) {

@@ -408,3 +408,36 @@ TEST(Renderer, TheFirstLessonPagesDrawnAheadAreTheOnesTheLessonsOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bars of a chart stand on one base line, as tall as their values against the
+// largest (a small one still shows, none for zero), each centred in its share of the width.
+TEST(BarChart, BarsAreAsTallAsTheirValuesAgainstTheLargest) {
+  const art::Picture picture{"stats/0", 1000, 400, {art::BarChart{{0, 3, 6, 0, 1}, {}, "", "", ""}}};
+  std::string error;
+  std::unique_ptr<host::CairoImage> image = host::RenderPicture(picture, 1000, 400, error);
+  ASSERT_NE(image, nullptr) << error;
+  cairo_surface_t* s = image->surface();
+  cairo_surface_flush(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  // The bars' green (draw's accent), counted down the middle column of each bar.
+  auto barHeight = [&](int bar) {
+    const int x = static_cast<int>(44 + 912.0 / 5 * (bar + 0.5));
+    int n = 0;
+    for (int y = 0; y < 400; ++y) {
+      const unsigned char* p = data + y * stride + x * 4;
+      n += std::abs(p[2] - 47) <= 6 && std::abs(p[1] - 138) <= 6 && std::abs(p[0] - 107) <= 6 ? 1 : 0;
+    }
+    return n;
+  };
+  const int tallest = barHeight(2);
+  EXPECT_NEAR(tallest, 190, 2);
+  EXPECT_NEAR(barHeight(1), tallest / 2, 2);
+  EXPECT_NEAR(barHeight(4), tallest / 6, 2);
+  EXPECT_EQ(barHeight(0), 0);
+  EXPECT_EQ(barHeight(3), 0);
+}
+
+}  // namespace

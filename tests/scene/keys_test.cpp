@@ -102,6 +102,7 @@ std::vector<Screen> Screens() {
          {"right", "FOLLOWING"},
          {"return", "FOLLOWING"},
          {"space", "FOLLOWING"}}}},
+      {"STATS_VIEW", {"", {}, {{"escape", "BACK_TITLE"}, {"backspace", "BACK_TITLE"}}}},
   };
   std::vector<Screen> screens;
   for (const scene::RouteStep& step : scene::Routes()) {

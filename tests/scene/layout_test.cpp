@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "lessons/lesson_content.h"
 #include "quiz/quiz_contents.h"
 #include "scene/routes.h"
+#include "scene/stats_fixture.h"
 #include "scene/ui_kit.h"
 #include "scene/wiring.h"
 #include "support/driver.h"
@@ -47,7 +49,19 @@ struct PanelCase {
   /// Answers and the screen buttons below them, which keep the wider gap.
   std::vector<const char*> answers = {};
   std::vector<const char*> belowAnswers = {};
+  /// What the app holds before the player starts (kept progress, a host's services).
+  std::function<void(Driver&)> setup = {};
 };
+
+// A file transfer that moves nothing: the statistics screen shows its export and import.
+progress::FileTransfer& NoFiles() {
+  struct None : progress::FileTransfer {
+    void Offer(const std::string&, const std::string&) override {}
+    void Choose(std::function<void(std::string)>) override {}
+  };
+  static None none;
+  return none;
+}
 
 // Every panel as its route reaches it, and besides some panels in the states that show
 // the most: the case table's panels come from the route table, so a new panel is checked
@@ -67,6 +81,10 @@ const std::vector<PanelCase>& Panels() {
       if (step.name == "LESSON_TEST") {
         c.answers = answers;
         c.belowAnswers = {"PREVIOUS", "BACK_SELECT_PARAGRAPH", "FOLLOWING"};
+      } else if (step.name == "STATS_VIEW") {
+        // Empty, in a host that moves no files: the back button spans the row of the
+        // hidden buttons, and the empty state's text stands in the card's place.
+        c.layered = {{"BACK_TITLE", "EXPORT_PROGRESS"}, {"BACK_TITLE", "IMPORT_PROGRESS"}, {"statsImage", "emptyText"}};
       } else if (step.name == "QUIZ_CONTENT") {
         // Revealed, so the han and score lines and the fu picture are all on screen.
         c.commands = commands(step.panel, {"QUIZ_CONTENT/SHOW_ANSWER"});
@@ -84,6 +102,16 @@ const std::vector<PanelCase>& Panels() {
                  {},
                  answers,
                  {"PREVIOUS", "BACK_SELECT_PARAGRAPH", "FOLLOWING"}});
+    // The statistics with answers kept, in a host that exports and imports.
+    p.push_back({"STATS_VIEW",
+                 commands(Util::GameEnum::Canvas::STATS_VIEW),
+                 {{"statsImage", "emptyText"}},
+                 {},
+                 {},
+                 [](Driver& d) {
+                   for (const progress::Answer& a : testing_support::SampleAnswers()) d.app().Progress().Add(a);
+                   d.app().Progress().SetFileTransfer(&NoFiles());
+                 }});
     return p;
   }();
   return panels;
@@ -101,8 +129,8 @@ float SmallestSize(const std::string& name) {
 // Most texts are one line; the quiz's revealed lines may wrap into two, and the score
 // table's cards hold three lines each.
 int MaxLines(const std::string& name) {
-  if (name == "fanAnswerText" || name == "scoreAnswerText") return 2;
-  if (name == "parentScoreText" || name == "childScoreText") return 3;
+  if (name == "fanAnswerText" || name == "scoreAnswerText" || name == "noteText") return 2;
+  if (name == "parentScoreText" || name == "childScoreText" || name == "emptyText") return 3;
   return 1;
 }
 
@@ -146,6 +174,7 @@ class Layout : public ::testing::TestWithParam<ScreenCase> {
   void Visit(const PanelCase& panel) {
     d.reset();  // one scene at a time: the configuration is a scene-wide singleton
     d = std::make_unique<Driver>(OptionsFor(GetParam()));
+    if (panel.setup) panel.setup(*d);
     for (const std::string& command : panel.commands) {
       d->Run(command);
       d->Wait(1.0);
@@ -201,12 +230,12 @@ void Layout::CheckPanel(const PanelCase& c) {
     }
   }
 
-  // Tap targets: large enough and apart from each other.
+  // Tap targets: large enough and apart from each other (a hidden button takes no tap).
   std::vector<std::pair<std::string, Box>> targets;
   ForEachBelow(*panel, [&](engine::GameObject& o) {
-    if (o.GetComponent<engine::PointerTrigger>() != nullptr) targets.emplace_back(o.name(), BoxOf(o));
+    if (o.GetComponent<engine::PointerTrigger>() != nullptr && o.IsVisible()) targets.emplace_back(o.name(), BoxOf(o));
   });
-  EXPECT_GE(targets.size(), 3u);
+  EXPECT_FALSE(targets.empty());  // the walk reached the buttons
   for (std::size_t i = 0; i < targets.size(); ++i) {
     const auto& [name, box] = targets[i];
     if (screen.fullSize) {

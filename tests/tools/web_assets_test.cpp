@@ -181,6 +181,10 @@ TEST(WebAssetsCoverage, EveryScreenAndPictureTextIsInTheSansFont) {
                 for (const auto& row : b.rows) {
                   for (const std::string& cell : row) add(cell);
                 }
+              } else if constexpr (std::is_same_v<B, art::BarChart>) {
+                for (const std::string& label : b.labels) add(label);
+                add(b.caption);
+                add(b.scale);
               } else {
                 for (const art::FuLine& line : b.lines) add(line.label);
                 add(b.note);

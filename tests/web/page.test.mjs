@@ -232,9 +232,10 @@ describe('under its Content-Security-Policy', () => {
       assert.match(policy, /^default-src 'self';/);
       assert.doesNotMatch(policy, /unsafe-inline|'unsafe-eval'|\*/);
       // The layer's buttons lie over the canvas's buttons, out of sight, and the keyboard's
-      // focus shows its ring.
+      // focus shows its ring. The first button is the top row's 成績 (続きから is blank
+      // while nothing is kept).
       await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
-      const dump = JSON.parse(await page.evaluate(() => window.tallymora.run('dump TITLE/LESSON_MODE')));
+      const dump = JSON.parse(await page.evaluate(() => window.tallymora.run('dump TITLE/STATS_MODE')));
       const [x, y, w] = dump.objects[0].screenRect;
       const scale = (await page.locator('#screen').boundingBox()).width / 1080;
       await page.keyboard.press('Tab');
@@ -248,7 +249,7 @@ describe('under its Content-Security-Policy', () => {
       });
       assert.deepEqual({ inLayer: focused.inLayer, text: focused.text, position: focused.position, color: focused.color,
                          outline: focused.outline },
-                       { inLayer: true, text: 'レッスン', position: 'absolute', color: 'rgba(0, 0, 0, 0)', outline: 'solid 6px' });
+                       { inLayer: true, text: '成績', position: 'absolute', color: 'rgba(0, 0, 0, 0)', outline: 'solid 6px' });
       const letterboxTop = ((await page.locator('#screen').boundingBox()).height - 1920 * scale) / 2;
       assert.ok(Math.abs(focused.left - x * scale) < 1 && Math.abs(focused.top - (letterboxTop + y * scale)) < 1 &&
                 Math.abs(focused.width - w * scale) < 1, JSON.stringify({ focused, x, y, w, scale }));
