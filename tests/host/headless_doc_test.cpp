@@ -11,6 +11,7 @@
 
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "framework/game_enum.h"
 #include "support/driver.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST(HeadlessDoc, EveryListedNameExistsAndEveryButtonIsListed) {
   testing_support::Driver d;
   engine::Scene& scene = d.app().scene();
   const auto buttons = TableUnder("### Buttons that scripts click");
-  ASSERT_EQ(buttons.size(), 13u) << "a row for every panel";
+  ASSERT_EQ(buttons.size(), static_cast<std::size_t>(Util::GameEnum::CanvasCount)) << "a row for every panel";
   std::set<std::string> listed;
   for (const auto& [panel, names] : buttons) {
     for (const std::string& name : names) {

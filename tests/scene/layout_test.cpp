@@ -47,6 +47,9 @@ struct PanelCase {
   /// Answers and the screen buttons below them, which keep the wider gap.
   std::vector<const char*> answers = {};
   std::vector<const char*> belowAnswers = {};
+  /// Only what is shown now is checked for place and gaps: a panel that puts one group in
+  /// another's place (the drill's choices, keypad and explanation) is visited in each state.
+  bool shownOnly = false;
 };
 
 // Every panel as its route reaches it, and besides some panels in the states that show
@@ -55,6 +58,9 @@ struct PanelCase {
 const std::vector<PanelCase>& Panels() {
   static const std::vector<PanelCase> panels = [] {
     const std::vector<const char*> answers = {"ANSWER1", "ANSWER2", "ANSWER3", "ANSWER4"};
+    const std::vector<const char*> drillAnswers = {"DRILL_ANSWER1", "DRILL_ANSWER2", "DRILL_ANSWER3",
+                                                   "DRILL_ANSWER4"};
+    const std::vector<const char*> drillButtons = {"BACK_DRILL_MENU", "END_ROUND", "SHOW_DRILL_ANSWER", "NEXT_HAND"};
     auto commands = [](Util::GameEnum::Canvas panel, std::vector<std::string> then = {}) {
       std::vector<std::string> out;
       for (const std::string& click : scene::ClicksTo(panel)) out.push_back("click " + click);
@@ -73,9 +79,31 @@ const std::vector<PanelCase>& Panels() {
         c.layered = {{"FuAnswerFrame", "fuAnswerImage"}};
         c.answers = answers;
         c.belowAnswers = {"BACK_SELECT_QUIZ", "SHOW_ANSWER", "NEXT_QUIZ"};
+      } else if (step.name == "DRILL_CONTENT") {
+        // A points hand still to answer by its choices, whose texts are the longest.
+        c.commands = commands(Util::GameEnum::Canvas::DRILL_MENU, {"DRILL_MENU/DRILL_POINTS", "DRILL_MENU/START_DRILL"});
+        c.answers = drillAnswers;
+        c.belowAnswers = drillButtons;
+        c.shownOnly = true;
+      } else if (step.name.starts_with("DRILL_")) {
+        c.shownOnly = true;  // the summary shows only the concepts missed
       }
       p.push_back(std::move(c));
     }
+    // The drill's hand answered (its explanation in place of the choices), and a hand to
+    // answer on the keypad.
+    p.push_back({"DRILL_CONTENT",
+                 commands(Util::GameEnum::Canvas::DRILL_CONTENT, {"DRILL_CONTENT/SHOW_DRILL_ANSWER"}),
+                 {},
+                 {},
+                 {},
+                 true});
+    p.push_back({"DRILL_CONTENT",
+                 commands(Util::GameEnum::Canvas::DRILL_MENU, {"DRILL_MENU/INPUT_KEYPAD", "DRILL_MENU/START_DRILL"}),
+                 {},
+                 {"KEY_0", "KEY_ENTER"},
+                 drillButtons,
+                 true});
     // A page of chapter 4 and its test, whose pictures and questions are among the longest.
     const auto chapter4 = Util::GameEnum::Canvas::SELECT_CHAPTER4_PARAGRAPH;
     p.push_back({"LESSON_CONTENT", commands(chapter4, {"SELECT_CHAPTER4_PARAGRAPH/SELECT_PARAGRAPH5"})});
@@ -102,6 +130,7 @@ float SmallestSize(const std::string& name) {
 // table's cards hold three lines each.
 int MaxLines(const std::string& name) {
   if (name == "fanAnswerText" || name == "scoreAnswerText") return 2;
+  if (name == "resultText") return 2;  // the drill's line for the answer, and a storage notice under it
   if (name == "parentScoreText" || name == "childScoreText") return 3;
   return 1;
 }
@@ -183,7 +212,9 @@ void Layout::CheckPanel(const PanelCase& c) {
 
   // The panel's own elements: inside the safe area, under the banner band, apart.
   std::vector<std::pair<std::string, Box>> elements;
-  for (const auto& child : area->children()) elements.emplace_back(child->name(), BoxOf(*child));
+  for (const auto& child : area->children()) {
+    if (child->activeSelf() || !c.shownOnly) elements.emplace_back(child->name(), BoxOf(*child));
+  }
   for (std::size_t i = 0; i < elements.size(); ++i) {
     const auto& [name, box] = elements[i];
     EXPECT_GE(box.x, safe.x) << name;
@@ -204,7 +235,9 @@ void Layout::CheckPanel(const PanelCase& c) {
   // Tap targets: large enough and apart from each other.
   std::vector<std::pair<std::string, Box>> targets;
   ForEachBelow(*panel, [&](engine::GameObject& o) {
-    if (o.GetComponent<engine::PointerTrigger>() != nullptr) targets.emplace_back(o.name(), BoxOf(o));
+    if (o.GetComponent<engine::PointerTrigger>() != nullptr && (o.IsVisible() || !c.shownOnly)) {
+      targets.emplace_back(o.name(), BoxOf(o));
+    }
   });
   EXPECT_GE(targets.size(), 3u);
   for (std::size_t i = 0; i < targets.size(); ++i) {
