@@ -28,7 +28,7 @@ add_compile_options(-Wno-deprecated-experimental-coroutine ${TALLYMORA_WEB_FLAGS
 # (window.tallymora.run in automation mode) among them. Where the shipped files are is
 # the browser's own answer (web/shipped.cpp).
 set(web_sources "")
-foreach(dir engine mahjong text art framework content menus lessons lesson_tests quiz score_table about ads_links scene
+foreach(dir engine mahjong generator text art framework content menus lessons lesson_tests quiz score_table about ads_links scene
             draw app_core driver web)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
   list(APPEND web_sources ${found})
@@ -63,7 +63,7 @@ set_target_properties(tallymora PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web_libr
 # src/tools/score_web. Produces tallymora-calc.js (createTallymoraCalc) and
 # tallymora-calc.wasm. It parses the command line's words with CLI11, as the tool does.
 file(GLOB_RECURSE calc_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/mahjong/*.cpp
-     ${CMAKE_SOURCE_DIR}/src/text/*.cpp ${CMAKE_SOURCE_DIR}/src/tools/score/*.cpp)
+     ${CMAKE_SOURCE_DIR}/src/generator/*.cpp ${CMAKE_SOURCE_DIR}/src/text/*.cpp ${CMAKE_SOURCE_DIR}/src/tools/score/*.cpp)
 list(FILTER calc_sources EXCLUDE REGEX "/tools/score/main\\.cpp$")
 add_executable(tallymora-calc ${calc_sources} ${CMAKE_SOURCE_DIR}/src/tools/score_web/main.cpp)
 target_include_directories(tallymora-calc PRIVATE ${CMAKE_SOURCE_DIR}/src ${TALLYMORA_WEB_INCLUDE})
