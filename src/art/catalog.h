@@ -20,8 +20,8 @@ inline constexpr int kTestWidth = 1000, kTestHeight = 860;
 inline constexpr int kAboutWidth = 1000, kAboutHeight = 1240;
 inline constexpr int kQuizWidth = 1000, kQuizHeight = 478;  // the hand in two lines of large tiles
 inline constexpr int kFuWidth = 1000, kFuHeight = 600;
-inline constexpr int kHandWidth = 1000, kHandHeight = 478;  // a hand made at run time, as a quiz hand
-inline constexpr int kExplanationWidth = 1000, kExplanationHeight = 840;
+inline constexpr int kHandWidth = 1000, kHandHeight = 400;  // a hand made at run time, its tiles in one line
+inline constexpr int kExplanationWidth = 1000, kExplanationHeight = 1114;
 
 /// The 60 lesson pictures, "lesson/0" to "lesson/59"; picture k belongs to lesson page k.
 std::vector<Picture> LessonPictures();

@@ -32,13 +32,13 @@ MeldKind ArtKind(mahjong::MeldType type) {
 }
 
 /// The tile of a called meld that lies sideways: a chi is always called from the left
-/// (its first tile); a pon or kan shows from whom by the tile's place, which the drill
-/// varies with the meld's kind so that the hands do not all look alike.
+/// (its first tile); a pon or kan shows from whom by the tile's place (one of the first
+/// three), which the drill varies with the meld's kind so that the hands do not all look
+/// alike.
 int CalledIndex(const mahjong::Meld& meld) {
   if (meld.type == mahjong::MeldType::Chi) return 0;
   if (meld.type == mahjong::MeldType::ClosedKan) return 0;
-  const int last = meld.type == mahjong::MeldType::Pon ? 2 : 3;
-  return std::array<int, 3>{0, 1, last}[static_cast<std::size_t>(meld.kind() % 3)];
+  return meld.kind() % 3;
 }
 
 std::string TileNames(const std::vector<mahjong::Tile>& tiles) {
@@ -79,45 +79,89 @@ std::string HandSituation(const mahjong::Hand& hand) {
   return text;
 }
 
-/// "立直　１翻・平和　１翻・ドラ　２翻", each yaku with its han, wrapped between yaku;
-/// a yakuman by its name alone.
+/// A body line of a card holds 21 full-width characters (912 px of 42 px text).
+constexpr double kLineUnits = 21.0;
+
+/// The width of a text in full-width characters, an ASCII character counted as half.
+double TextUnits(const std::string& text) {
+  double units = 0;
+  for (unsigned char c : text) {
+    if (c < 0x80) {
+      units += 0.55;
+    } else if ((c & 0xC0) != 0x80) {
+      units += 1.0;  // the first byte of a wider character
+    }
+  }
+  return units;
+}
+
+/// Lines joined by "\n", each a run of parts that fits the card's line, so that the card's
+/// width never breaks a part in two: neighbouring parts share a line, separated by `glue`,
+/// where they fit together; `glueAtBreak` keeps the glue at the end of a broken line.
+std::string Lines(const std::vector<std::string>& parts, const std::string& glue, bool glueAtBreak) {
+  std::string out, line;
+  for (const std::string& part : parts) {
+    if (!line.empty() && TextUnits(line + glue + part) <= kLineUnits) {
+      line += glue + part;
+      continue;
+    }
+    if (!line.empty()) out += line + (glueAtBreak ? glue : "") + "\n";
+    line = part;
+  }
+  return out + line;
+}
+
+/// "立直１翻・平和１翻・ドラ２翻", each yaku with its han, lines broken between yaku; a
+/// yakuman by its name alone.
 std::string YakuText(const mahjong::Score& score) {
-  std::string out = "役：";
-  for (std::size_t i = 0; i < score.yaku.size(); ++i) {
-    const mahjong::Yaku& y = score.yaku[i];
-    if (i > 0) out += "・";
-    out += std::string(y.name);
-    if (y.yakuman == 0) out += "　" + text::HanText(y.han);
+  std::vector<std::string> items;
+  for (const mahjong::Yaku& y : score.yaku) {
+    std::string item(y.name);
+    if (y.yakuman == 0) item += text::HanText(y.han);
+    items.push_back(std::move(item));
   }
-  if (score.yakuman == 0) out += "　計" + text::HanText(score.han);
-  return out;
+  return Lines(items, "・", true);
 }
 
-/// How the base points come about: the formula below the limits, else the limit's name.
-std::string BaseText(int han, int fu, int basePoints, mahjong::Limit limit) {
-  std::string out = "基本点：";
-  if (limit == mahjong::Limit::None) {
-    out += text::FuText(fu) + "×２の" + text::SmallNumber(han + 2) + "乗＝" + text::GroupedNumber(basePoints);
-  } else {
-    out += std::string(mahjong::LimitName(limit)) + "　" + text::GroupedNumber(basePoints);
+/// The han in all and how the base points come about: the formula below the limits, else
+/// the limit. "計３翻：基本点＝40符×２の５乗＝1,280", "計７翻で跳満：基本点3,000",
+/// "２倍役満：基本点16,000".
+std::string BaseText(int han, int fu, int basePoints, mahjong::Limit limit, int yakuman = 0) {
+  if (yakuman > 1) return text::SmallNumber(yakuman) + "倍役満：基本点" + text::GroupedNumber(basePoints);
+  if (yakuman == 1) return "役満：基本点" + text::GroupedNumber(basePoints);
+  const std::string total = "計" + text::HanText(han);
+  if (limit != mahjong::Limit::None) {
+    return total + "で" + mahjong::LimitName(limit) + "：基本点" + text::GroupedNumber(basePoints);
   }
-  return out;
+  return total + "：基本点＝" + text::FuText(fu) + "×２の" + text::SmallNumber(han + 2) + "乗＝" +
+         text::GroupedNumber(basePoints);
 }
 
-/// Who pays what: one figure for a ron, the split for a tsumo, with the multiplier that
-/// makes it and the counters' share when there are any.
+/// Who pays what: one figure for a ron, the split for a tsumo, the counters included.
 std::string PaymentText(const mahjong::Payments& p, int honba) {
-  const std::string who = p.dealer ? "親" : "子";
-  std::string out;
+  std::string out = std::string(p.dealer ? "親" : "子") + (p.tsumo ? "のツモ：" : "のロン：");
   if (!p.tsumo) {
-    out = who + "のロン：" + (p.dealer ? "基本点×６" : "基本点×４") + "→" + text::GroupedNumber(p.ron) + "点";
+    out += text::GroupedNumber(p.ron) + "点";
   } else if (p.dealer) {
-    out = who + "のツモ：基本点×２→" + text::GroupedNumber(p.all) + "点オール";
+    out += text::GroupedNumber(p.all) + "点オール";
   } else {
-    out = who + "のツモ：親" + text::GroupedNumber(p.fromDealer) + "点・子" + text::GroupedNumber(p.fromNonDealer) + "点";
+    out += "親" + text::GroupedNumber(p.fromDealer) + "点・子" + text::GroupedNumber(p.fromNonDealer) + "点";
   }
   if (honba > 0) out += "（" + text::SmallNumber(honba) + "本場込み）";
   return out;
+}
+
+/// The multiplier that turns the base points into the payment.
+std::string Multiplier(const mahjong::Payments& p) {
+  if (!p.tsumo) return p.dealer ? "ロンは基本点×６" : "ロンは基本点×４";
+  return p.dealer ? "ツモは基本点×２を３人から" : "ツモは親が基本点×２、子が×１";
+}
+
+/// The count after the fu, one paragraph: the yaku, the base points and the payment, the
+/// last two sharing a line where they fit.
+std::string CountText(const std::string& yaku, const std::string& base, const mahjong::Payments& payments,
+                      int honba) {
+  return yaku + "\n" + Lines({base, PaymentText(payments, honba)}, "　", false);
 }
 
 }  // namespace
@@ -148,9 +192,8 @@ Picture ExplanationPicture(std::string name, const mahjong::Hand& hand, const ma
   std::vector<Block> blocks = FuPictureBlocks(hand, score);
   // A limit hand's ladder of limits is the lesson's; the explanation keeps the count.
   if (blocks.size() > 2 && std::holds_alternative<Callout>(blocks.back())) blocks.pop_back();
-  blocks.push_back(Paragraph{YakuText(score)});
-  blocks.push_back(Paragraph{BaseText(score.han, score.fu, score.basePoints, score.limit) + "\n" +
-                             PaymentText(score.payments, hand.honba)});
+  blocks.push_back(Paragraph{CountText(YakuText(score), BaseText(score.han, score.fu, score.basePoints, score.limit, score.yakuman),
+                                       score.payments, hand.honba)});
   return Picture{std::move(name), kExplanationWidth, kExplanationHeight, std::move(blocks)};
 }
 
@@ -160,8 +203,7 @@ Picture TableQuestionPicture(std::string name, int han, int fu, bool dealer, boo
   return Picture{std::move(name),
                  kHandWidth,
                  kHandHeight,
-                 {Heading{"点数早見表の問題"},
-                  Table{{{"翻数", "符数", "アガリ"}, {text::HanText(han), text::FuText(fu), who + "の" + how}}},
+                 {Table{{{"翻数", "符数", "アガリ"}, {text::HanText(han), text::FuText(fu), who + "の" + how}}},
                   Paragraph{tsumo ? "ツモは支払う人ごとの点数で答えます" : "ロンは放銃した人が払う点数で答えます"}}};
 }
 
@@ -173,7 +215,8 @@ Picture TableExplanationPicture(std::string name, int han, int fu, bool dealer, 
   std::vector<Block> blocks;
   blocks.push_back(Heading{text::HanText(han) + text::FuText(fu) + "・" + (dealer ? "親" : "子") + "の" +
                            (tsumo ? "ツモ" : "ロン")});
-  blocks.push_back(Paragraph{BaseText(han, fu, base, limit) + "\n" + PaymentText(payments, 0)});
+  blocks.push_back(Paragraph{BaseText(han, fu, base, limit) + "\n" + Multiplier(payments) + "\n" +
+                             PaymentText(payments, 0)});
   if (limit == mahjong::Limit::None) {
     blocks.push_back(Callout{tsumo ? "ツモは親が基本点の２倍、子が１倍を払い、\nそれぞれ100点未満を切り上げます。"
                                    : "ロンの点数は100点未満を切り上げます。",
