@@ -1,14 +1,17 @@
 #include "app_core/core.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "draw/shapes.h"
 #include "scene/wiring.h"
 
 namespace app_core {
 
-Core::Core(const Settings& settings)
-    : app_(settings.screen, settings.shipped),
+Core::Core(const Settings& settings, std::unique_ptr<progress::Backend> progress)
+    : progress_(progress ? std::make_unique<progress::Store>(std::move(progress))
+                         : std::make_unique<progress::Store>()),
+      app_(settings.screen, settings.shipped, progress_.get()),
       renderer_(app_.assets()),
       router_(app_.scene()),
       keys_(*app_.wiring().framework.activeCanvasManager, settings.keyboardFocus ? &app_.keyFocus() : nullptr),

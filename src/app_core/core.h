@@ -17,6 +17,7 @@
 #include "engine/ads.h"
 #include "engine/platform.h"
 #include "engine/scene.h"
+#include "progress/progress.h"
 #include "scene/app.h"
 #include "scene/keys.h"
 #include "scene/reading.h"
@@ -50,7 +51,9 @@ class Core {
  public:
   /// Builds the scene (the first wave of start-up). The host then makes what needs the
   /// scene (clocks on its frame clock) and calls Boot.
-  explicit Core(const Settings& settings);
+  /// `progress` is where the learner's progress is kept (a file, the browser's storage);
+  /// without one it is kept in memory only.
+  explicit Core(const Settings& settings, std::unique_ptr<progress::Backend> progress = nullptr);
   ~Core();
   Core(const Core&) = delete;
   Core& operator=(const Core&) = delete;
@@ -111,6 +114,8 @@ class Core {
   std::vector<scene::ReadingItem> Reading() { return scene::ReadScreen(app_.scene(), app_.assets()); }
 
   scene::App& app() { return app_; }
+  /// The learner's kept answers and settings (the app's App::Progress()).
+  progress::Store& progress() { return *progress_; }
   engine::Scene& scene() { return app_.scene(); }
   engine::LocalAds& ads() { return *ads_; }
   scene::KeyPresser& keys() { return keys_; }
@@ -118,7 +123,8 @@ class Core {
   const engine::GameObject* ActivePanel() const;
 
  private:
-  std::unique_ptr<engine::LocalAds> ads_;  // outlives the scene, whose ads it serves
+  std::unique_ptr<engine::LocalAds> ads_;      // outlives the scene, whose ads it serves
+  std::unique_ptr<progress::Store> progress_;  // outlives the scene, which keeps to it
   scene::App app_;
   draw::Renderer renderer_;
   PointerRouter router_;

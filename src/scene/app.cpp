@@ -11,8 +11,10 @@
 
 namespace scene {
 
-App::App(engine::Screen screen, const ShippedFiles& shipped)
-    : assets_(std::make_unique<Assets>()),
+App::App(engine::Screen screen, const ShippedFiles& shipped, progress::Store* progress)
+    : ownProgress_(progress == nullptr ? std::make_unique<progress::Store>() : nullptr),
+      progress_(progress == nullptr ? ownProgress_.get() : progress),
+      assets_(std::make_unique<Assets>()),
       scene_(std::make_unique<engine::Scene>(screen)),
       wiring_(std::make_unique<Wiring>()) {
   engine::GameObject& systems = scene_->AddRoot("Systems");

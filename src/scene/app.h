@@ -7,6 +7,7 @@
 
 #include "engine/platform.h"
 #include "engine/scene.h"
+#include "progress/progress.h"
 #include "scene/assets.h"
 #include "scene/house_ads.h"
 #include "scene/keys.h"
@@ -40,7 +41,9 @@ struct ShippedFiles {
 /// the wake and the start waves.
 class App {
  public:
-  explicit App(engine::Screen screen = {}, const ShippedFiles& shipped = {});
+  /// `progress` is where the learner's answers and settings are kept; without one the app
+  /// keeps its own, in memory only. It must outlive the app.
+  explicit App(engine::Screen screen = {}, const ShippedFiles& shipped = {}, progress::Store* progress = nullptr);
   ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
@@ -54,6 +57,8 @@ class App {
   KeyFocus& keyFocus() { return *keyFocus_; }
   Magnifier& magnifier() { return *magnifier_; }
   HouseAds& houseAds() { return *houseAds_; }
+  /// The learner's kept answers and settings.
+  progress::Store& Progress() { return *progress_; }
 
   /// Sets the platform services; call before Boot. Missing services keep the defaults
   /// (silent audio, the system clocks).
@@ -68,6 +73,8 @@ class App {
   std::vector<const engine::ImageAsset*> FirstLessonPictures() const;
 
  private:
+  std::unique_ptr<progress::Store> ownProgress_;  // when the host gave none
+  progress::Store* progress_;
   std::unique_ptr<Assets> assets_;
   std::unique_ptr<engine::Scene> scene_;
   std::unique_ptr<Wiring> wiring_;

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace progress {
+
+/// One answer in the drill.
+struct Answer {
+  std::int64_t time = 0;  ///< Unix seconds (the platform clock; the virtual clock headless)
+  std::string kind;       ///< "fu", "han", "points", "table"
+  std::vector<std::string> concepts;
+  bool right = false;
+  bool firstTry = false;
+  std::int32_t millis = 0;  ///< time taken on the hand
+  std::string hand;         ///< the batch line, empty for the table kind
+
+  bool operator==(const Answer&) const = default;
+};
+
+/// What the statistics screen and the driver's `stats` show.
+struct Stats {
+  int answers = 0, right = 0, longestStreak = 0;
+  std::map<std::string, std::pair<int, int>> byKind, byConcept;  ///< answers, right
+  /// "YYYY-MM-DD", answers: the last 30 days, oldest first, today last, days without
+  /// answers included.
+  std::vector<std::pair<std::string, int>> days;
+};
+
+/// Where the bytes live: a file on the desktop, IndexedDB in the browser, nothing
+/// headless. A backend keeps encoded records (EncodeAnswer, EncodeSetting) in the order
+/// they were appended; the store decodes them.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  /// The records kept so far, oldest first. Called once, when the store is made. A
+  /// backend that dropped a damaged tail or moved a file aside says so in TakeNotice.
+  virtual std::vector<std::string> Load() = 0;
+  /// Keeps the records durably, all or none, before it returns; false when refused
+  /// (nothing of them is kept then).
+  virtual bool Append(const std::vector<std::string>& records) = 0;
+  /// A one-line notice to show once, or nullopt.
+  virtual std::optional<std::string> TakeNotice() = 0;
+};
+
+/// The learner's answers and settings: kept in memory, and through the backend when
+/// there is one. Settings are key/value strings; the latest value of a key wins.
+class Store {
+ public:
+  Store();  ///< memory only
+  /// Loads what the backend keeps; records it cannot decode are skipped with a notice.
+  explicit Store(std::unique_ptr<Backend> backend);
+  ~Store();
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
+
+  const std::vector<Answer>& Answers() const { return answers_; }
+  /// Kept durably before it returns when there is a backend; false (and the store goes
+  /// on in memory, with Notice() set) when the backend refuses.
+  bool Add(const Answer& answer);
+
+  std::optional<std::string> Setting(std::string_view key) const;
+  /// As Add: false when the backend refused (the value is kept in memory all the same).
+  bool SetSetting(std::string_view key, std::string_view value);
+  const std::map<std::string, std::string, std::less<>>& Settings() const { return settings_; }
+
+  /// The statistics on `todayIso` ("YYYY-MM-DD"): an answer's day is its time shifted
+  /// by `utcOffsetSeconds` (the local zone's offset; 0 reads the times in UTC).
+  Stats ComputeStats(std::string_view todayIso, std::int64_t utcOffsetSeconds = 0) const;
+
+  /// The whole progress as one JSON document (see docs/progress.md).
+  std::string ExportJson() const;
+  /// Merges without duplicates; on a bad file returns an error line and changes nothing.
+  /// `added`, when given, is set to the number of answers that were new.
+  std::optional<std::string> ImportJson(std::string_view json, int* added = nullptr);
+
+  /// A one-line notice to show once (damaged tail dropped, file moved aside, storage
+  /// refused).
+  std::optional<std::string> TakeNotice();
+  /// Whether a backend keeps what is added (false when memory only, or after a refusal).
+  bool Durable() const { return backend_ != nullptr && !refused_; }
+
+ private:
+  bool Keep(const std::vector<std::string>& records);
+
+  std::unique_ptr<Backend> backend_;
+  bool refused_ = false;
+  std::vector<Answer> answers_;
+  std::map<std::string, std::string, std::less<>> settings_;
+  std::optional<std::string> notice_;
+};
+
+/// The record encoding the backends keep: one answer or one setting a record.
+std::string EncodeAnswer(const Answer& answer);
+std::string EncodeSetting(std::string_view key, std::string_view value);
+/// Decodes one record into the answer or the setting it holds; false when it is not a
+/// record this version writes.
+struct Decoded {
+  std::optional<Answer> answer;
+  std::optional<std::pair<std::string, std::string>> setting;
+};
+std::optional<Decoded> DecodeRecord(std::string_view record);
+
+/// The civil date ("YYYY-MM-DD") of a day count since 1970-01-01, and back (nullopt
+/// for a text that is not a valid date).
+std::string IsoDate(std::int64_t daysSinceEpoch);
+std::optional<std::int64_t> DaysOfIso(std::string_view iso);
+
+}  // namespace progress
