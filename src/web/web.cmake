@@ -28,7 +28,7 @@ add_compile_options(-Wno-deprecated-experimental-coroutine ${TALLYMORA_WEB_FLAGS
 # (window.tallymora.run in automation mode) among them. Where the shipped files are is
 # the browser's own answer (web/shipped.cpp).
 set(web_sources "")
-foreach(dir engine mahjong generator text art progress framework content menus lessons lesson_tests quiz score_table about ads_links scene
+foreach(dir engine mahjong generator drill text art progress framework content menus lessons lesson_tests quiz score_table about ads_links scene
             draw app_core driver web)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
   list(APPEND web_sources ${found})
