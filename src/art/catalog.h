@@ -36,6 +36,9 @@ std::vector<Picture> FuPictures();
 /// The blocks of the fu picture of a scored hand (what FuPictures draws for each quiz).
 std::vector<Block> FuPictureBlocks(const mahjong::Hand& hand, const mahjong::Score& score);
 
+/// The drill's two pictures, "drill/0" (the hand) and "drill/1" (its explanation), as they
+/// stand before the first hand; the drill replaces them with every hand.
+std::vector<Picture> DrillPictures();
 /// A hand made at run time as it lies on the table, under its whole situation (seat and
 /// round wind, riichi, ippatsu and the other situational wins, ron or tsumo, counters,
 /// dora and ura-dora indicators); kHandWidth × kHandHeight.

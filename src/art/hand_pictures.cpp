@@ -145,7 +145,7 @@ std::string PaymentText(const mahjong::Payments& p, int honba) {
   } else if (p.dealer) {
     out += text::GroupedNumber(p.all) + "点オール";
   } else {
-    out += "親" + text::GroupedNumber(p.fromDealer) + "点・子" + text::GroupedNumber(p.fromNonDealer) + "点";
+    out += "子" + text::GroupedNumber(p.fromNonDealer) + "点・親" + text::GroupedNumber(p.fromDealer) + "点";
   }
   if (honba > 0) out += "（" + text::SmallNumber(honba) + "本場込み）";
   return out;
@@ -165,6 +165,13 @@ std::string CountText(const std::string& yaku, const std::string& base, const ma
 }
 
 }  // namespace
+
+std::vector<Picture> DrillPictures() {
+  // What the two cards say before the first hand is dealt (the picture export writes them).
+  return {Picture{"drill/0", kHandWidth, kHandHeight, {Paragraph{"練習ドリルの手牌は、出題のたびにここに描かれます"}}},
+          Picture{"drill/1", kExplanationWidth, kExplanationHeight,
+                  {Paragraph{"答えると、ここに符の内訳・役・基本点・支払いが出ます"}}}};
+}
 
 Picture HandPicture(std::string name, const mahjong::Hand& hand) {
   std::vector<mahjong::Tile> concealed = hand.concealed;

@@ -485,14 +485,10 @@ Json DrillJson(const scene::DrillFacade& facade) {
     mistakes.push_back(c.mistake ? Json(*c.mistake) : Json(nullptr));
   }
   const drill::Session::Summary summary = session->RoundSummary();
-  return Json{{"kind", drill::KindId(q.kind)},
-              {"hand", q.dealt ? Json(q.dealt->batchLine) : Json(nullptr)},
-              {"choices", std::move(choices)},
-              {"correct", q.correct},
-              {"mistakes", std::move(mistakes)},
-              {"answered", session->Answered()},
-              {"roundAnswers", summary.answers},
-              {"roundRightFirstTime", summary.rightFirstTime}};
+  return Json{{"kind", drill::KindId(q.kind)},   {"hand", q.dealt ? Json(q.dealt->batchLine) : Json(nullptr)},
+              {"choices", std::move(choices)},   {"correct", q.correct},
+              {"mistakes", std::move(mistakes)}, {"answered", session->Answered()},
+              {"roundAnswers", summary.answers}, {"roundRightFirstTime", summary.rightFirstTime}};
 }
 
 std::string StateCommand(HeadlessDriver& d, const Words&) {

@@ -7,7 +7,7 @@
 #include "engine/ui.h"
 #include "framework/game_enum.h"
 
-/// The registry of the thirteen screen panels, one per GameEnum::Canvas value.
+/// The registry of the screen panels, one per GameEnum::Canvas value.
 class AllCanvasManager : public engine::Component {
  public:
   void ListReferences(engine::ReferenceList& r) const override {
@@ -23,7 +23,10 @@ class AllCanvasManager : public engine::Component {
         .Need("selectQuizTypeCanvas", selectQuizTypeCanvas)
         .Need("quizContentCanvas", quizContentCanvas)
         .Need("scoreViewCanvas", scoreViewCanvas)
-        .Need("aboutAppCanvas", aboutAppCanvas);
+        .Need("aboutAppCanvas", aboutAppCanvas)
+        .Need("drillMenuCanvas", drillMenuCanvas)
+        .Need("drillContentCanvas", drillContentCanvas)
+        .Need("drillSummaryCanvas", drillSummaryCanvas);
   }
   engine::GameObject* titleCanvas = nullptr;                    ///< TITLE
   engine::GameObject* selectLessonChapterCanvas = nullptr;      ///< SELECT_LESSON_CHAPTER
@@ -38,10 +41,13 @@ class AllCanvasManager : public engine::Component {
   engine::GameObject* quizContentCanvas = nullptr;              ///< QUIZ_CONTENT
   engine::GameObject* scoreViewCanvas = nullptr;                ///< SCORE_VIEW
   engine::GameObject* aboutAppCanvas = nullptr;                 ///< ABOUT_APP
+  engine::GameObject* drillMenuCanvas = nullptr;                ///< DRILL_MENU
+  engine::GameObject* drillContentCanvas = nullptr;             ///< DRILL_CONTENT
+  engine::GameObject* drillSummaryCanvas = nullptr;             ///< DRILL_SUMMARY
 
   /// The panel of this value, or nullptr for a number outside the enumeration.
   engine::GameObject* GetCanvas(Util::GameEnum::Canvas canvas) const;
-  /// A new array of the thirteen panels, index i holding the panel of value i.
+  /// A new array of every panel, index i holding the panel of value i.
   std::vector<engine::GameObject*> getAllCanvas() const;
 };
 

@@ -12,6 +12,8 @@ Assets::Assets() {
   AddFamily("quiz", art::QuizPictures());
   AddFamily("fu", art::FuPictures());
   AddFamily("about", art::AboutPictures());
+  // The drill's hand and its explanation, drawn anew for every hand dealt (Replace).
+  AddFamily("drill", art::DrillPictures());
 }
 
 void Assets::AddFamily(const std::string& family, std::vector<art::Picture> pictures) {

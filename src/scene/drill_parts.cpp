@@ -28,59 +28,58 @@ namespace {
 namespace texts = drill_texts;
 
 constexpr float kMargin = 40.0f;
-constexpr float kContentWidth = kDesignWidth - 2 * kMargin;  // 1000
-constexpr float kHalfWidth = (kContentWidth - reach::kTargetGap) / 2.0f;  // 488
-constexpr float kThirdWidth = (kContentWidth - 2 * reach::kTargetGap) / 3.0f;  // 317.3
+constexpr float kContentWidth = kDesignWidth - 2 * kMargin;                      // 1000
+constexpr float kHalfWidth = (kContentWidth - reach::kTargetGap) / 2.0f;         // 488
+constexpr float kThirdWidth = (kContentWidth - 2 * reach::kTargetGap) / 3.0f;    // 317.3
 constexpr float kQuarterWidth = (kContentWidth - 3 * reach::kTargetGap) / 4.0f;  // 232
-constexpr float kRowStep = reach::kTarget + reach::kTargetGap;  // 156
+constexpr float kRowStep = reach::kTarget + reach::kTargetGap;                   // 156
 
 // The menu, top to bottom below the banner band: the heading, then three rows of choices
 // under their labels, then start; the way back stands at the bottom.
-constexpr float kMenuHeadingTop = kBannerBand + 30.0f;   // 200
+constexpr float kMenuHeadingTop = kBannerBand + 30.0f;    // 200
 constexpr float kMenuLeadTop = kMenuHeadingTop + 110.0f;  // 310
 constexpr float kKindLabelTop = 400.0f;
-constexpr float kKindTop = kKindLabelTop + 70.0f;               // 470, two rows: 470 and 626
-constexpr float kKindNoteTop = kKindTop + 2 * kRowStep - 12.0f;  // 770
-constexpr float kRoundLabelTop = kKindNoteTop + 80.0f;           // 850
-constexpr float kRoundTop = kRoundLabelTop + 70.0f;              // 920
+constexpr float kKindTop = kKindLabelTop + 70.0f;                     // 470, two rows: 470 and 626
+constexpr float kKindNoteTop = kKindTop + 2 * kRowStep - 12.0f;       // 770
+constexpr float kRoundLabelTop = kKindNoteTop + 80.0f;                // 850
+constexpr float kRoundTop = kRoundLabelTop + 70.0f;                   // 920
 constexpr float kInputLabelTop = kRoundTop + reach::kTarget + 28.0f;  // 1080
 constexpr float kInputTop = kInputLabelTop + 70.0f;                   // 1150
 constexpr float kStartTop = kInputTop + reach::kTarget + 38.0f;       // 1320
 constexpr float kLabelHeight = 64.0f;
 
-// The drill screen: the hand, the prompt and the result line hang from the top, the
-// explanation below them once the hand is answered. The four choices or the keypad stand
-// at the bottom above the screen buttons, in the room the explanation takes afterwards.
-constexpr float kHandTop = kBannerBand + 10.0f;                         // 180
-constexpr float kPromptTop = kHandTop + art::kHandHeight + 6.0f;        // 664
+// The drill screen: the hand, the prompt and the result line hang from the top. The four
+// choices or the keypad stand at the bottom above the screen buttons; once the hand is
+// answered, the explanation takes the place of the prompt, the result line and the
+// choices, down to the answer row's gap above the screen buttons.
+constexpr float kHandTop = kBannerBand + 10.0f;                   // 180
+constexpr float kPromptTop = kHandTop + art::kHandHeight + 6.0f;  // 586
 constexpr float kPromptHeight = 70.0f;
-constexpr float kResultTop = kPromptTop + kPromptHeight + 6.0f;         // 740
-constexpr float kResultHeight = 110.0f;                                  // two lines of 40 px
-constexpr float kAnswerTop = kResultTop + kResultHeight + 10.0f;        // 860
+constexpr float kResultTop = kPromptTop + kPromptHeight + 6.0f;  // 662
+constexpr float kResultHeight = 110.0f;                          // two lines of 40 px
+constexpr float kAnswerTop = kPromptTop;
 constexpr float kSceneButtonBottom = 40.0f;
 constexpr float kInputBottom = kSceneButtonBottom + reach::kTarget + reach::kAnswerRowGap;  // 220
 constexpr float kChoicesHeight = 2 * reach::kTarget + reach::kTargetGap;                    // 288
 constexpr float kKeypadKeysHeight = 4 * reach::kTarget + 3 * reach::kTargetGap;             // 600
 constexpr float kTypedHeight = 100.0f;
-constexpr float kKeypadHeight = kKeypadKeysHeight + 10.0f + kTypedHeight;                   // 710
-// The screen needs this much height to stand at full size: the explanation keeps the
-// answer row's gap to the screen buttons.
-constexpr float kDrillDesignHeight =
-    kAnswerTop + art::kExplanationHeight + reach::kAnswerRowGap + kSceneButtonBottom + reach::kTarget;  // 1920
+constexpr float kKeypadHeight = kKeypadKeysHeight + 10.0f + kTypedHeight;  // 710
+// The screen needs this much height to stand at full size.
+constexpr float kDrillDesignHeight = kAnswerTop + art::kExplanationHeight + kInputBottom;  // 1920
 // The keypad with its figure stands clear of the result line.
-static_assert(kAnswerTop + kKeypadHeight + kInputBottom <= kDrillDesignHeight);
+static_assert(kResultTop + kResultHeight + kKeypadHeight + kInputBottom <= kDrillDesignHeight);
 
 // The summary: the figures, the missed concepts in two columns of three, a new round.
 constexpr float kSummaryHeadingTop = kBannerBand + 30.0f;  // 200
 constexpr float kRightTop = 340.0f;
 constexpr float kTimeTop = 420.0f;
 constexpr float kMissedTop = 520.0f;
-constexpr float kConceptTop = 600.0f;  // three rows: 600, 756, 912
+constexpr float kConceptTop = 600.0f;                                // three rows: 600, 756, 912
 constexpr float kNextRoundTop = kConceptTop + 3 * kRowStep + 40.0f;  // 1108
 
 constexpr int kKinds = 4;
 constexpr std::array<drill::Kind, kKinds> kKindOrder{drill::Kind::Fu, drill::Kind::Han, drill::Kind::Points,
-                                                   drill::Kind::Table};
+                                                     drill::Kind::Table};
 constexpr std::array<int, 3> kRoundLengths{10, 20, 0};
 
 constexpr engine::Color kChosenPlate{0.96f, 0.80f, 0.30f, 1.0f};
@@ -238,7 +237,7 @@ void DrillFacade::StartRound() {
   // The scheduler is what the kept answers make of it, replayed in their order, so a
   // drill after a restart aims at the same concepts as before it.
   scheduler_ = drill::Scheduler{};
-  for (const progress::Answer& answer : store->Answers()) scheduler_.Record(answer.concepts, answer.right);
+  for (const progress::Answer& answer : store->Answers()) scheduler_.Record(answer.concepts, answer.firstTry);
   // The round's seed comes from the scene's seeded generator, so the same --seed deals
   // the same hands in the same order.
   engine::Random& random = scene()->random();
@@ -259,20 +258,18 @@ void DrillFacade::ShowHand() {
   }
   handImage->asset = assets->Find("drill/0");
   answerImage->asset = assets->Find("drill/1");
-  answerImage->drawn = false;
+  answerImage->gameObject()->SetActive(false);
   promptText->text = q.prompt;
-  resultText->text.clear();
+  promptText->gameObject()->SetActive(true);
+  resultText->gameObject()->SetActive(true);
+  // A storage notice that came with the last hand's answer shows until this hand's.
+  resultText->text = notice_.value_or("");
+  notice_.reset();
   typed_.clear();
   typedText->text = std::string(texts::kTypedEmpty);
   triedChoice_.assign(q.choices.size(), false);
-  for (std::size_t i = 0; i < answerButtons.size(); ++i) {
-    Caption(*answerButtons[i]).text = q.choices[i].text;
-    Trigger(*answerButtons[i]).enabled = true;
-  }
   choices->SetActive(input_ == DrillInput::Choices);
   keypad->SetActive(input_ == DrillInput::Keypad);
-  answerImage->gameObject()->SetActive(true);
-  Caption(*sceneButtons[Index(SceneButton::NEXT_HAND)]).text = std::string(texts::kNextHand);
   dealtAt_ = timedUntil_ = scene()->clock().time;
   marking_ = false;
   EnableForState();
@@ -285,22 +282,28 @@ void DrillFacade::FeedTime() {
 }
 
 void DrillFacade::EnableForState() {
+  // A button that cannot act now is blanked, as on every screen; while an answer mark
+  // shows, every button waits without losing its caption.
+  auto set = [this](engine::GameObject* button, bool usable, std::string_view caption) {
+    Trigger(*button).enabled = usable && !marking_;
+    Caption(*button).text = usable ? std::string(caption) : std::string();
+  };
   const bool answered = session_ != nullptr && session_->Answered();
-  Trigger(*sceneButtons[Index(SceneButton::BACK_DRILL_MENU)]).enabled = !marking_;
-  Trigger(*sceneButtons[Index(SceneButton::END_ROUND)]).enabled = !marking_;
-  Trigger(*sceneButtons[Index(SceneButton::SHOW_DRILL_ANSWER)]).enabled = !marking_ && !answered;
-  Trigger(*sceneButtons[Index(SceneButton::NEXT_HAND)]).enabled = !marking_ && answered;
+  const bool roundOver = session_ != nullptr && session_->RoundOver();
+  set(sceneButtons[Index(SceneButton::BACK_DRILL_MENU)], true, texts::kBackMenu);
+  set(sceneButtons[Index(SceneButton::END_ROUND)], true, texts::kEndRound);
+  set(sceneButtons[Index(SceneButton::SHOW_DRILL_ANSWER)], !answered, texts::kShowAnswer);
+  set(sceneButtons[Index(SceneButton::NEXT_HAND)], answered, roundOver ? texts::kToSummary : texts::kNextHand);
+  if (session_ == nullptr) return;
+  const drill::Question& q = session_->Current();
   for (std::size_t i = 0; i < answerButtons.size(); ++i) {
-    Trigger(*answerButtons[i]).enabled = !marking_ && !answered && !triedChoice_[i];
+    set(answerButtons[i], !answered && !triedChoice_[i], q.choices[i].text);
   }
-  for (engine::GameObject* key : keypadButtons) Trigger(*key).enabled = !marking_ && !answered;
-  if (!marking_ && !answered) {
-    // The split and オール keys only where a payment is asked.
-    const bool payment = kind_ == drill::Kind::Points || kind_ == drill::Kind::Table;
-    Trigger(*keypadButtons[Index(KeypadButton::KEY_SLASH)]).enabled = payment;
-    Trigger(*keypadButtons[Index(KeypadButton::KEY_ALL)]).enabled = payment;
-    Trigger(*keypadButtons[Index(KeypadButton::KEY_DELETE)]).enabled = !typed_.empty();
-    Trigger(*keypadButtons[Index(KeypadButton::KEY_ENTER)]).enabled = !typed_.empty();
+  // The split and オール keys only where a payment is asked.
+  const bool payment = kind_ == drill::Kind::Points || kind_ == drill::Kind::Table;
+  for (std::size_t k = 0; k < keypadButtons.size(); ++k) {
+    const bool paymentKey = k == Index(KeypadButton::KEY_SLASH) || k == Index(KeypadButton::KEY_ALL);
+    set(keypadButtons[k], !answered && (payment || !paymentKey), texts::kKeyCaptions[k]);
   }
 }
 
@@ -319,17 +322,17 @@ void DrillFacade::Record(const drill::Result& result) {
 }
 
 void DrillFacade::ShowResult(const drill::Result& result) {
-  resultText->text = result.line;
-  if (const auto notice = store->TakeNotice()) resultText->text += "\n" + *notice;
+  if (auto notice = store->TakeNotice()) notice_ = std::move(notice);
+  resultText->text = notice_ ? result.line + "\n" + *notice_ : result.line;
 }
 
 void DrillFacade::Reveal() {
+  // The explanation takes the place of the question, the result line and the answers.
+  promptText->gameObject()->SetActive(false);
+  resultText->gameObject()->SetActive(false);
   choices->SetActive(false);
   keypad->SetActive(false);
-  answerImage->drawn = true;
-  if (session_->RoundOver()) {
-    Caption(*sceneButtons[Index(SceneButton::NEXT_HAND)]).text = std::string(texts::kToSummary);
-  }
+  answerImage->gameObject()->SetActive(true);
   EnableForState();
 }
 
@@ -343,6 +346,7 @@ void DrillFacade::OnPointerClick(GameEnum::DrillAnswerButton button) {
   const std::size_t i = Index(button);
   FeedTime();
   const drill::Result result = session_->Answer(static_cast<int>(i));
+  if (result.rejected) return;
   Record(result);
   ShowResult(result);
   if (!result.right) triedChoice_[i] = true;
@@ -369,8 +373,9 @@ void DrillFacade::OnPointerClick(KeypadButton button) {
     case KeypadButton::KEY_ENTER: {
       FeedTime();
       const drill::Result result = session_->AnswerTyped(typed_);
-      Record(result);
       ShowResult(result);
+      if (result.rejected) break;  // not read: nothing counted, the figure stays to mend
+      Record(result);
       engine::GameObject& enter = *keypadButtons[Index(KeypadButton::KEY_ENTER)];
       enter.RequireComponent<engine::SoundPlayer>(result.right ? 0 : 1).Play();
       if (result.right) {
@@ -400,13 +405,16 @@ void DrillFacade::OnPointerClick(SceneButton button) {
       canvasSwitcher->Switch(GameEnum::Canvas::DRILL_SUMMARY);
       ShowSummary();
       break;
-    case SceneButton::SHOW_DRILL_ANSWER:
-      if (session_ == nullptr || session_->Answered()) return;
+    case SceneButton::SHOW_DRILL_ANSWER: {
+      if (session_ == nullptr || session_->Answered() || marking_) return;
       FeedTime();
-      session_->GiveUp();
-      resultText->text = Concat(texts::kGivenUp, session_->Current().answerText);
+      const drill::Result result = session_->GiveUp();
+      if (result.rejected) return;
+      Record(result);  // a hand given up counts as a wrong answer
+      ShowResult(result);
       Reveal();
       break;
+    }
     case SceneButton::NEXT_HAND:
       if (session_ == nullptr || !session_->Answered()) return;
       if (session_->RoundOver()) {
@@ -425,16 +433,19 @@ void DrillFacade::ShowSummary() {
   rightText->text = Concat(texts::kRightFirst, std::to_string(summary.rightFirstTime)) + "／" +
                     std::to_string(summary.answers) + std::string(texts::kQuestions);
   timeText->text = Concat(texts::kTimePerHand, Seconds(summary.secondsPerHand)) + std::string(texts::kSeconds);
-  missed_ = summary.missedConcepts;
+  // The concepts missed that a lesson page teaches, each a way into that page (every
+  // concept of the drill has one).
+  missed_.clear();
+  for (const std::string& id : summary.missedConcepts) {
+    if (!drill::LessonFor(id).empty()) missed_.push_back(id);
+  }
   constexpr std::size_t kConceptButtons = Index(SummaryButton::NEXT_ROUND);
   if (missed_.size() > kConceptButtons) missed_.resize(kConceptButtons);
   missedText->text = std::string(missed_.empty() ? texts::kNoneMissed : texts::kMissedLead);
   for (std::size_t i = 0; i < kConceptButtons; ++i) {
     engine::GameObject& button = *summaryButtons[i];
     button.SetActive(i < missed_.size());
-    if (i >= missed_.size()) continue;
-    Caption(button).text = ConceptName(missed_[i]);
-    Trigger(button).enabled = !drill::LessonFor(missed_[i]).empty();
+    if (i < missed_.size()) Caption(button).text = ConceptName(missed_[i]);
   }
 }
 
@@ -482,8 +493,8 @@ void DrillParts::BuildMenu(BuildContext& context, FrameworkParts& framework) {
   AddLabel(area, "Heading", std::string(texts::kMenuHeading), Box{kMargin, kMenuHeadingTop, kContentWidth, 110},
            Edge::Top, look::kHeadingSize)
       .bold = true;
-  AddLabel(area, "Lead", std::string(texts::kMenuLead), Box{kMargin, kMenuLeadTop, kContentWidth, kLabelHeight})
-      .color = look::kDimText;
+  AddLabel(area, "Lead", std::string(texts::kMenuLead), Box{kMargin, kMenuLeadTop, kContentWidth, kLabelHeight}).color =
+      look::kDimText;
   auto sectionLabel = [&](const char* name, std::string_view text, float top) {
     AddLabel(area, name, std::string(text), Box{kMargin, top, kContentWidth, kLabelHeight}).bold = true;
   };
@@ -503,8 +514,8 @@ void DrillParts::BuildMenu(BuildContext& context, FrameworkParts& framework) {
     const float y = kKindTop + static_cast<float>(k / 2) * kRowStep;
     add(static_cast<MenuButton>(k), Box{x, y, kHalfWidth, reach::kTarget});
   }
-  drillFacade->kindNote = &AddLabel(area, "KindNote", "", Box{kMargin, kKindNoteTop, kContentWidth, kLabelHeight},
-                                    Edge::Top, 40.0f);
+  drillFacade->kindNote =
+      &AddLabel(area, "KindNote", "", Box{kMargin, kKindNoteTop, kContentWidth, kLabelHeight}, Edge::Top, 40.0f);
   drillFacade->kindNote->color = look::kDimText;
   for (int r = 0; r < 3; ++r) {
     const float x = kMargin + static_cast<float>(r) * (kThirdWidth + reach::kTargetGap);
@@ -525,9 +536,9 @@ void DrillParts::BuildDrill(BuildContext& context, FrameworkParts& framework) {
   DrillFacade& f = *drillFacade;
 
   // The pictures are drawn from the hand on screen; until a round starts they show none.
-  f.handImage = &AddPicture(area, "drillHandImage", nullptr,
-                            Box{kMargin, kHandTop, static_cast<float>(art::kHandWidth),
-                                static_cast<float>(art::kHandHeight)});
+  f.handImage =
+      &AddPicture(area, "drillHandImage", nullptr,
+                  Box{kMargin, kHandTop, static_cast<float>(art::kHandWidth), static_cast<float>(art::kHandHeight)});
   f.promptText =
       &AddLabel(area, "promptText", "", Box{kMargin, kPromptTop, kContentWidth, kPromptHeight}, Edge::Top, 48.0f);
   f.promptText->bold = true;
@@ -537,7 +548,7 @@ void DrillParts::BuildDrill(BuildContext& context, FrameworkParts& framework) {
   f.answerImage = &AddPicture(area, "drillAnswerImage", nullptr,
                               Box{kMargin, kAnswerTop, static_cast<float>(art::kExplanationWidth),
                                   static_cast<float>(art::kExplanationHeight)});
-  f.answerImage->drawn = false;
+  f.answerImage->gameObject()->SetActive(false);
 
   const ButtonFeedback& fb = context.feedback;
   // The four choices in two rows, wide enough for a tsumo's split.
@@ -554,26 +565,26 @@ void DrillParts::BuildDrill(BuildContext& context, FrameworkParts& framework) {
 
   // The keypad: 7 8 9 消す / 4 5 6 ／ / 1 2 3 オール / 0 決定, under the typed figure.
   f.keypad = &AddGroup(area, "DrillKeypad", Box{kMargin, kInputBottom, kContentWidth, kKeypadHeight}, Edge::Bottom);
-  f.typedText = &AddLabel(*f.keypad, "typedText", "",
-                          Box{0, kKeypadKeysHeight + 10.0f, kContentWidth, kTypedHeight}, Edge::Bottom, 52.0f);
+  f.typedText = &AddLabel(*f.keypad, "typedText", "", Box{0, kKeypadKeysHeight + 10.0f, kContentWidth, kTypedHeight},
+                          Edge::Bottom, 52.0f);
   f.typedText->bold = true;
   struct KeyPlace {
     KeypadButton key;
     int column, row, span;  // row 0 is the top row
   };
   constexpr KeyPlace kPlaces[] = {
-      {KeypadButton::KEY_7, 0, 0, 1},     {KeypadButton::KEY_8, 1, 0, 1},   {KeypadButton::KEY_9, 2, 0, 1},
-      {KeypadButton::KEY_DELETE, 3, 0, 1}, {KeypadButton::KEY_4, 0, 1, 1},   {KeypadButton::KEY_5, 1, 1, 1},
-      {KeypadButton::KEY_6, 2, 1, 1},     {KeypadButton::KEY_SLASH, 3, 1, 1}, {KeypadButton::KEY_1, 0, 2, 1},
-      {KeypadButton::KEY_2, 1, 2, 1},     {KeypadButton::KEY_3, 2, 2, 1},   {KeypadButton::KEY_ALL, 3, 2, 1},
-      {KeypadButton::KEY_0, 0, 3, 2},     {KeypadButton::KEY_ENTER, 2, 3, 2},
+      {KeypadButton::KEY_7, 0, 0, 1},      {KeypadButton::KEY_8, 1, 0, 1},     {KeypadButton::KEY_9, 2, 0, 1},
+      {KeypadButton::KEY_DELETE, 3, 0, 1}, {KeypadButton::KEY_4, 0, 1, 1},     {KeypadButton::KEY_5, 1, 1, 1},
+      {KeypadButton::KEY_6, 2, 1, 1},      {KeypadButton::KEY_SLASH, 3, 1, 1}, {KeypadButton::KEY_1, 0, 2, 1},
+      {KeypadButton::KEY_2, 1, 2, 1},      {KeypadButton::KEY_3, 2, 2, 1},     {KeypadButton::KEY_ALL, 3, 2, 1},
+      {KeypadButton::KEY_0, 0, 3, 2},      {KeypadButton::KEY_ENTER, 2, 3, 2},
   };
   static_assert(std::size(kPlaces) == GameEnum::DrillKeypadButtonCount);
   for (const KeyPlace& place : kPlaces) {
     const float x = static_cast<float>(place.column) * (kQuarterWidth + reach::kTargetGap);
     const float y = static_cast<float>(3 - place.row) * kRowStep;
-    const float width = kQuarterWidth * static_cast<float>(place.span) +
-                        reach::kTargetGap * static_cast<float>(place.span - 1);
+    const float width =
+        kQuarterWidth * static_cast<float>(place.span) + reach::kTargetGap * static_cast<float>(place.span - 1);
     engine::GameObject& key =
         AddButton(*f.keypad, std::string(Util::ToName(place.key)), std::string(texts::kKeyCaptions[Index(place.key)]),
                   Box{x, y, width, reach::kTarget}, fb, Edge::Bottom);
@@ -591,9 +602,8 @@ void DrillParts::BuildDrill(BuildContext& context, FrameworkParts& framework) {
   for (int i = 0; i < GameEnum::DrillSceneButtonCount; ++i) {
     const auto value = static_cast<SceneButton>(i);
     const float x = kMargin + static_cast<float>(i) * (kQuarterWidth + reach::kTargetGap);
-    engine::GameObject& button =
-        AddButton(area, std::string(Util::ToName(value)), std::string(kCaptions[Index(i)]),
-                  Box{x, kSceneButtonBottom, kQuarterWidth, reach::kTarget}, fb, Edge::Bottom);
+    engine::GameObject& button = AddButton(area, std::string(Util::ToName(value)), std::string(kCaptions[Index(i)]),
+                                           Box{x, kSceneButtonBottom, kQuarterWidth, reach::kTarget}, fb, Edge::Bottom);
     Caption(button).fontSize = 40.0f;  // "次の問題へ" fits a quarter of the row
     AddEvent(button, drillFacade, value);
     f.sceneButtons[Index(i)] = &button;

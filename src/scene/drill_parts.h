@@ -108,11 +108,12 @@ class DrillFacade : public engine::Component {
   drill::Scheduler scheduler_;
   std::unique_ptr<drill::Session> session_;
   std::string typed_;
-  std::vector<bool> triedChoice_;       ///< choices answered wrong on this hand
-  double dealtAt_ = 0.0;                ///< frame time the hand was dealt
-  double timedUntil_ = 0.0;             ///< frame time fed to the round so far
-  bool marking_ = false;                ///< an answer mark shows; the screen waits
-  std::vector<std::string> missed_;     ///< the summary's concepts, one per button
+  std::vector<bool> triedChoice_;      ///< choices answered wrong on this hand
+  double dealtAt_ = 0.0;               ///< frame time the hand was dealt
+  double timedUntil_ = 0.0;            ///< frame time fed to the round so far
+  bool marking_ = false;               ///< an answer mark shows; the screen waits
+  std::vector<std::string> missed_;    ///< the summary's concepts, one per button
+  std::optional<std::string> notice_;  ///< the store's notice, shown with the next result line
 };
 
 /// Forwards one drill button's click, with its value, to the facade.

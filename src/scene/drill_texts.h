@@ -38,7 +38,6 @@ inline constexpr std::string_view kToSummary = "結果を見る";
 /// Where the keypad's figure shows, before anything is typed.
 inline constexpr std::string_view kTypedEmpty = "数字を入力してください";
 inline constexpr std::string_view kTypedPrefix = "答え：";
-inline constexpr std::string_view kGivenUp = "正解は ";
 /// The keypad's keys in the order of GameEnum::DrillKeypadButton.
 inline constexpr std::array<std::string_view, 14> kKeyCaptions = {
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "／", "オール", "消す", "決定",
@@ -68,7 +67,7 @@ struct ConceptWords {
 inline constexpr std::array<ConceptWords, 5> kRuleConcepts = {{
     {"dealer", "親と子の点数"},
     {"tsumo_split", "ツモの支払い"},
-    {"rounding", "符の切り上げ"},
+    {"rounding", "切り上げ"},
     {"limit", "満貫以上"},
     {"honba", "本場"},
 }};

@@ -84,14 +84,8 @@ Roles RolesOf(Canvas panel) {
     case Canvas::ABOUT_APP: return {"BACK_TITLE", "PREVIOUS", "FOLLOWING", "FOLLOWING", {}, {}, {}, "FOLLOWING"};
     case Canvas::DRILL_MENU:
       // The four kinds are its four choices; Return starts.
-      return {"BACK_TITLE",
-              {},
-              {},
-              "START_DRILL",
-              {"DRILL_FU", "DRILL_HAN", "DRILL_POINTS", "DRILL_TABLE"},
-              {},
-              {},
-              "START_DRILL"};
+      return {"BACK_TITLE", {}, {},           "START_DRILL", {"DRILL_FU", "DRILL_HAN", "DRILL_POINTS", "DRILL_TABLE"},
+              {},           {}, "START_DRILL"};
     case Canvas::DRILL_CONTENT:
       // As the quiz: Space shows the answer of a hand still to answer, never skips it.
       return {"BACK_DRILL_MENU",

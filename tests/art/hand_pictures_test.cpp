@@ -13,8 +13,8 @@
 #include "art/catalog.h"
 #include "art/picture_checks.h"
 #include "generator/generator.h"
-#include "mahjong/tile.h"
 #include "mahjong/score.h"
+#include "mahjong/tile.h"
 
 namespace {
 
@@ -64,8 +64,8 @@ TEST(HandPictures, EveryTableQuestionAndItsExplanationLieAtFullSize) {
                                    (dealer ? " dealer" : "") + (tsumo ? " tsumo" : " ron");
           std::vector<std::string> problems =
               picture_checks::LayoutProblems(art::TableQuestionPicture("drill/0", han, fu, dealer, tsumo));
-          for (std::string& p : picture_checks::LayoutProblems(
-                   art::TableExplanationPicture("drill/1", han, fu, dealer, tsumo, rules))) {
+          for (std::string& p :
+               picture_checks::LayoutProblems(art::TableExplanationPicture("drill/1", han, fu, dealer, tsumo, rules))) {
             problems.push_back(std::move(p));
           }
           ASSERT_TRUE(problems.empty()) << what << "\n" << ::testing::PrintToString(problems);
@@ -118,10 +118,9 @@ TEST(HandPictures, TheExplanationNamesTheYakuTheBasePointsAndThePayment) {
   };
   const Case cases[] = {
       {"a non-dealer's tsumo splits the payment", "234567m234p55s678s", "8s", true, mahjong::Wind::South, 0,
-       "門前清自摸和１翻・平和１翻・断幺九１翻",
-       "計３翻：基本点＝20符×２の５乗＝640\n子のツモ：親1,300点・子700点"},
-      {"a dealer's ron is six times the base, counters added", "123m456p789s11z234s", "4s", false,
-       mahjong::Wind::East, 1, nullptr, "\n親のロン：2,300点（１本場込み）"},
+       "門前清自摸和１翻・平和１翻・断幺九１翻", "計３翻：基本点＝20符×２の５乗＝640\n子のツモ：子700点・親1,300点"},
+      {"a dealer's ron is six times the base, counters added", "123m456p789s11z234s", "4s", false, mahjong::Wind::East,
+       1, nullptr, "\n親のロン：2,300点（１本場込み）"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -138,7 +137,9 @@ TEST(HandPictures, TheExplanationNamesTheYakuTheBasePointsAndThePayment) {
     ASSERT_GE(picture.blocks.size(), 2u);
     const auto& count = std::get<art::Paragraph>(picture.blocks.back()).text;
     const std::string payment = count.substr(count.find("\n計") + 1);
-    if (c.yaku != nullptr) EXPECT_EQ(count.substr(0, count.find("\n計")), c.yaku);
+    if (c.yaku != nullptr) {
+      EXPECT_EQ(count.substr(0, count.find("\n計")), c.yaku);
+    }
     EXPECT_NE(payment.find(c.payment), std::string::npos) << payment;
   }
 }

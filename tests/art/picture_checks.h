@@ -184,9 +184,9 @@ inline std::string TileRowError(const art::TileRow& row, bool wholeHand = false,
 /// What a family of pictures allows beyond the common rules. How wide a text may be is no
 /// rule of its own: the renderer's measured layout decides it.
 struct Limits {
-  int columns = 4;                ///< cells in a table row
-  bool wholeHands = true;         ///< a row with a winning tile shows a whole hand
-  int rowTiles = kMaxRowTiles;    ///< tiles drawn in one row
+  int columns = 4;              ///< cells in a table row
+  bool wholeHands = true;       ///< a row with a winning tile shows a whole hand
+  int rowTiles = kMaxRowTiles;  ///< tiles drawn in one row
 };
 
 /// Lesson pictures of chapters 4 and 5 show parts of hands with their winning tile.

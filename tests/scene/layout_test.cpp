@@ -58,8 +58,7 @@ struct PanelCase {
 const std::vector<PanelCase>& Panels() {
   static const std::vector<PanelCase> panels = [] {
     const std::vector<const char*> answers = {"ANSWER1", "ANSWER2", "ANSWER3", "ANSWER4"};
-    const std::vector<const char*> drillAnswers = {"DRILL_ANSWER1", "DRILL_ANSWER2", "DRILL_ANSWER3",
-                                                   "DRILL_ANSWER4"};
+    const std::vector<const char*> drillAnswers = {"DRILL_ANSWER1", "DRILL_ANSWER2", "DRILL_ANSWER3", "DRILL_ANSWER4"};
     const std::vector<const char*> drillButtons = {"BACK_DRILL_MENU", "END_ROUND", "SHOW_DRILL_ANSWER", "NEXT_HAND"};
     auto commands = [](Util::GameEnum::Canvas panel, std::vector<std::string> then = {}) {
       std::vector<std::string> out;
@@ -81,12 +80,18 @@ const std::vector<PanelCase>& Panels() {
         c.belowAnswers = {"BACK_SELECT_QUIZ", "SHOW_ANSWER", "NEXT_QUIZ"};
       } else if (step.name == "DRILL_CONTENT") {
         // A points hand still to answer by its choices, whose texts are the longest.
-        c.commands = commands(Util::GameEnum::Canvas::DRILL_MENU, {"DRILL_MENU/DRILL_POINTS", "DRILL_MENU/START_DRILL"});
+        c.commands =
+            commands(Util::GameEnum::Canvas::DRILL_MENU, {"DRILL_MENU/DRILL_POINTS", "DRILL_MENU/START_DRILL"});
         c.answers = drillAnswers;
         c.belowAnswers = drillButtons;
         c.shownOnly = true;
+      } else if (step.name == "DRILL_SUMMARY") {
+        // After a hand given up, so that the concepts it missed are on the summary.
+        c.commands = commands(Util::GameEnum::Canvas::DRILL_CONTENT,
+                              {"DRILL_CONTENT/SHOW_DRILL_ANSWER", "DRILL_CONTENT/END_ROUND"});
+        c.shownOnly = true;  // it shows only as many concept buttons as were missed
       } else if (step.name.starts_with("DRILL_")) {
-        c.shownOnly = true;  // the summary shows only the concepts missed
+        c.shownOnly = true;
       }
       p.push_back(std::move(c));
     }

@@ -75,8 +75,8 @@ TEST(ReadScreen, TitleInScreenOrderWithRowsLeftToRight) {
     EXPECT_TRUE(item.enabled) << item.name;
   }
   EXPECT_EQ(names, (std::vector<std::string>{"Tallymora", "麻雀の点数計算トレーナー", "レッスン", "点数計算クイズ",
-                                             "点数早見表", "このアプリについて", "シェアする", "他のアプリ",
-                                             "プライバシーポリシー"}));
+                                             "点数早見表", "このアプリについて", "練習ドリル", "シェアする",
+                                             "他のアプリ", "プライバシーポリシー"}));
   const auto items = Read(d);
   const ReadingItem* lesson = ItemAt(items, "/LESSON_MODE");
   ASSERT_NE(lesson, nullptr);
