@@ -14,6 +14,7 @@
 #include "scene/framework_parts.h"
 #include "scene/house_ads.h"
 #include "scene/wiring.h"
+#include "text/numbers.h"
 
 namespace scene {
 
@@ -430,8 +431,8 @@ void DrillFacade::OnPointerClick(SceneButton button) {
 
 void DrillFacade::ShowSummary() {
   const drill::Session::Summary summary = session_->RoundSummary();
-  rightText->text = Concat(texts::kRightFirst, std::to_string(summary.rightFirstTime)) + "／" +
-                    std::to_string(summary.answers) + std::string(texts::kQuestions);
+  rightText->text = Concat(texts::kRightFirst, text::SmallNumber(summary.rightFirstTime)) + "／" +
+                    text::SmallNumber(summary.answers) + std::string(texts::kQuestions);
   timeText->text = Concat(texts::kTimePerHand, Seconds(summary.secondsPerHand)) + std::string(texts::kSeconds);
   // The concepts missed that a lesson page teaches, each a way into that page (every
   // concept of the drill has one).

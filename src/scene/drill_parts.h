@@ -82,6 +82,9 @@ class DrillFacade : public engine::Component {
   drill::Kind kind() const { return kind_; }
   int roundLength() const { return roundLength_; }
   DrillInput input() const { return input_; }
+  /// The Leitner boxes the round deals by: the kept answers replayed when it started, and
+  /// every answer since.
+  const drill::Scheduler& scheduler() const { return scheduler_; }
   /// What the keypad has typed for the current hand.
   const std::string& typed() const { return typed_; }
 
