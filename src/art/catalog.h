@@ -22,6 +22,7 @@ inline constexpr int kQuizWidth = 1000, kQuizHeight = 478;  // the hand in two l
 inline constexpr int kFuWidth = 1000, kFuHeight = 600;
 inline constexpr int kHandWidth = 1000, kHandHeight = 400;  // a hand made at run time, its tiles in one line
 inline constexpr int kExplanationWidth = 1000, kExplanationHeight = 1114;
+inline constexpr int kTableExplanationHeight = 640;  // a score-table cell's explanation, without a fu count
 
 /// The 60 lesson pictures, "lesson/0" to "lesson/59"; picture k belongs to lesson page k.
 std::vector<Picture> LessonPictures();
@@ -48,7 +49,8 @@ Picture HandPicture(std::string name, const mahjong::Hand& hand);
 Picture ExplanationPicture(std::string name, const mahjong::Hand& hand, const mahjong::Score& score);
 /// A score-table question without a hand: the han, the fu, who wins and how.
 Picture TableQuestionPicture(std::string name, int han, int fu, bool dealer, bool tsumo);
-/// Its explanation: the base points, the payment and the rule that rounds it.
+/// Its explanation: the base points, the payment and the rule that rounds it;
+/// kExplanationWidth × kTableExplanationHeight.
 Picture TableExplanationPicture(std::string name, int han, int fu, bool dealer, bool tsumo,
                                 const mahjong::Rules& rules);
 

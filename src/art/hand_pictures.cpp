@@ -126,14 +126,14 @@ std::string YakuText(const mahjong::Score& score) {
 /// The han in all and how the base points come about: the formula below the limits, else
 /// the limit. "計３翻：基本点＝40符×２の５乗＝1,280", "計７翻で跳満：基本点3,000",
 /// "２倍役満：基本点16,000".
-std::string BaseText(int han, int fu, int basePoints, mahjong::Limit limit, int yakuman = 0) {
+std::string BaseText(int han, int fu, int basePoints, mahjong::Limit limit, int yakuman = 0, bool total = true) {
   if (yakuman > 1) return text::SmallNumber(yakuman) + "倍役満：基本点" + text::GroupedNumber(basePoints);
   if (yakuman == 1) return "役満：基本点" + text::GroupedNumber(basePoints);
-  const std::string total = "計" + text::HanText(han);
   if (limit != mahjong::Limit::None) {
-    return total + "で" + mahjong::LimitName(limit) + "：基本点" + text::GroupedNumber(basePoints);
+    return (total ? "計" + text::HanText(han) + "で" : std::string()) + mahjong::LimitName(limit) + "：基本点" +
+           text::GroupedNumber(basePoints);
   }
-  return total + "：基本点＝" + text::FuText(fu) + "×２の" + text::SmallNumber(han + 2) + "乗＝" +
+  return (total ? "計" + text::HanText(han) + "：" : std::string()) + "基本点＝" + text::FuText(fu) + "×２の" + text::SmallNumber(han + 2) + "乗＝" +
          text::GroupedNumber(basePoints);
 }
 
@@ -222,7 +222,7 @@ Picture TableExplanationPicture(std::string name, int han, int fu, bool dealer, 
   std::vector<Block> blocks;
   blocks.push_back(Heading{text::HanText(han) + text::FuText(fu) + "・" + (dealer ? "親" : "子") + "の" +
                            (tsumo ? "ツモ" : "ロン")});
-  blocks.push_back(Paragraph{BaseText(han, fu, base, limit) + "\n" + Multiplier(payments) + "\n" +
+  blocks.push_back(Paragraph{BaseText(han, fu, base, limit, 0, false) + "\n" + Multiplier(payments) + "\n" +
                              PaymentText(payments, 0)});
   if (limit == mahjong::Limit::None) {
     blocks.push_back(Callout{tsumo ? "ツモは親が基本点の２倍、子が１倍を払い、\nそれぞれ100点未満を切り上げます。"
@@ -232,7 +232,7 @@ Picture TableExplanationPicture(std::string name, int han, int fu, bool dealer, 
     blocks.push_back(
         Callout{"基本点が2,000を超えると満貫。\n満貫以上は翻数だけで点数が決まります。", Callout::Tone::Info});
   }
-  return Picture{std::move(name), kExplanationWidth, kExplanationHeight, std::move(blocks)};
+  return Picture{std::move(name), kExplanationWidth, kTableExplanationHeight, std::move(blocks)};
 }
 
 }  // namespace art

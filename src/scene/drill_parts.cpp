@@ -259,6 +259,9 @@ void DrillFacade::ShowHand() {
   }
   handImage->asset = assets->Find("drill/0");
   answerImage->asset = assets->Find("drill/1");
+  // A score-table cell's explanation is the shorter card; each stands at its own size.
+  Place(*answerImage->gameObject(), Box{kMargin, kAnswerTop, static_cast<float>(answerImage->asset->width),
+                                        static_cast<float>(answerImage->asset->height)});
   answerImage->gameObject()->SetActive(false);
   promptText->text = q.prompt;
   promptText->gameObject()->SetActive(true);
@@ -442,7 +445,13 @@ void DrillFacade::ShowSummary() {
   }
   constexpr std::size_t kConceptButtons = Index(SummaryButton::NEXT_ROUND);
   if (missed_.size() > kConceptButtons) missed_.resize(kConceptButtons);
-  missedText->text = std::string(missed_.empty() ? texts::kNoneMissed : texts::kMissedLead);
+  if (!missed_.empty()) {
+    missedText->text = texts::kMissedLead;
+  } else if (summary.answers == 0) {
+    missedText->text = texts::kNoneAnswered;
+  } else {
+    missedText->text = summary.rightFirstTime == summary.answers ? texts::kAllRight : texts::kNoConcept;
+  }
   for (std::size_t i = 0; i < kConceptButtons; ++i) {
     engine::GameObject& button = *summaryButtons[i];
     button.SetActive(i < missed_.size());

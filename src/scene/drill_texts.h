@@ -54,7 +54,10 @@ inline constexpr std::string_view kQuestions = "問";
 inline constexpr std::string_view kTimePerHand = "１問あたり：";
 inline constexpr std::string_view kSeconds = "秒";
 inline constexpr std::string_view kMissedLead = "間違えた項目（押すとレッスンへ）";
-inline constexpr std::string_view kNoneMissed = "間違えた項目はありません";
+inline constexpr std::string_view kNoneAnswered = "まだ答えた問題はありません";
+inline constexpr std::string_view kAllRight = "全問１回目で正解でした";
+/// Hands missed that test no concept a lesson teaches (a score-table cell).
+inline constexpr std::string_view kNoConcept = "間違えた問題をもう一度見直しましょう";
 inline constexpr std::string_view kNextRound = "もう一度";
 inline constexpr std::string_view kBackMenuFromSummary = "メニューへ";
 

@@ -184,8 +184,9 @@ TEST(Drill, TheMenuKeepsItsChoicesInTheStore) {
     EXPECT_EQ(facade.kind(), drill::Kind::Table);
     EXPECT_EQ(facade.roundLength(), 0);
     EXPECT_EQ(facade.input(), scene::DrillInput::Keypad);
-    EXPECT_EQ(app.wiring().drill.drillFacade->menuButtons[3]->Require("Text").RequireComponent<engine::TextLabel>().text,
-              "● 早見表");
+    EXPECT_EQ(
+        app.wiring().drill.drillFacade->menuButtons[3]->Require("Text").RequireComponent<engine::TextLabel>().text,
+        "● 早見表");
   }
   store.SetSetting("drill.kind", "mahjong");
   store.SetSetting("drill.round", "7");

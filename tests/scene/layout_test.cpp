@@ -95,10 +95,17 @@ const std::vector<PanelCase>& Panels() {
       }
       p.push_back(std::move(c));
     }
-    // The drill's hand answered (its explanation in place of the choices), and a hand to
-    // answer on the keypad.
+    // The drill's hand answered (its explanation in place of the choices), a score-table
+    // cell answered (its shorter explanation), and a hand to answer on the keypad.
     p.push_back({"DRILL_CONTENT",
                  commands(Util::GameEnum::Canvas::DRILL_CONTENT, {"DRILL_CONTENT/SHOW_DRILL_ANSWER"}),
+                 {},
+                 {},
+                 {},
+                 true});
+    p.push_back({"DRILL_CONTENT",
+                 commands(Util::GameEnum::Canvas::DRILL_MENU,
+                          {"DRILL_MENU/DRILL_TABLE", "DRILL_MENU/START_DRILL", "DRILL_CONTENT/SHOW_DRILL_ANSWER"}),
                  {},
                  {},
                  {},
