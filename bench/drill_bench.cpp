@@ -36,7 +36,8 @@ void NextHand(benchmark::State& state, drill::Kind kind) {
   // has measured its first texts.
   std::string warmError;
   const std::vector<art::Picture> cards = art::DrillPictures();
-  for (const art::Picture& card : cards) benchmark::DoNotOptimize(host::RenderPicture(card, card.width, card.height, warmError));
+  for (const art::Picture& card : cards)
+    benchmark::DoNotOptimize(host::RenderPicture(card, card.width, card.height, warmError));
   for (auto _ : state) {
     drill::Scheduler scheduler;
     drill::Session session(kind, 0, 20270102, scheduler);
