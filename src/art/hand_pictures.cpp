@@ -18,6 +18,11 @@ namespace art {
 namespace {
 
 constexpr std::array<const char*, 4> kWinds{"東", "南", "西", "北"};
+
+/// Where a line of a paragraph ends on a statement of its own: an ideographic space before
+/// the break, so that the paragraph read aloud as one run (the reading layer drops the
+/// breaks) keeps the statements apart.
+constexpr const char* kLineEnd = "　\n";
 const char* WindName(mahjong::Wind w) { return kWinds[static_cast<std::size_t>(w)]; }
 
 MeldKind ArtKind(mahjong::MeldType type) {
@@ -72,9 +77,9 @@ std::string HandSituation(const mahjong::Hand& hand) {
 
   std::string second = hand.honba > 0 ? text::SmallNumber(hand.honba) + "本場　" : "";
   second += hand.doraIndicators.empty() ? "ドラなし" : "ドラ表示牌：" + TileNames(hand.doraIndicators);
-  std::string text = first + "\n" + second;
+  std::string text = first + kLineEnd + second;
   if (hand.riichi || hand.doubleRiichi) {
-    text += hand.uraIndicators.empty() ? "　裏ドラなし" : "\n裏ドラ表示牌：" + TileNames(hand.uraIndicators);
+    text += hand.uraIndicators.empty() ? "　裏ドラなし" : kLineEnd + ("裏ドラ表示牌：" + TileNames(hand.uraIndicators));
   }
   return text;
 }
@@ -95,7 +100,7 @@ double TextUnits(const std::string& text) {
   return units;
 }
 
-/// Lines joined by "\n", each a run of parts that fits the card's line, so that the card's
+/// Lines each a run of parts that fits the card's line, so that the card's
 /// width never breaks a part in two: neighbouring parts share a line, separated by `glue`,
 /// where they fit together; `glueAtBreak` keeps the glue at the end of a broken line.
 std::string Lines(const std::vector<std::string>& parts, const std::string& glue, bool glueAtBreak) {
@@ -105,7 +110,7 @@ std::string Lines(const std::vector<std::string>& parts, const std::string& glue
       line += glue + part;
       continue;
     }
-    if (!line.empty()) out += line + (glueAtBreak ? glue : "") + "\n";
+    if (!line.empty()) out += line + (glueAtBreak ? glue + "\n" : std::string(kLineEnd));
     line = part;
   }
   return out + line;
@@ -161,7 +166,7 @@ std::string Multiplier(const mahjong::Payments& p) {
 /// last two sharing a line where they fit.
 std::string CountText(const std::string& yaku, const std::string& base, const mahjong::Payments& payments,
                       int honba) {
-  return yaku + "\n" + Lines({base, PaymentText(payments, honba)}, "　", false);
+  return yaku + kLineEnd + Lines({base, PaymentText(payments, honba)}, "　", false);
 }
 
 }  // namespace
@@ -222,7 +227,7 @@ Picture TableExplanationPicture(std::string name, int han, int fu, bool dealer, 
   std::vector<Block> blocks;
   blocks.push_back(Heading{text::HanText(han) + text::FuText(fu) + "・" + (dealer ? "親" : "子") + "の" +
                            (tsumo ? "ツモ" : "ロン")});
-  blocks.push_back(Paragraph{BaseText(han, fu, base, limit, 0, false) + "\n" + Multiplier(payments) + "\n" +
+  blocks.push_back(Paragraph{BaseText(han, fu, base, limit, 0, false) + kLineEnd + Multiplier(payments) + kLineEnd +
                              PaymentText(payments, 0)});
   if (limit == mahjong::Limit::None) {
     blocks.push_back(Callout{tsumo ? "ツモは親が基本点の２倍、子が１倍を払い、\nそれぞれ100点未満を切り上げます。"

@@ -94,7 +94,8 @@ TEST(HandPictures, TheHandPictureShowsTheHandAndTheSituationScored) {
   const art::Picture picture = art::HandPicture("drill/0", hand);
   ASSERT_EQ(picture.blocks.size(), 2u);
   const auto& situation = std::get<art::Paragraph>(picture.blocks[0]).text;
-  EXPECT_EQ(situation, "南場・東家（親）・立直・一発・ツモ\n２本場　ドラ表示牌：東・９索\n裏ドラ表示牌：４萬・２筒");
+  EXPECT_EQ(situation,
+            "南場・東家（親）・立直・一発・ツモ　\n２本場　ドラ表示牌：東・９索　\n裏ドラ表示牌：４萬・２筒");
   const auto& row = std::get<art::TileRow>(picture.blocks[1]);
   EXPECT_EQ(row.winning, "0p");
   EXPECT_EQ(row.concealed, "234m67p33s11z");
@@ -118,9 +119,9 @@ TEST(HandPictures, TheExplanationNamesTheYakuTheBasePointsAndThePayment) {
   };
   const Case cases[] = {
       {"a non-dealer's tsumo splits the payment", "234567m234p55s678s", "8s", true, mahjong::Wind::South, 0,
-       "門前清自摸和１翻・平和１翻・断幺九１翻", "計３翻：基本点＝20符×２の５乗＝640\n子のツモ：子700点・親1,300点"},
+       "門前清自摸和１翻・平和１翻・断幺九１翻", "計３翻：基本点＝20符×２の５乗＝640　\n子のツモ：子700点・親1,300点"},
       {"a dealer's ron is six times the base, counters added", "123m456p789s11z234s", "4s", false, mahjong::Wind::East,
-       1, nullptr, "\n親のロン：2,300点（１本場込み）"},
+       1, nullptr, "　\n親のロン：2,300点（１本場込み）"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -136,9 +137,9 @@ TEST(HandPictures, TheExplanationNamesTheYakuTheBasePointsAndThePayment) {
     const art::Picture picture = art::ExplanationPicture("drill/1", hand, score);
     ASSERT_GE(picture.blocks.size(), 2u);
     const auto& count = std::get<art::Paragraph>(picture.blocks.back()).text;
-    const std::string payment = count.substr(count.find("\n計") + 1);
+    const std::string payment = count.substr(count.find("　\n計") + 4);
     if (c.yaku != nullptr) {
-      EXPECT_EQ(count.substr(0, count.find("\n計")), c.yaku);
+      EXPECT_EQ(count.substr(0, count.find("　\n計")), c.yaku);
     }
     EXPECT_NE(payment.find(c.payment), std::string::npos) << payment;
   }
