@@ -28,11 +28,12 @@ std::optional<Kind> KindFromId(std::string_view id);
 struct Choice {
   /// As shown on the button ("40符", "３翻", "7,700点", "1,300/2,600", "2,600オール").
   std::string text;
-  /// The mistake a wrong choice stands for; nullopt for the right one.
+  /// The mistake a wrong choice stands for ("neighbour" for a neighbouring table value
+  /// that fills the four); nullopt for the right one.
   std::optional<std::string> mistake;
   /// What the keypad types for it ("40", "3", "7700", "1300/2600", "2600オール").
   std::string typed;
-  /// The line shown when it is chosen: the mistake's line, with the yaku or tile it
+  /// The line shown when it is chosen: the mistake's line, with the yaku or set it
   /// concerns where the mistake has one; empty for the right one.
   std::string line;
 };
@@ -58,9 +59,9 @@ struct Question {
   std::vector<std::string> concepts;
   /// The right answer as the keypad types it.
   std::string answerText;
-  /// Every mistake that applies to this question with the figure it gives, the three
-  /// shown among them (a typed answer is matched against all of them); figures equal to
-  /// the answer are left out.
+  /// Every mistake that applies to this question, one per figure it gives, figures equal
+  /// to the answer left out; the wrong choices that are mistakes are among them. A typed
+  /// answer is matched against all of them.
   std::vector<Choice> mistakes;
 };
 
@@ -70,7 +71,8 @@ struct Result {
   bool right = false;
   /// Right with no wrong answer before on this hand.
   bool firstTry = false;
-  /// The id of the mistake the wrong answer matches; nullopt when right or unmatched.
+  /// The id of the mistake the wrong answer matches ("neighbour" for a neighbouring
+  /// value chosen); nullopt when right or when a typed figure matches none.
   std::optional<std::string> mistake;
   /// One line for the learner: the mistake's line, the praise, or why a typed answer
   /// could not be read.
@@ -120,8 +122,9 @@ class Scheduler {
 /// A round of questions of one kind.
 class Session {
  public:
-  /// roundLength 10, 20, or 0 for no end. The same seed, scheduler state and answers
-  /// deal the same hands and choices.
+  /// roundLength 10, 20, or 0 for no end (anything else throws std::invalid_argument).
+  /// The same seed, scheduler state and answers deal the same hands and choices. The
+  /// scheduler must outlive the session; the session records every answer in it.
   Session(Kind kind, int roundLength, std::uint64_t seed, Scheduler& scheduler, mahjong::Rules rules = {});
 
   Kind kind() const { return kind_; }

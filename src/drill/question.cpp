@@ -307,16 +307,13 @@ bool HasYaku(const Score& score, YakuId id) {
 
 }  // namespace
 
-std::vector<std::string> FuConcepts(const Hand& hand, const Score& score) {
+std::vector<std::string> FuConcepts(const Score& score) {
   std::vector<std::string> out;
   for (const FuItem& item : score.fuItems) {
     if (item.kind != FuKind::Base) AddConcept(out, item.key());
   }
   if (score.openPinfu) AddConcept(out, mahjong::FuKey(FuKind::OpenPinfu));
-  if (HasYaku(score, YakuId::Pinfu) ||
-      (hand.tsumo && score.reading.shape == mahjong::Shape::Standard && score.fuTotal == 20 && hand.closed())) {
-    AddConcept(out, mahjong::YakuKey(YakuId::Pinfu));
-  }
+  if (HasYaku(score, YakuId::Pinfu)) AddConcept(out, mahjong::YakuKey(YakuId::Pinfu));
   if (score.reading.shape == mahjong::Shape::Standard && score.fuTotal % 10 != 0) AddConcept(out, "rounding");
   return out;
 }
@@ -496,7 +493,7 @@ Question MakeQuestion(Kind kind, generator::Dealt dealt, const Rules& rules, Pic
   switch (kind) {
     case Kind::Fu: {
       q.prompt = texts::kPromptFu;
-      q.concepts = FuConcepts(hand, score);
+      q.concepts = FuConcepts(score);
       FillChoices(q, {Form::Fu, score.fu, 0}, FuMistakes(hand, score), FuNeighbours(score.fu), pick);
       break;
     }
@@ -511,7 +508,7 @@ Question MakeQuestion(Kind kind, generator::Dealt dealt, const Rules& rules, Pic
       q.prompt = !hand.tsumo     ? texts::kPromptPointsRon
                  : hand.dealer() ? texts::kPromptPointsDealerTsumo
                                  : texts::kPromptPointsTsumo;
-      if (!yakuman && score.han < 5) q.concepts = FuConcepts(hand, score);
+      if (!yakuman && score.han < 5) q.concepts = FuConcepts(score);
       for (std::string& c : HanConcepts(score)) AddConcept(q.concepts, c);
       for (std::string& c : PaymentConcepts(score.basePoints, q.dealer, q.tsumo, hand.honba, score.limit)) {
         AddConcept(q.concepts, c);

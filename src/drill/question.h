@@ -82,7 +82,7 @@ bool TableCellExists(int han, int fu, bool tsumo);
 
 /// Concepts of a count, each once: the fu items (all but the base), the rounding and
 /// pinfu; the yaku; the payment rules.
-std::vector<std::string> FuConcepts(const mahjong::Hand& hand, const mahjong::Score& score);
+std::vector<std::string> FuConcepts(const mahjong::Score& score);
 std::vector<std::string> HanConcepts(const mahjong::Score& score);
 std::vector<std::string> PaymentConcepts(int base, bool dealer, bool tsumo, int honba, mahjong::Limit limit);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 
 #include "generator/tuning.h"
@@ -62,6 +63,25 @@ struct Filter {
   bool Set(int k) const { return Kind(k) && (!outside || mahjong::IsTerminalOrHonor(k)); }
 };
 
+// The kinds a filter lets a theme draw: sequence starts, suited and honour sets.
+struct Kinds {
+  std::array<std::int8_t, 34> starts{}, suited{}, honours{};
+  int ns = 0, nu = 0, nh = 0;
+
+  explicit Kinds(const Filter& f) {
+    for (int k = 0; k < 34; ++k) {
+      const auto kind = static_cast<std::int8_t>(k);
+      if (f.Seq(k)) starts[static_cast<std::size_t>(ns++)] = kind;
+      if (!f.Set(k)) continue;
+      if (mahjong::IsHonor(k)) {
+        honours[static_cast<std::size_t>(nh++)] = kind;
+      } else {
+        suited[static_cast<std::size_t>(nu++)] = kind;
+      }
+    }
+  }
+};
+
 enum class Theme : std::uint8_t {
   Plain,
   Pinfu,
@@ -90,6 +110,16 @@ enum class Theme : std::uint8_t {
   Chuuren,
 };
 
+// The themes in the order of Tuning's openThemes and closedThemes; the bias for honour
+// triplets raises the yakuhai theme.
+constexpr Theme kOpen[] = {Theme::Yakuhai, Theme::Tanyao, Theme::Honitsu, Theme::Toitoi,  Theme::Sanshoku,
+                           Theme::Ittsu,   Theme::Chanta, Theme::Junchan, Theme::Chinitsu};
+constexpr Theme kClosed[] = {Theme::Plain,    Theme::Pinfu,    Theme::Tanyao,  Theme::Yakuhai,
+                             Theme::Iipeikou, Theme::Sanshoku, Theme::Ittsu,   Theme::Honitsu,
+                             Theme::Chinitsu, Theme::Chanta,   Theme::Junchan, Theme::Sanankou};
+constexpr int kOpenYakuhai = 0, kClosedYakuhai = 3;
+static_assert(kOpen[kOpenYakuhai] == Theme::Yakuhai && kClosed[kClosedYakuhai] == Theme::Yakuhai);
+
 enum class Wait : std::uint8_t { Ryanmen, Kanchan, Penchan, Shanpon, Tanki };
 
 // Picks an index by weights (each at most 1,000); -1 when they are all zero.
@@ -111,6 +141,52 @@ int Pick(Random& random, std::initializer_list<double> weights) {
   return n - 1;
 }
 
+// Fixed weights, scaled to whole numbers once, at compile time.
+template <std::size_t N>
+struct Weights {
+  std::array<std::uint32_t, N> scaled{};
+  std::uint32_t total = 0;
+
+  constexpr explicit Weights(const std::array<double, N>& w) {
+    for (std::size_t i = 0; i < N; ++i) {
+      scaled[i] = static_cast<std::uint32_t>(w[i] * 4096.0);
+      total += scaled[i];
+    }
+  }
+  int Pick(Random& random) const {
+    std::uint32_t x = random.Below(total);
+    for (std::size_t i = 0; i < N; ++i) {
+      if (x < scaled[i]) return static_cast<int>(i);
+      x -= scaled[i];
+    }
+    return static_cast<int>(N) - 1;
+  }
+  // The same with the weight of `raised` times `factor` (a bias).
+  int Pick(Random& random, int raised, double factor) const {
+    if (factor == 1) return Pick(random);
+    std::array<std::uint32_t, N> w = scaled;
+    auto& r = w[static_cast<std::size_t>(raised)];
+    r = static_cast<std::uint32_t>(std::clamp(r * factor, 0.0, 1e9));
+    std::uint64_t sum = 0;
+    for (std::uint32_t v : w) sum += v;
+    if (sum == 0 || sum > 0xFFFFFFFFu) return Pick(random);
+    std::uint32_t x = random.Below(static_cast<std::uint32_t>(sum));
+    for (std::size_t i = 0; i < N; ++i) {
+      if (x < w[i]) return static_cast<int>(i);
+      x -= w[i];
+    }
+    return static_cast<int>(N) - 1;
+  }
+};
+
+constexpr Weights kSeats(kTuning.seats);
+constexpr Weights kRounds(kTuning.rounds);
+constexpr Weights kYakuman(kTuning.yakuman);
+constexpr Weights kOpenThemes(kTuning.openThemes);
+constexpr Weights kClosedThemes(kTuning.closedThemes);
+constexpr Weights kCalls(kTuning.calls);
+constexpr Weights kHonba(kTuning.honba);
+
 // The share p raised by a bias b, as odds: p b / (p b + 1 - p).
 double Raised(double p, double b) {
   if (b == 1) return p;
@@ -131,6 +207,8 @@ class Deal {
   Deal(Random& random, const Bias& bias) : r_(random), b_(bias) {}
 
   bool Build(Hand& h);
+  /// The hand was dealt as a limit hand on purpose (its weight is its own).
+  bool limitHand = false;
 
  private:
   bool Take(int kind, int n) {
@@ -158,13 +236,13 @@ class Deal {
     hasPair_ = true;
     return true;
   }
-  int Uniform(const std::array<int, 34>& list, int n) { return list[r_.Below(static_cast<std::uint32_t>(n))]; }
+  int Uniform(const std::array<std::int8_t, 34>& list, int n) { return list[r_.Below(static_cast<std::uint32_t>(n))]; }
 
   bool Yakuhai(int k) const {
     return mahjong::IsDragon(k) || k == mahjong::WindKind(seat_) || k == mahjong::WindKind(round_);
   }
-  bool FillSets(const Filter& f, double seqChance, double honourChance, int upTo = 4);
-  bool FillPair(const Filter& f, double honourChance, bool valueless);
+  bool FillSets(const Kinds& kinds, double seqChance, double honourChance, int upTo = 4);
+  bool FillPair(const Kinds& kinds, double honourChance, bool valueless);
   bool Standard(Theme theme, bool open);
   bool Special(Theme theme);
   bool SevenPairs();
@@ -189,23 +267,22 @@ class Deal {
   int winKind_ = 0;
 };
 
-bool Deal::FillSets(const Filter& f, double seqChance, double honourChance, int upTo) {
-  std::array<int, 34> starts{}, suited{}, honours{};
-  int ns = 0, nu = 0, nh = 0;
-  for (int k = 0; k < 34; ++k) {
-    if (f.Seq(k)) starts[static_cast<std::size_t>(ns++)] = k;
-    if (f.Set(k))
-      (mahjong::IsHonor(k) ? honours[static_cast<std::size_t>(nh++)] : suited[static_cast<std::size_t>(nu++)]) = k;
-  }
+bool Deal::FillSets(const Kinds& kinds, double seqChance, double honourChance, int upTo) {
+  const Kinds& k = kinds;
   while (sets_ < upTo) {
     bool done = false;
     for (int tries = 0; tries < 8 && !done; ++tries) {
-      if (ns > 0 && r_.Chance(seqChance)) {
-        done = AddSeq(Uniform(starts, ns));
-      } else if (nh > 0 && (nu == 0 || r_.Chance(honourChance))) {
-        done = AddTrip(Uniform(honours, nh));
-      } else if (nu > 0) {
-        done = AddTrip(Uniform(suited, nu));
+      if (k.ns > 0 && r_.Chance(seqChance)) {
+        const int start = Uniform(k.starts, k.ns);
+        // Two alike sequences are rarer in real hands than two independent draws make them.
+        const bool repeat = std::any_of(blocks_.begin(), blocks_.begin() + sets_,
+                                        [&](const Block& b) { return b.type == BlockType::Seq && b.kind == start; });
+        if (repeat && !r_.Chance(kTuning.repeatSeq)) continue;
+        done = AddSeq(start);
+      } else if (k.nh > 0 && (k.nu == 0 || r_.Chance(honourChance))) {
+        done = AddTrip(Uniform(k.honours, k.nh));
+      } else if (k.nu > 0) {
+        done = AddTrip(Uniform(k.suited, k.nu));
       }
     }
     if (!done) return false;
@@ -213,19 +290,23 @@ bool Deal::FillSets(const Filter& f, double seqChance, double honourChance, int 
   return true;
 }
 
-bool Deal::FillPair(const Filter& f, double honourChance, bool valueless) {
-  std::array<int, 34> suited{}, honours{};
-  int nu = 0, nh = 0;
-  for (int k = 0; k < 34; ++k) {
-    if (!f.Set(k) || (valueless && Yakuhai(k))) continue;
-    (mahjong::IsHonor(k) ? honours[static_cast<std::size_t>(nh++)] : suited[static_cast<std::size_t>(nu++)]) = k;
+bool Deal::FillPair(const Kinds& kinds, double honourChance, bool valueless) {
+  // A pair that gives no fu (平和) is of no dragon and of neither wind of the winner.
+  std::array<std::int8_t, 34> honours = kinds.honours;
+  int nh = kinds.nh;
+  if (valueless) {
+    nh = 0;
+    for (int i = 0; i < kinds.nh; ++i) {
+      if (!Yakuhai(kinds.honours[static_cast<std::size_t>(i)]))
+        honours[static_cast<std::size_t>(nh++)] = kinds.honours[static_cast<std::size_t>(i)];
+    }
   }
   for (int tries = 0; tries < 8; ++tries) {
     int k = -1;
-    if (nh > 0 && (nu == 0 || r_.Chance(honourChance))) {
+    if (nh > 0 && (kinds.nu == 0 || r_.Chance(honourChance))) {
       k = Uniform(honours, nh);
-    } else if (nu > 0) {
-      k = Uniform(suited, nu);
+    } else if (kinds.nu > 0) {
+      k = Uniform(kinds.suited, kinds.nu);
     }
     if (k >= 0 && AddPair(k)) return true;
   }
@@ -254,9 +335,14 @@ bool Deal::Standard(Theme theme, bool open) {
       break;
     }
     case Theme::Honitsu:
+      // One suit and at least one honour block: an honour triplet, or else the pair.
       f.suits = static_cast<std::uint8_t>(1 << suit);
       honour = kTuning.honitsuHonourTriplet;
-      pairHonour = kTuning.honitsuPairHonour;
+      if (r_.Chance(kTuning.honitsuHonourPair)) {
+        if (!AddPair(mahjong::kEast + static_cast<int>(r_.Below(7)))) return false;
+      } else if (!AddTrip(mahjong::kEast + static_cast<int>(r_.Below(7)))) {
+        return false;
+      }
       break;
     case Theme::Chinitsu:
       f.suits = static_cast<std::uint8_t>(1 << suit);
@@ -290,7 +376,9 @@ bool Deal::Standard(Theme theme, bool open) {
       break;
     case Theme::Toitoi: seq = 0; break;
     case Theme::Sanankou:
-      if (!FillSets(f, 0, honour, 3)) return false;
+      // Three concealed triplets and a sequence: the fourth triplet would make it a limit hand.
+      if (!FillSets(Kinds(f), 0, honour, 3)) return false;
+      seq = 1;
       for (int i = 0; i < 3; ++i) blocks_[static_cast<std::size_t>(i)].concealed = true;
       break;
     case Theme::Daisangen:
@@ -325,11 +413,16 @@ bool Deal::Standard(Theme theme, bool open) {
     case Theme::Kokushi:
     case Theme::Chuuren: return false;
   }
-  if (!FillSets(f, seq, honour)) return false;
+  // Most themes draw from every tile; their kinds are worked out once.
+  static const Kinds kEvery{Filter{}};
+  const bool every = f.suits == 7 && f.honours && !f.simplesOnly && !f.outside && !f.greenOnly && !f.honoursOnly &&
+                     !f.windsOnly && !f.terminalsOnly;
+  const Kinds own = every ? kEvery : Kinds(f);
+  if (!FillSets(own, seq, honour)) return false;
   if (theme == Theme::Suuankou) {
     for (Block& b : blocks_) b.concealed = true;
   }
-  if (!hasPair_ && !FillPair(f, pairHonour, valuelessPair)) return false;
+  if (!hasPair_ && !FillPair(own, pairHonour, valuelessPair)) return false;
 
   // The wait: a block that holds the winning tile, by the weights of the wait shapes.
   struct Option {
@@ -383,8 +476,7 @@ bool Deal::Standard(Theme theme, bool open) {
         callable[static_cast<std::size_t>(nc++)] = i;
     }
     if (nc == 0) return false;
-    const auto& c = kTuning.calls;
-    int calls = 1 + Pick(r_, {c[0], c[1], c[2], c[3]});
+    int calls = 1 + kCalls.Pick(r_);
     calls = std::min(calls, nc);
     for (int i = 0; i < calls; ++i) {
       const int j = i + static_cast<int>(r_.Below(static_cast<std::uint32_t>(nc - i)));
@@ -461,33 +553,39 @@ bool Deal::SevenPairs() {
 
 // The hand's tiles and melds from what the builders left, with its red fives.
 void Deal::Tiles(Hand& h) {
-  h.concealed.clear();
-  h.melds.clear();
-  auto push = [&](int k, int n) {
-    for (int i = 0; i < n; ++i) h.concealed.push_back(Tile{k, false});
-  };
+  // The concealed tiles by kind, written out in kind order.
+  std::array<std::uint8_t, 34> hidden{};
+  int melds = 0;
   if (special14_) {
-    for (int k : special_) push(k, 1);
+    for (int k : special_) ++hidden[static_cast<std::size_t>(k)];
   } else if (pairs_) {
-    for (int k : pairKinds_) push(k, 2);
+    for (int k : pairKinds_) hidden[static_cast<std::size_t>(k)] += 2;
   } else {
-    for (int i = 0; i < 5; ++i) {
-      const Block& b = blocks_[static_cast<std::size_t>(i)];
+    for (const Block& b : blocks_) melds += b.called || b.kan;
+  }
+  // The melds keep their storage from the hand before.
+  h.melds.resize(static_cast<std::size_t>(melds));
+  melds = 0;
+  if (!special14_ && !pairs_) {
+    for (const Block& b : blocks_) {
       if (b.called || b.kan) {
-        Meld m;
+        Meld& m = h.melds[static_cast<std::size_t>(melds++)];
         m.type = b.meld;
+        m.tiles.clear();
         const int n = b.kan ? 4 : 3;
         for (int j = 0; j < n; ++j) m.tiles.push_back(Tile{b.type == BlockType::Seq ? b.kind + j : b.kind, false});
-        h.melds.push_back(std::move(m));
       } else if (b.type == BlockType::Seq) {
-        for (int j = 0; j < 3; ++j) push(b.kind + j, 1);
+        for (int j = 0; j < 3; ++j) ++hidden[static_cast<std::size_t>(b.kind + j)];
       } else {
-        push(b.kind, b.type == BlockType::Pair ? 2 : 3);
+        hidden[static_cast<std::size_t>(b.kind)] += b.type == BlockType::Pair ? 2 : 3;
       }
     }
-    // Called sets first, in the order of the blocks; the closed kans among them where they fell.
   }
-  std::sort(h.concealed.begin(), h.concealed.end(), [](const Tile& a, const Tile& b) { return a.kind < b.kind; });
+  h.concealed.resize(static_cast<std::size_t>(14 - 3 * melds));
+  Tile* out = h.concealed.data();
+  for (int k = 0; k < 34; ++k) {
+    for (int i = hidden[static_cast<std::size_t>(k)]; i > 0; --i) *out++ = Tile{k, false};
+  }
 
   // Red fives: one per suit at most, on one of the hand's fives of that suit.
   for (int s = 0; s < 3; ++s) {
@@ -529,7 +627,10 @@ bool Deal::Situation(Hand& h, Theme theme) {
     const bool single = blocks_[4].kind == winKind_ && !special14_;
     if (!single) h.tsumo = true;
   }
-  if (closed && r_.Chance(kTuning.riichi)) {
+  // A player whose hand has a yaku of its own often stays quiet (damaten); a hand without
+  // one needs the riichi.
+  const bool yaku = theme != Theme::Plain;
+  if (closed && r_.Chance(yaku ? kTuning.riichiWithYaku : kTuning.riichi)) {
     if (!hasKan && r_.Chance(kTuning.doubleRiichi)) {
       h.doubleRiichi = true;
     } else {
@@ -559,17 +660,34 @@ bool Deal::Situation(Hand& h, Theme theme) {
 bool Deal::Indicators(Hand& h) {
   h.doraIndicators.clear();
   h.uraIndicators.clear();
-  std::array<int, 18> tiles{};
+  // An aimed indicator shows the dora of a tile the hand holds once: a dora kept is
+  // mostly a single tile, and pairs and sets of dora come from the wall's own chances.
+  std::array<std::uint8_t, 34> held{};
+  std::array<std::uint8_t, 18> tiles{};
   int nt = 0;
-  for (const Tile& t : h.concealed) tiles[static_cast<std::size_t>(nt++)] = t.kind;
+  auto hold = [&](const Tile& t) {
+    ++held[static_cast<std::size_t>(t.kind)];
+    tiles[static_cast<std::size_t>(nt++)] = static_cast<std::uint8_t>(t.kind);
+  };
+  for (const Tile& t : h.concealed) hold(t);
   for (const Meld& m : h.melds) {
-    for (const Tile& t : m.tiles) tiles[static_cast<std::size_t>(nt++)] = t.kind;
+    for (const Tile& t : m.tiles) hold(t);
   }
+  // A tile of the hand drawn until it is one of a kind (each such kind alike), or the
+  // last drawn when the hand has few of them.
+  auto single = [&] {
+    int k = 0;
+    for (int tries = 0; tries < 12; ++tries) {
+      k = tiles[r_.Below(static_cast<std::uint32_t>(nt))];
+      if (held[static_cast<std::size_t>(k)] == 1) break;
+    }
+    return k;
+  };
   const int kans =
       static_cast<int>(std::count_if(h.melds.begin(), h.melds.end(), [](const Meld& m) { return m.kan(); }));
   auto draw = [&](double aim) -> int {
     if (r_.Chance(aim)) {
-      const int k = IndicatorOf(tiles[r_.Below(static_cast<std::uint32_t>(nt))]);
+      const int k = IndicatorOf(single());
       if (Take(k, 1)) return k;
     }
     // A tile of the wall: every tile not yet seen alike.
@@ -602,18 +720,23 @@ bool Deal::Indicators(Hand& h) {
 }
 
 bool Deal::Build(Hand& h) {
-  h = Hand{};
-  const auto& sw = kTuning.seats;
-  seat_ = static_cast<Wind>(Pick(r_, {sw[0], sw[1], sw[2], sw[3]}));
-  const auto& rw = kTuning.rounds;
-  round_ = static_cast<Wind>(Pick(r_, {rw[0], rw[1], rw[2], rw[3]}));
+  {
+    // Everything back to its default; the vectors keep their storage.
+    Hand fresh;
+    std::swap(fresh.concealed, h.concealed);
+    std::swap(fresh.melds, h.melds);
+    std::swap(fresh.doraIndicators, h.doraIndicators);
+    std::swap(fresh.uraIndicators, h.uraIndicators);
+    h = std::move(fresh);
+  }
+  seat_ = static_cast<Wind>(kSeats.Pick(r_));
+  round_ = static_cast<Wind>(kRounds.Pick(r_));
 
   Theme theme = Theme::Plain;
   bool ok = false;
   if (r_.Chance(Raised(kTuning.limitHands, b_.limitHands))) {
-    const auto& y = kTuning.yakuman;
-    theme = static_cast<Theme>(static_cast<int>(Theme::Daisangen) +
-                               Pick(r_, {y[0], y[1], y[2], y[3], y[4], y[5], y[6], y[7], y[8], y[9], y[10]}));
+    limitHand = true;
+    theme = static_cast<Theme>(static_cast<int>(Theme::Daisangen) + kYakuman.Pick(r_));
     if (theme == Theme::Kokushi || theme == Theme::Chuuren) {
       ok = Special(theme);
     } else {
@@ -628,16 +751,9 @@ bool Deal::Build(Hand& h) {
   } else {
     const bool open = r_.Chance(Raised(kTuning.open, b_.openHands));
     if (open) {
-      const auto& t = kTuning.openThemes;
-      constexpr Theme kOpen[] = {Theme::Yakuhai, Theme::Tanyao, Theme::Honitsu, Theme::Toitoi,  Theme::Sanshoku,
-                                 Theme::Ittsu,   Theme::Chanta, Theme::Junchan, Theme::Chinitsu};
-      theme = kOpen[Pick(r_, {t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8]})];
+      theme = kOpen[kOpenThemes.Pick(r_, kOpenYakuhai, b_.honourTriplets)];
     } else {
-      const auto& t = kTuning.closedThemes;
-      constexpr Theme kClosed[] = {Theme::Plain,    Theme::Pinfu,    Theme::Tanyao,  Theme::Yakuhai,
-                                   Theme::Iipeikou, Theme::Sanshoku, Theme::Ittsu,   Theme::Honitsu,
-                                   Theme::Chinitsu, Theme::Chanta,   Theme::Junchan, Theme::Sanankou};
-      theme = kClosed[Pick(r_, {t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10], t[11]})];
+      theme = kClosed[kClosedThemes.Pick(r_, kClosedYakuhai, b_.honourTriplets)];
     }
     ok = Standard(theme, open);
   }
@@ -645,9 +761,44 @@ bool Deal::Build(Hand& h) {
   Tiles(h);
   if (!Situation(h, theme)) return false;
   if (!Indicators(h)) return false;
-  const auto& hb = kTuning.honba;
-  h.honba = Pick(r_, {hb[0], hb[1], hb[2], hb[3], hb[4], hb[5]});
+  h.honba = kHonba.Pick(r_);
   return true;
+}
+
+// The chance that a hand of `base` base points is kept.
+double Keep(int base) {
+  if (base <= kTuning.keepAllBelow) return 1;
+  return std::pow(static_cast<double>(kTuning.keepAllBelow) / base, kTuning.keepPower);
+}
+
+// The least base points the engine can give the hand, from what every reading of it
+// shares: its dora, ura-dora and red fives, the yaku of its situation and its honour
+// triplets of value (at least one yaku in all), and the least fu of its kind (20 for a
+// closed tsumo, 25 for a closed ron, 30 when open). Limit hands score more.
+int LeastBase(const Hand& h) {
+  std::array<int, 34> held{};
+  int bonus = 0;
+  auto hold = [&](const Tile& t) {
+    ++held[static_cast<std::size_t>(t.kind)];
+    bonus += t.red;
+  };
+  for (const Tile& t : h.concealed) hold(t);
+  for (const Meld& m : h.melds) {
+    for (const Tile& t : m.tiles) hold(t);
+  }
+  for (const auto* list : {&h.doraIndicators, &h.uraIndicators}) {
+    for (const Tile& t : *list) bonus += held[static_cast<std::size_t>(mahjong::DoraFromIndicator(t.kind))];
+  }
+  const bool closed = h.closed();
+  int yaku = h.doubleRiichi ? 2 : h.riichi ? 1 : 0;
+  yaku += h.ippatsu + (closed && h.tsumo) + h.haitei + h.houtei + h.rinshan + h.chankan;
+  // Honours form no sequence: three of one are a triplet in every reading.
+  for (int k = mahjong::kHaku; k <= mahjong::kChun; ++k) yaku += held[static_cast<std::size_t>(k)] >= 3;
+  yaku += held[static_cast<std::size_t>(mahjong::WindKind(h.seat))] >= 3;
+  yaku += held[static_cast<std::size_t>(mahjong::WindKind(h.round))] >= 3;
+  const int han = bonus + std::max(yaku, 1);
+  const int fu = !closed ? 30 : h.tsumo ? 20 : 25;
+  return han >= 5 ? 2000 : std::min(2000, fu << (han + 2));
 }
 
 void AppendTiles(std::string& out, const std::vector<Tile>& tiles) { out += mahjong::ToString(tiles); }
@@ -661,8 +812,21 @@ Dealt Generator::Next(const Bias& bias) {
   for (;;) {
     Deal deal(random_, bias);
     if (!deal.Build(d.hand)) continue;
+    // Independent draws stack yaku and dora more than real hands do: dear hands are kept
+    // less often, with Keep(base points), so that the points come out as in real games.
+    // The limit hands dealt on purpose have a weight of their own. A hand is first kept
+    // with the chance of the least base points it can have, before it is scored, and then
+    // with the rest of its chance: the same in all, with fewer hands scored in vain.
+    double kept = 1;
+    if (!deal.limitHand) {
+      kept = Keep(LeastBase(d.hand));
+      if (kept < 1 && !random_.Chance(kept)) continue;
+    }
     d.score = mahjong::Calculate(d.hand, rules_);
-    if (d.score.winning) break;
+    if (!d.score.winning) continue;
+    if (deal.limitHand) break;
+    const double keep = Keep(d.score.basePoints);
+    if (keep >= kept || random_.Chance(keep / kept)) break;
   }
   d.batchLine = BatchLine(d.hand);
   return d;

@@ -32,12 +32,19 @@ std::uint64_t Random::Bits() {
 }
 
 std::uint32_t Random::Below(std::uint32_t n) {
-  // The values below `floor` would make the low numbers a little likelier; they are drawn again.
-  const std::uint64_t floor = (0 - static_cast<std::uint64_t>(n)) % n;
-  for (;;) {
-    const std::uint64_t x = Bits();
-    if (x >= floor) return static_cast<std::uint32_t>(x % n);
+  // Lemire's multiply-and-shift on 32 random bits: the high half of x n is the number.
+  // The low halves below 2^32 mod n would make some numbers a little likelier; they are
+  // drawn again (rarely: the division that finds them is made only when one may be).
+  std::uint64_t m = (Bits() >> 32) * n;
+  auto low = static_cast<std::uint32_t>(m);
+  if (low < n) {
+    const std::uint32_t floor = (0u - n) % n;
+    while (low < floor) {
+      m = (Bits() >> 32) * n;
+      low = static_cast<std::uint32_t>(m);
+    }
   }
+  return static_cast<std::uint32_t>(m >> 32);
 }
 
 bool Random::Chance(double p) {

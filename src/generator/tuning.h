@@ -12,14 +12,14 @@ struct Tuning {
   std::array<double, 4> seats{0.29, 0.2367, 0.2367, 0.2366};
   std::array<double, 4> rounds{0.52, 0.46, 0.02, 0.0};
   // The shapes: limit hands, seven pairs, then open or closed standard hands.
-  double limitHands = 0.0009;
-  double sevenPairs = 0.028;
-  double open = 0.40;
+  double limitHands = 0.00016;
+  double sevenPairs = 0.076;
+  double open = 0.2;
   // Open themes: yakuhai, tanyao, honitsu, toitoi, sanshoku, ittsu, chanta, junchan, chinitsu.
-  std::array<double, 9> openThemes{0.62, 0.22, 0.07, 0.035, 0.012, 0.015, 0.012, 0.002, 0.008};
+  std::array<double, 9> openThemes{1.25, 0.42, 0.285, 0.26, 0.07, 0.036, 0.03, 0.002, 0.09};
   // Closed themes: plain, pinfu, tanyao, yakuhai, iipeikou, sanshoku, ittsu, honitsu, chinitsu,
   // chanta, junchan, sanankou.
-  std::array<double, 12> closedThemes{0.50, 0.22, 0.10, 0.07, 0.03, 0.03, 0.015, 0.02, 0.004, 0.006, 0.003, 0.004};
+  std::array<double, 12> closedThemes{0.50, 0.28, 0.34, 0.25, 0.055, 0.13, 0.036, 0.074, 0.05, 0.015, 0.003, 0.002};
   // Limit hands: daisangen, suuankou, tsuuiisou, shousuushii, daisuushii, ryuuiisou,
   // chinroutou, suukantsu, first turn (tenhou, chiihou), kokushi, chuuren.
   std::array<double, 11> yakuman{0.28, 0.30, 0.05, 0.05, 0.01, 0.02, 0.01, 0.005, 0.02, 0.22, 0.02};
@@ -27,19 +27,24 @@ struct Tuning {
   // Seven pairs: all simples, one suit.
   double pairsTanyao = 0.15, pairsHonitsu = 0.08;
   // Sets: how often a set is a sequence and a triplet an honour one; the pair's honour share.
-  double closedSeqChance = 0.80, openSeqChance = 0.62;
+  double closedSeqChance = 0.83, openSeqChance = 0.68;
+  // How often a sequence already in the hand is dealt again (an iipeikou).
+  double repeatSeq = 0.25;
   double closedHonourTriplet = 0.12, openHonourTriplet = 0.2, pairHonour = 0.2;
-  double honitsuHonourTriplet = 0.4, honitsuPairHonour = 0.4, chantaHonourTriplet = 0.4;
+  double honitsuHonourTriplet = 0.3, honitsuHonourPair = 0.5, chantaHonourTriplet = 0.4;
   // Waits: ryanmen, kanchan, penchan, shanpon, tanki.
   std::array<double, 5> waits{0.55, 0.13, 0.07, 0.14, 0.11};
   // Calls of an open hand: one, two, three, four.
   std::array<double, 4> calls{0.32, 0.38, 0.23, 0.07};
   double openKan = 0.06, closedKan = 0.04, addedKanShare = 0.5;
   // The situation.
-  double closedTsumo = 0.42, openTsumo = 0.33;
-  double riichi = 0.72, doubleRiichi = 0.005, ippatsu = 0.19;
-  double rinshan = 0.15, haitei = 0.012, houtei = 0.0075, chankan = 0.003;
-  double doraAim = 0.35, uraAim = 0.15, redFive = 0.55;
+  double closedTsumo = 0.5, openTsumo = 0.33;
+  double riichi = 0.97, riichiWithYaku = 0.75, doubleRiichi = 0.009, ippatsu = 0.31;
+  double rinshan = 0.6, haitei = 0.024, houtei = 0.013, chankan = 0.003;
+  double doraAim = 0.65, uraAim = 0.45, redFive = 0.75;
+  // Hands of more base points than keepAllBelow are kept with (keepAllBelow / base)^keepPower.
+  int keepAllBelow = 700;
+  double keepPower = 2.0;
   std::array<double, 6> honba{0.62, 0.24, 0.09, 0.03, 0.015, 0.005};
 };
 

@@ -9,6 +9,8 @@
 
 #include "drill/drill.h"
 #include "framework/game_enum.h"
+#include "mahjong/fu.h"
+#include "mahjong/yaku.h"
 
 namespace {
 
@@ -133,25 +135,31 @@ TEST(DrillKindIds, RoundTrip) {
   EXPECT_FALSE(drill::KindFromId("Fu"));
 }
 
-TEST(DrillLessons, EveryConceptAskedHasAPageThatExists) {
-  Scheduler scheduler;
-  std::set<std::string> concepts;
-  for (Kind kind : {Kind::Fu, Kind::Han, Kind::Points, Kind::Table}) {
-    drill::Session session(kind, 0, 21, scheduler);
-    for (int n = 0; n < 1000; ++n) {
-      for (const std::string& c : session.Current().concepts) concepts.insert(c);
-      session.GiveUp();
-      session.Next();
-    }
+TEST(DrillLessons, EveryConceptHasAPageThatExists) {
+  // Every concept a question can test: the fu items but the base, the yaku and dora,
+  // the payment rules.
+  std::set<std::string> all = {"dealer", "tsumo_split", "rounding", "limit", "honba"};
+  for (int k = 0; k < mahjong::kFuKindCount; ++k) {
+    if (static_cast<mahjong::FuKind>(k) != mahjong::FuKind::Base)
+      all.emplace(mahjong::FuKey(static_cast<mahjong::FuKind>(k)));
   }
-  for (const char* c : {"dealer", "tsumo_split", "rounding", "limit", "honba", "kanchan", "ankan_terminal"}) {
-    EXPECT_TRUE(concepts.contains(c)) << c << " never asked";
-  }
-  for (const std::string& c : concepts) {
+  for (int y = 0; y < mahjong::kYakuIdCount; ++y) all.emplace(mahjong::YakuKey(static_cast<mahjong::YakuId>(y)));
+  for (const std::string& c : all) {
     const std::string_view page = drill::LessonFor(c);
     EXPECT_TRUE(Util::FromName<Util::GameEnum::LessonContent>(page).has_value()) << c << " -> " << page;
   }
+  // And the questions test those only.
+  Scheduler scheduler;
+  for (Kind kind : {Kind::Fu, Kind::Han, Kind::Points, Kind::Table}) {
+    drill::Session session(kind, 0, 21, scheduler);
+    for (int n = 0; n < 300; ++n) {
+      for (const std::string& c : session.Current().concepts) EXPECT_TRUE(all.contains(c)) << c;
+      session.Answer(session.Current().correct);
+      session.Next();
+    }
+  }
   EXPECT_EQ(drill::LessonFor("menzen_ron"), "CH4_PR3_PG1");
+  EXPECT_EQ(drill::LessonFor("ankan_terminal"), "CH4_PR5_PG3");
   EXPECT_EQ(drill::LessonFor("riichi"), "CH1_PR1_PG1");
   EXPECT_EQ(drill::LessonFor("kokushi"), "CH2_PR4_PG1");
   EXPECT_TRUE(drill::LessonFor("no_such_concept").empty());

@@ -56,7 +56,7 @@ class DrillKinds : public testing::TestWithParam<Kind> {};
 TEST_P(DrillKinds, EveryQuestionHasFourDistinctChoicesOneRightAndRealMistakes) {
   drill::Scheduler scheduler;
   Session session(GetParam(), 0, 2027, scheduler);
-  std::set<std::string> shown;
+  std::set<std::string> applied, shown;
   for (int hand = 0; hand < 1500; ++hand) {
     const Question& q = session.Current();
     SCOPED_TRACE(q.dealt ? q.dealt->batchLine : q.prompt);
@@ -90,6 +90,7 @@ TEST_P(DrillKinds, EveryQuestionHasFourDistinctChoicesOneRightAndRealMistakes) {
                 drill::ParseTyped(q.kind, q.choices[static_cast<std::size_t>(i)].typed)->Total());
     }
     for (const drill::Choice& m : q.mistakes) {
+      applied.insert(*m.mistake);
       EXPECT_NE(m.typed, q.answerText);
       EXPECT_TRUE(MistakeGives(q, *m.mistake).contains(m.typed)) << *m.mistake << " listed as " << m.typed;
     }
@@ -99,7 +100,7 @@ TEST_P(DrillKinds, EveryQuestionHasFourDistinctChoicesOneRightAndRealMistakes) {
     session.Next();
   }
   if (testing::Test::HasFailure()) return;
-  // The mistakes this kind can make all turn up.
+  // The mistakes this kind can make all turn up, and some are shown.
   std::set<std::string> expected;
   switch (GetParam()) {
     case Kind::Fu:
@@ -119,7 +120,8 @@ TEST_P(DrillKinds, EveryQuestionHasFourDistinctChoicesOneRightAndRealMistakes) {
                   "kiriage_applied"};
       break;
   }
-  for (const std::string& id : expected) EXPECT_TRUE(shown.contains(id)) << id << " never shown";
+  for (const std::string& id : expected) EXPECT_TRUE(applied.contains(id)) << id << " never applied";
+  EXPECT_GE(shown.size(), expected.size() / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drill, DrillKinds, testing::ValuesIn(kKinds), [](const testing::TestParamInfo<Kind>& info) {

@@ -9,7 +9,7 @@ namespace tools {
 namespace {
 
 // The options that may be given once, by their slot in ScoreParser::once_.
-enum OnceSlot { kWin, kSeat, kRound, kHonba, kPairFu, kRiichiSticks, kOnceSlots };
+enum OnceSlot { kWin, kSeat, kRound, kHonba, kPairFu, kRiichiSticks, kGenerate, kSeed, kOnceSlots };
 
 enum class Kind {
   Flag,    // no value; `set` applies it
@@ -85,10 +85,13 @@ const OptionSpec kOptions[] = {
      "One JSON object instead of the text form", kOutput},
     {"--batch", Kind::Flag, 0, [](ScoreRequest& r) { r.batch = true; }, nullptr,
      "Read hands from standard input, one a line written as these arguments; answer each with one JSON line", kOutput},
+    {"--generate", Kind::Once, kGenerate, nullptr, "N",
+     "Write N generated winning hands (1 to 10,000,000), one a line written as these arguments", kOutput},
+    {"--seed", Kind::Once, kSeed, nullptr, "S", "The seed of --generate, 0 to 2^64-1 (default 1)", kOutput},
 };
 
 constexpr std::string_view kOnceNames[kOnceSlots] = {
-    "--win", "--seat", "--round", "--honba", "--double-wind-pair-fu", "--riichi-sticks"};
+    "--win", "--seat", "--round", "--honba", "--double-wind-pair-fu", "--riichi-sticks", "--generate", "--seed"};
 
 const OptionSpec* FindOption(std::string_view name) {
   for (const OptionSpec& o : kOptions) {
@@ -121,6 +124,17 @@ int ParseInt(std::string_view option, std::string_view value, int lo, int hi) {
   return n;
 }
 
+// A seed: a plain decimal whole number that fits in 64 bits.
+std::uint64_t ParseSeed(std::string_view value) {
+  std::uint64_t n = 0;
+  const char* end = value.data() + value.size();
+  auto [p, ec] = std::from_chars(value.data(), end, n);
+  if (value.empty() || ec != std::errc() || p != end) {
+    throw UsageError("--seed takes a whole number from 0 to 18446744073709551615, not " + Quoted(value));
+  }
+  return n;
+}
+
 }  // namespace
 
 void ScoreParser::Parse(std::span<const std::string_view> words, ScoreRequest& r) {
@@ -140,6 +154,8 @@ void ScoreParser::Parse(std::span<const std::string_view> words, ScoreRequest& r
   r.rules = mahjong::Rules{};
   r.riichiSticks.reset();
   r.json = r.batch = r.help = r.version = false;
+  r.generate = 0;
+  r.seed = 1;
 
   // The usage and the version win over everything else on the line, bad words included.
   if (std::find(words.begin(), words.end(), "-h") != words.end() ||
@@ -157,6 +173,7 @@ void ScoreParser::Parse(std::span<const std::string_view> words, ScoreRequest& r
   dora_.clear();
   ura_.clear();
   melds_.clear();
+  const char* handOption = nullptr;  // the first option that describes a hand, for --generate
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string_view word = words[i];
     if (word.size() < 2 || word[0] != '-') {
@@ -167,6 +184,9 @@ void ScoreParser::Parse(std::span<const std::string_view> words, ScoreRequest& r
     const std::string_view name = word.substr(0, eq);
     const OptionSpec* o = FindOption(name);
     if (o == nullptr) throw UsageError("The following argument was not expected: " + std::string(word));
+    if (handOption == nullptr && (o->group == kMelds || o->group == kSituation || o->name == "--win")) {
+      handOption = o->name.data();
+    }
     if (o->kind == Kind::Flag) {
       if (eq != std::string_view::npos) {
         throw UsageError(std::string(name) + " takes no value, not " + Quoted(word.substr(eq + 1)));
@@ -207,6 +227,28 @@ void ScoreParser::Parse(std::span<const std::string_view> words, ScoreRequest& r
     return slot.count == 0 ? nullptr : &slot.first;
   };
 
+  if (const std::string_view* v = once(kPairFu)) {
+    if (*v != "2" && *v != "4") throw UsageError("--double-wind-pair-fu takes 2 or 4, not " + Quoted(*v));
+    r.rules.doubleWindPairFu = (*v)[0] - '0';
+  }
+  if (const std::string_view* v = once(kGenerate)) {
+    r.generate = ParseInt("--generate", *v, 1, 10'000'000);
+    if (r.batch || r.json)
+      throw UsageError(std::string("--generate writes batch lines; it does not go with ") +
+                       (r.batch ? "--batch" : "--json"));
+    if (!concealed_.empty())
+      throw UsageError("--generate deals its own hands; unexpected tiles " + Quoted(concealed_[0]));
+    if (handOption != nullptr) {
+      throw UsageError(std::string("--generate deals its own hands and their situations; unexpected ") + handOption);
+    }
+  }
+  if (const std::string_view* v = once(kSeed)) {
+    if (r.generate == 0) throw UsageError("--seed is the seed of --generate and goes with it");
+    r.seed = ParseSeed(*v);
+  }
+  if (r.generate > 0) {
+    return;  // the rest of the words are rules, already read
+  }
   if (r.batch) {
     if (!concealed_.empty()) {
       throw UsageError("--batch reads the hands from standard input; unexpected tiles " + Quoted(concealed_[0]));
@@ -231,10 +273,6 @@ void ScoreParser::Parse(std::span<const std::string_view> words, ScoreRequest& r
   if (const std::string_view* v = once(kSeat)) r.hand.seat = ParseWind("--seat", *v);
   if (const std::string_view* v = once(kRound)) r.hand.round = ParseWind("--round", *v);
   if (const std::string_view* v = once(kHonba)) r.hand.honba = ParseInt("--honba", *v, 0, 999);
-  if (const std::string_view* v = once(kPairFu)) {
-    if (*v != "2" && *v != "4") throw UsageError("--double-wind-pair-fu takes 2 or 4, not " + Quoted(*v));
-    r.rules.doubleWindPairFu = (*v)[0] - '0';
-  }
   if (const std::string_view* v = once(kRiichiSticks)) r.riichiSticks = ParseInt("--riichi-sticks", *v, 0, 999);
   for (const std::string_view t : dora_) r.hand.doraIndicators.push_back(mahjong::ParseTile(t));
   for (const std::string_view t : ura_) r.hand.uraIndicators.push_back(mahjong::ParseTile(t));
@@ -269,6 +307,7 @@ std::string ScoreUsage() {
       "Scores a riichi-mahjong hand: its yaku, fu and points.\n"
       "Usage: tallymora-score [OPTIONS] CONCEALED\n"
       "       tallymora-score --batch [OPTIONS] < HANDS\n"
+      "       tallymora-score --generate N [--seed S] [RULES]\n"
       "\n"
       "Positionals:\n"
       "  CONCEALED TILES             The concealed tiles with the winning tile, e.g. 234m567p23477s11z (0 = red "

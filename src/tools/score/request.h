@@ -1,6 +1,7 @@
 // What the hand calculator's command line asks for.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -31,6 +32,10 @@ struct ScoreRequest {
   bool json = false;
   /// Read hands from standard input, one a line.
   bool batch = false;
+  /// Write this many generated hands as batch lines (`--generate`); 0 when not asked.
+  int generate = 0;
+  /// The seed of the generated hands (`--seed`).
+  std::uint64_t seed = 1;
   /// Only print the usage.
   bool help = false;
   /// Only print the version.

@@ -7,6 +7,7 @@
 #include <limits>
 #include <ostream>
 
+#include "generator/generator.h"
 #include "mahjong/score.h"
 #include "tools/score/format.h"
 #include "tools/score/request.h"
@@ -102,6 +103,7 @@ struct BatchLines {
       }
       parser.Parse(words, request);
       if (request.batch || request.help || request.version) throw UsageError(kCommandLineOnly);
+      if (request.generate > 0) throw UsageError("--generate is for the command line, not for a batch line");
       const mahjong::Score score = mahjong::Calculate(request.hand, request.rules);
       char* end = WriteScoreJson(out.Room(ScoreJsonBound(score) + 1), score, request.riichiSticks);
       *end++ = '\n';
@@ -194,6 +196,23 @@ int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
   return Finish(out, err, 0);
 }
 
+// Writes the generated hands, one batch line each, in blocks of about kFlushAt bytes.
+int RunGenerate(const ScoreRequest& request, std::ostream& out, std::ostream& err) {
+  generator::Generator gen(request.seed, request.rules);
+  Answers lines;
+  for (int i = 0; i < request.generate; ++i) {
+    lines.Add(gen.Next().batchLine);
+    lines.Add("\n");
+    if (lines.used >= kFlushAt || i + 1 == request.generate) {
+      errno = 0;
+      out.write(lines.bytes.data(), static_cast<std::streamsize>(lines.used));
+      lines.used = 0;
+      if (!out) return WriteFailed(err);
+    }
+  }
+  return Finish(out, err, 0);
+}
+
 }  // namespace
 
 int RunScore(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -210,6 +229,7 @@ int RunScore(const std::vector<std::string>& args, std::istream& in, std::ostrea
       return Finish(out, err, 0);
     }
     if (request.batch) return RunBatch(args, in, out, err);
+    if (request.generate > 0) return RunGenerate(request, out, err);
     const mahjong::Score score = mahjong::Calculate(request.hand, request.rules);
     std::string answer;
     if (request.json) {
