@@ -12,6 +12,8 @@
 
 #include "driver/headless.h"
 #include "host/shipped.h"
+#include "progress/log.h"
+#include "progress/progress.h"
 #include "tools/score/run_score.h"
 
 namespace fuzz {
@@ -70,6 +72,40 @@ inline std::string CheckScoreInput(const char* data, std::size_t size) {
   if (status < 0 || status > 2) return "status " + std::to_string(status);
   if (!ValidUtf8(out.str()) || !ValidUtf8(err.str())) return "not UTF-8: " + out.str() + err.str();
   if (!err.str().empty() && err.str().back() != '\n') return "a message without its newline: " + err.str();
+  return "";
+}
+
+/// The bytes as a progress file to import and as the desktop's log. The import is all or
+/// nothing: a refused file leaves the store as it was, an accepted one is kept whole and
+/// importing it again adds nothing. The log's records lie inside its bytes, in order.
+inline std::string CheckProgressInput(const char* data, std::size_t size) {
+  const std::string_view bytes(data, size);
+  progress::Store store;
+  progress::Answer kept;
+  kept.time = 1798848000;
+  kept.kind = "fu";
+  kept.concepts = {"tsumo"};
+  store.Add(kept);
+  store.SetSetting("sound", "off");
+  const std::string before = store.ExportJson();
+  int added = 0;
+  if (const auto error = store.ImportJson(bytes, &added)) {
+    if (store.ExportJson() != before) return "a refused import changed the store";
+    if (error->empty() || error->find('\n') != std::string::npos) return "not one line: " + *error;
+  } else {
+    const std::string merged = store.ExportJson();
+    if (store.ImportJson(merged, &added) || added != 0) return "a second import of the merged progress added answers";
+    if (store.ExportJson() != merged) return "a second import changed the store";
+  }
+  const progress::log::Parsed log = progress::log::Parse(bytes);
+  std::size_t at = 0;
+  for (const std::string_view record : log.records) {
+    const std::size_t offset = static_cast<std::size_t>(record.data() - data);
+    if (offset < at || offset + record.size() > size) return "a record outside the log's bytes";
+    at = offset + record.size();
+    progress::DecodeRecord(record);
+  }
+  if (log.goodEnd > size) return "the good part ends past the log";
   return "";
 }
 

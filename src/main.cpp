@@ -5,6 +5,7 @@
 #include "app_core/cli.h"
 #include "host/export.h"
 #include "host/headless_stdio.h"
+#include "host/progress_file.h"
 #include "host/screenshot.h"
 #include "host/window.h"
 #include "scene/app.h"
@@ -31,6 +32,14 @@ int Run(int argc, char** argv) {
     const scene::Assets assets;
     return host::ExportPictures(assets, *options.exportPictures);
   }
+  if (options.dataDir) {
+    std::string error;
+    if (!host::MakeDataDir(*options.dataDir, error)) {
+      std::cerr << "tallymora: --data-dir: " << error << "\n";
+      return 2;
+    }
+  }
+  if (options.exportProgress || options.importProgress) return host::TransferProgress(options);
   if (options.headless) return host::RunHeadless(options, host::CairoScreenshot);
   std::string noDisplay;
   const int status = host::RunWindow(options, &noDisplay);

@@ -8,7 +8,10 @@ build=$1
 runs=${2:-20}
 size=${SIZE:-540x960}
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+# The app keeps its progress in a folder of the run's own, never the user's.
+data=$(mktemp -d)
+export XDG_DATA_HOME=$data
+trap 'rm -f "$log"; rm -rf "$data"' EXIT
 now() { date +%s%N | awk '{printf "%.3f", $1 / 1e6}'; }
 since() { awk -v a="$1" '{printf "%s %s ms CPU %.1f ms wall\n", who, $5, $10 - a}' who="$2"; }
 for ((i = 0; i < runs; i++)); do

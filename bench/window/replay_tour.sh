@@ -7,6 +7,9 @@
 set -euo pipefail
 BIN=$1; TAPS=$2; OUT=$3; shift 3
 FIFO=$(mktemp -u)
+# The app keeps its progress in a folder of the run's own, never the user's.
+DATA=$(mktemp -d)
+export XDG_DATA_HOME=$DATA
 mkfifo "$FIFO"
 Xvfb -displayfd 3 -screen 0 1200x2000x24 -nolisten tcp 3>"$FIFO" 2>/dev/null &
 XPID=$!
@@ -15,7 +18,7 @@ rm -f "$FIFO"
 export DISPLAY=:$DISPLAY_NUMBER
 env "$@" "$BIN" --window 1080x1920 --seed 7 --ads-fail &
 APID=$!
-trap 'kill $APID $XPID 2>/dev/null || true; wait 2>/dev/null || true' EXIT
+trap 'kill $APID $XPID 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$DATA"' EXIT
 sleep 3
 WID=$(xdotool search --sync --name Tallymora | head -1)
 while read -r x y w; do

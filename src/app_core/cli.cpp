@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace app_core {
 
@@ -150,6 +151,17 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
           ->option_text("S");
   app.add_option("--export-pictures", options.exportPictures, "Write every image asset as a PNG into DIR")
       ->option_text("DIR");
+  app.add_option("--data-dir", options.dataDir,
+                 "Keep progress and settings in DIR, made if missing (default: the window keeps them in "
+                 "$XDG_DATA_HOME/tallymora, headless keeps them in memory)")
+      ->option_text("DIR");
+  auto* exportOption =
+      app.add_option("--export-progress", options.exportProgress, "Write the kept progress as one JSON file and exit")
+          ->option_text("FILE");
+  app.add_option("--import-progress", options.importProgress,
+                 "Merge a progress file written by --export-progress into the kept progress and exit")
+      ->option_text("FILE")
+      ->excludes(exportOption);
   auto* windowOption =
       app.add_option("--window", window, "First window size (default: 90% of the display's usable height)")
           ->delimiter('x')
@@ -206,6 +218,13 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     }
     options.screen.safeArea = engine::Rect{static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]),
                                            static_cast<float>(v[3])};
+  }
+  const std::pair<const char*, const std::optional<std::string>*> paths[] = {
+      {"--data-dir", &options.dataDir},
+      {"--export-progress", &options.exportProgress},
+      {"--import-progress", &options.importProgress}};
+  for (const auto& [name, path] : paths) {
+    if (path->has_value() && (*path)->empty()) return fail(std::string(name) + ": needs a path, not an empty word");
   }
   if (seedOption->count() > 0) options.seed = static_cast<std::uint64_t>(seed);
   if (nowOption->count() > 0) {

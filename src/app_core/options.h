@@ -18,6 +18,9 @@ struct Options {
   bool adsFail = false;                       ///< --ads-fail
   double adLoadSeconds = 0.5;                 ///< --ad-load-seconds S
   std::optional<std::string> exportPictures;  ///< --export-pictures DIR
+  std::optional<std::string> dataDir;         ///< --data-dir DIR: where progress is kept
+  std::optional<std::string> exportProgress;  ///< --export-progress FILE
+  std::optional<std::string> importProgress;  ///< --import-progress FILE
   int windowWidth = 0;                        ///< --window WxH: first window size; 0 fits
   int windowHeight = 0;                       ///< it to the display's usable area
 };

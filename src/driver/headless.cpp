@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <ctime>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -130,14 +132,15 @@ void RecordingPlatform::Share(const std::string& text, const std::string& url,
 
 void RecordingPlatform::Open(const std::string& url) { calls_.Add(Call{false, {}, url, std::nullopt}); }
 
-HeadlessDriver::HeadlessDriver(const app_core::Options& options, const scene::ShippedFiles& shipped) {
+HeadlessDriver::HeadlessDriver(const app_core::Options& options, const scene::ShippedFiles& shipped,
+                               std::unique_ptr<progress::Backend> progress) {
   app_core::Settings settings;
   settings.screen = options.screen;
   settings.shipped = shipped;
   settings.seed = options.seed;
   settings.ads.loadSeconds = options.adLoadSeconds;
   settings.ads.fail = options.adsFail;
-  core_ = std::make_unique<app_core::Core>(settings);
+  core_ = std::make_unique<app_core::Core>(settings, std::move(progress));
   engine::SystemClocks real;
   const engine::LocalTime localStart = options.now ? *options.now : real.LocalNow();
   const engine::UtcTime utcStart = options.now ? UtcOfLocal(*options.now) : real.UtcNow();
@@ -611,6 +614,27 @@ std::string RoutesCommand(HeadlessDriver&, const Words&) {
   return Dump(Json{{"ok", true}, {"routes", std::move(routes)}});
 }
 
+// The kept progress, as the statistics screen counts it, on the virtual clock's today.
+std::string StatsCommand(HeadlessDriver& d, const Words&) {
+  using namespace std::chrono;
+  const auto local = floor<seconds>(d.clocks().LocalNow().time_since_epoch()).count();
+  const auto utc = floor<seconds>(d.clocks().UtcNow().time_since_epoch()).count();
+  const progress::Stats s = d.core().progress().ComputeStatsAt(local, utc);
+  auto counts = [](const std::map<std::string, std::pair<int, int>>& by) {
+    Json j = Json::object();
+    for (const auto& [id, n] : by) j[id] = Json{{"answers", n.first}, {"right", n.second}};
+    return j;
+  };
+  Json days = Json::array();
+  for (const auto& [date, n] : s.days) days.push_back(Json{{"date", date}, {"answers", n}});
+  return Dump(Json{{"answers", s.answers},
+                   {"right", s.right},
+                   {"byKind", counts(s.byKind)},
+                   {"byConcept", counts(s.byConcept)},
+                   {"days", std::move(days)},
+                   {"longestStreak", s.longestStreak}});
+}
+
 std::string QuitCommand(HeadlessDriver&, const Words&) { return Dump(Json{{"ok", true}}); }
 
 /// One command of the driver: its name, how many arguments it takes, the usage its
@@ -645,6 +669,7 @@ constexpr Command kCommands[] = {
     {"reading", 0, 0, "reading", ReadingCommand},
     {"routes", 0, 0, "routes", RoutesCommand},
     {"drill", 1, 1, "drill KIND", DrillCommand},
+    {"stats", 0, 0, "stats", StatsCommand},
     {"quit", 0, 0, "quit", QuitCommand, true},
 };
 

@@ -15,6 +15,7 @@
 #include "engine/ads.h"
 #include "engine/platform.h"
 #include "engine/services.h"
+#include "progress/progress.h"
 #include "scene/app.h"
 
 namespace driver {
@@ -54,8 +55,10 @@ class HeadlessDriver {
   /// One day of frames: the most that one `wait` or `frames` runs.
   static constexpr long long kMaxFrames = 24LL * 60 * 60 * 60;
 
-  /// The app on the options' screen, seed, clock and ads, pointing at `shipped`.
-  HeadlessDriver(const app_core::Options& options, const scene::ShippedFiles& shipped);
+  /// The app on the options' screen, seed, clock and ads, pointing at `shipped`, keeping
+  /// progress through `progress` (in memory only without one).
+  HeadlessDriver(const app_core::Options& options, const scene::ShippedFiles& shipped,
+                 std::unique_ptr<progress::Backend> progress = nullptr);
   ~HeadlessDriver();
 
   /// Runs one command line. Returns the answer (one line of JSON) and whether the
@@ -82,6 +85,8 @@ class HeadlessDriver {
   app_core::Core& core() { return *core_; }
   scene::App& app() { return core_->app(); }
   RecordingPlatform& platform() { return recording_; }
+  /// The virtual clocks the app reads.
+  engine::Clocks& clocks() { return *clocks_; }
   /// The advertising stand-in that the scene's ads use (for a host that shows them).
   engine::LocalAds& ads() { return core_->ads(); }
 

@@ -12,6 +12,7 @@
 
 #include "host/headless_stdio.h"
 
+#include "host/progress_file.h"
 #include "host/shipped.h"
 
 namespace host {
@@ -61,7 +62,8 @@ int RunHeadless(const app_core::Options& options,
   }
   // A reader that went away is a failed write (status 2), not a kill by SIGPIPE.
   std::signal(SIGPIPE, SIG_IGN);
-  driver::HeadlessDriver driver(options, scene::ShippedFiles{ShippedPrivacyPolicyUrl(), {}, {}});
+  driver::HeadlessDriver driver(options, scene::ShippedFiles{ShippedPrivacyPolicyUrl(), {}, {}},
+                                ProgressBackendFor(options, false));
   if (screenshots) driver.screenshot = screenshots(driver);
   driver::LineReader reader(FileSource(fd));
   return driver.Run(reader, std::cout, std::cerr, name);

@@ -34,6 +34,7 @@
 #include "host/icon_theme.h"
 #include "host/keyboard.h"
 #include "host/layer_compositor.h"
+#include "host/progress_file.h"
 #include "host/quit_signals.h"
 #include "host/screenshot.h"
 #include "host/shipped.h"
@@ -453,7 +454,7 @@ class Window {
         window_(window),
         output_(output),
         privacyPolicyUrl_(ShippedPrivacyPolicyUrl()),
-        core_(CoreSettings(options, privacyPolicyUrl_)),
+        core_(CoreSettings(options, privacyPolicyUrl_), ProgressBackendFor(options, true)),
         app_(core_.app()),
         share_(core_.notice(), &Seconds) {
     opener_.AllowFile(privacyPolicyUrl_);

@@ -82,9 +82,7 @@ std::optional<T> Integer(std::string_view s) {
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
-bool KnownKind(std::string_view kind) {
-  return kind == "fu" || kind == "han" || kind == "points" || kind == "table";
-}
+bool KnownKind(std::string_view kind) { return kind == "fu" || kind == "han" || kind == "points" || kind == "table"; }
 
 }  // namespace
 
@@ -219,6 +217,7 @@ Store::Store(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
     }
   }
   notice_ = backend_->TakeNotice();
+  refused_ = backend_->ReadOnly();
   if (skipped > 0 && !notice_) notice_ = std::string(texts::kSkippedRecords);
 }
 
@@ -256,7 +255,12 @@ bool Store::SetSetting(std::string_view key, std::string_view value) {
 std::optional<std::string> Store::TakeNotice() {
   std::optional<std::string> n = std::move(notice_);
   notice_.reset();
-  if (!n && backend_ && !refused_) n = backend_->TakeNotice();
+  if (!n && backend_ && !refused_) {
+    n = backend_->TakeNotice();
+    // A backend that found out later it cannot write (the browser's quota) has said so
+    // in this notice: the store goes on in memory without saying it again.
+    refused_ = backend_->ReadOnly();
+  }
   return n;
 }
 
@@ -295,6 +299,10 @@ Stats Store::ComputeStats(std::string_view todayIso, std::int64_t utcOffsetSecon
     s.days.emplace_back(IsoDate(firstDay + static_cast<std::int64_t>(i)), perDay[i]);
   }
   return s;
+}
+
+Stats Store::ComputeStatsAt(std::int64_t localSeconds, std::int64_t unixSeconds) const {
+  return ComputeStats(IsoDate(FloorDiv(localSeconds, kSecondsPerDay)), localSeconds - unixSeconds);
 }
 
 // ---- Export and import ----
@@ -434,6 +442,22 @@ std::optional<std::string> Store::ImportJson(std::string_view text, int* addedCo
   for (Answer& a : added) answers_.push_back(std::move(a));
   for (auto& [key, value] : settings) settings_.insert_or_assign(std::move(key), std::move(value));
   return std::nullopt;
+}
+
+bool Store::OfferExport(std::string_view todayIso) {
+  if (transfer_ == nullptr) return false;
+  transfer_->Offer("tallymora-progress-" + std::string(todayIso) + ".json", ExportJson());
+  return true;
+}
+
+bool Store::ChooseImport(std::function<void(std::optional<std::string>, int)> done) {
+  if (transfer_ == nullptr) return false;
+  transfer_->Choose([this, done = std::move(done)](std::string text) {
+    int added = 0;
+    std::optional<std::string> error = ImportJson(text, &added);
+    if (done) done(std::move(error), added);
+  });
+  return true;
 }
 
 }  // namespace progress

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,6 +48,22 @@ class Backend {
   virtual bool Append(const std::vector<std::string>& records) = 0;
   /// A one-line notice to show once, or nullopt.
   virtual std::optional<std::string> TakeNotice() = 0;
+  /// Whether it only reads (another process holds the file, say): the store then keeps
+  /// what is added in memory only, and Load's notice has said why.
+  virtual bool ReadOnly() const { return false; }
+};
+
+/// How a platform moves the whole progress as one file: in the browser a download and
+/// the file chooser. The desktop's window has none (its command line does it:
+/// --export-progress, --import-progress), nor has the headless driver.
+class FileTransfer {
+ public:
+  virtual ~FileTransfer() = default;
+  /// Hands `contents` to the learner as a file named `fileName`.
+  virtual void Offer(const std::string& fileName, const std::string& contents) = 0;
+  /// Asks the learner for a file; `chosen` gets its text once one is picked, and is
+  /// never called when the choice is cancelled.
+  virtual void Choose(std::function<void(std::string text)> chosen) = 0;
 };
 
 /// The learner's answers and settings: kept in memory, and through the backend when
@@ -73,12 +90,27 @@ class Store {
   /// The statistics on `todayIso` ("YYYY-MM-DD"): an answer's day is its time shifted
   /// by `utcOffsetSeconds` (the local zone's offset; 0 reads the times in UTC).
   Stats ComputeStats(std::string_view todayIso, std::int64_t utcOffsetSeconds = 0) const;
+  /// The statistics now, given the wall clock's local seconds since 1970-01-01T00:00 and
+  /// the Unix seconds (the clocks' LocalNow and UtcNow): today is the local date, and
+  /// the difference is the zone's offset.
+  Stats ComputeStatsAt(std::int64_t localSeconds, std::int64_t unixSeconds) const;
 
   /// The whole progress as one JSON document (see docs/progress.md).
   std::string ExportJson() const;
   /// Merges without duplicates; on a bad file returns an error line and changes nothing.
   /// `added`, when given, is set to the number of answers that were new.
   std::optional<std::string> ImportJson(std::string_view json, int* added = nullptr);
+
+  /// The platform's way to move the progress as a file; nullptr (the default) where
+  /// there is none. It must outlive the store's use of it.
+  void SetFileTransfer(FileTransfer* transfer) { transfer_ = transfer; }
+  bool CanTransfer() const { return transfer_ != nullptr; }
+  /// Offers ExportJson() as "tallymora-progress-<todayIso>.json"; false without a
+  /// transfer.
+  bool OfferExport(std::string_view todayIso);
+  /// Asks for a file and imports it (ImportJson); `done` then gets the refusal's line, or
+  /// nullopt and the number of new answers. False without a transfer.
+  bool ChooseImport(std::function<void(std::optional<std::string> error, int added)> done);
 
   /// A one-line notice to show once (damaged tail dropped, file moved aside, storage
   /// refused).
@@ -90,6 +122,7 @@ class Store {
   bool Keep(const std::vector<std::string>& records);
 
   std::unique_ptr<Backend> backend_;
+  FileTransfer* transfer_ = nullptr;
   bool refused_ = false;
   std::vector<Answer> answers_;
   std::map<std::string, std::string, std::less<>> settings_;

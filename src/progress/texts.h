@@ -23,11 +23,15 @@ inline constexpr std::string_view kImportRefused = "読み込めません：記�
 inline constexpr std::string_view kTailDropped = "記録の最後が壊れていたので、その部分を捨てました";
 inline constexpr std::string_view kMovedNewer = "新しい版の記録ファイルを{}に移しました";
 inline constexpr std::string_view kMovedUnreadable = "読めない記録ファイルを{}に移しました";
-inline constexpr std::string_view kLocked = "ほかのTallymoraが記録を使っています。ここからの記録はアプリを閉じると消えます";
+inline constexpr std::string_view kRebuilt =
+    "記録の途中が壊れていたので、読めた記録で作り直しました（元のファイルは{}）";
+inline constexpr std::string_view kLocked =
+    "ほかのTallymoraが記録を使っています。ここからの記録はアプリを閉じると消えます";
 inline constexpr std::string_view kCannotOpen = "記録ファイルを開けません。ここからの記録はアプリを閉じると消えます";
 
 // The browser's storage.
-inline constexpr std::string_view kBrowserRefused = "このブラウザーでは記録を保存できません。ここからの記録はページを閉じると消えます";
+inline constexpr std::string_view kBrowserRefused =
+    "このブラウザーでは記録を保存できません。ここからの記録はページを閉じると消えます";
 
 /// `pattern` with its `{}` replaced by `value`.
 std::string Fill(std::string_view pattern, std::string_view value);

@@ -11,6 +11,7 @@
 #include <emscripten/console.h>
 
 #include "web/js.h"
+#include "web/progress_idb.h"
 #include "web/query.h"
 #include "web/web_app.h"
 
@@ -48,6 +49,11 @@ EMSCRIPTEN_KEEPALIVE void tm_copied() {
 
 EMSCRIPTEN_KEEPALIVE void tm_back() {
   if (app) app->OnBack();
+}
+
+// The file the learner chose for a progress import (progress_idb.js).
+EMSCRIPTEN_KEEPALIVE void tm_progress_chosen(int id, const char* text, std::size_t length) {
+  web::BrowserTransfer::Chosen(id, text == nullptr ? std::string() : std::string(text, length));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tm_run(const char* line, std::size_t length) {

@@ -44,6 +44,7 @@ add_executable(tallymora ${web_sources})
 target_include_directories(tallymora PRIVATE ${CMAKE_SOURCE_DIR}/src ${TALLYMORA_WEB_INCLUDE})
 set(web_library ${CMAKE_SOURCE_DIR}/src/web/tallymora_web.js)
 set(web_reading ${CMAKE_SOURCE_DIR}/src/web/reading_layer.js)
+set(web_progress ${CMAKE_SOURCE_DIR}/src/web/progress_idb.js)
 set(web_pre ${CMAKE_SOURCE_DIR}/src/web/pre.js)
 target_link_options(tallymora PRIVATE
   ${TALLYMORA_WEB_FLAGS}
@@ -55,8 +56,9 @@ target_link_options(tallymora PRIVATE
   -sEXIT_RUNTIME=0
   --js-library ${web_library}
   "SHELL:--js-library ${web_reading}"
+  "SHELL:--js-library ${web_progress}"
   --pre-js ${web_pre})
-set_target_properties(tallymora PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web_library};${web_reading};${web_pre}")
+set_target_properties(tallymora PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web_library};${web_reading};${web_progress};${web_pre}")
 
 # The hand calculator page's module (calc.html): tallymora-score's own parsing, scoring
 # and formatting (src/tools/score, src/mahjong, src/text) with the small entry point of

@@ -72,7 +72,9 @@ WebApp::WebApp(const PageOptions& page, int target) : page_(page), painter_(targ
     settings.ads.loadSeconds = page_.options.adLoadSeconds;
     settings.ads.fail = page_.options.adsFail;
     settings.keyboardFocus = false;  // Tab stays the page's, for its reading layer
-    core_ = std::make_unique<app_core::Core>(settings);
+    core_ = std::make_unique<app_core::Core>(settings, PageProgress());
+    core_->progress().SetFileTransfer(&transfer_);
+    ReportLoaded(core_->progress());
     engine::Scene& s = core_->scene();
     if (page_.options.now) {
       clocks_ = std::make_unique<engine::VirtualClocks>(s.clock(), *page_.options.now, UtcOf(*page_.options.now));

@@ -9,6 +9,7 @@
 #include "engine/ads.h"
 #include "engine/platform.h"
 #include "web/canvas_painter.h"
+#include "web/progress_idb.h"
 #include "web/query.h"
 #include "web/reading_layer.h"
 #include "web/services.h"
@@ -82,6 +83,7 @@ class WebApp {
   std::unique_ptr<engine::Clocks> clocks_;
   std::unique_ptr<WebShare> share_;
   std::unique_ptr<WebOpener> opener_;
+  BrowserTransfer transfer_;  // the progress's download and file chooser
   std::unique_ptr<app_core::Core> core_;
   int backingWidth_ = 0;
   int backingHeight_ = 0;

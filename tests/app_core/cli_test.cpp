@@ -63,6 +63,8 @@ TEST(CommandLine, RefusedValuesAreNamedWithTheValueAsGiven) {
       {{"--window", "360x0o17"}, "--window: expected WxH with positive whole numbers, got '360x0o17'"},
       {{"--seed", "0x10"}, "--seed: expected a non-negative whole number, got '0x10'"},
       {{"--now", "2026-13-01T00:00:00"}, "--now: expected a date YYYY-MM-DDTHH:MM:SS, got '2026-13-01T00:00:00'"},
+      {{"--data-dir", ""}, "--data-dir: needs a path, not an empty word"},
+      {{"--import-progress", ""}, "--import-progress: needs a path, not an empty word"},
   };
   for (const auto& [args, message] : cases) EXPECT_EQ(ErrorOf(args), message) << args[0] << " " << args[1];
 }
@@ -78,13 +80,22 @@ TEST(CommandLine, AnOptionWithoutItsValueSaysWhichValueItTakes) {
   for (const auto& [option, message] : cases) EXPECT_EQ(ErrorOf({option}), message) << option;
 }
 
+TEST(CommandLine, TheProgressOptionsReachTheOptionsAndExportAndImportExcludeEachOther) {
+  const auto o = std::get<app_core::Options>(Parse({"--data-dir", "d", "--import-progress", "p.json"}).result);
+  EXPECT_EQ(o.dataDir, "d");
+  EXPECT_EQ(o.importProgress, "p.json");
+  EXPECT_FALSE(o.exportProgress);
+  EXPECT_NE(ErrorOf({"--export-progress", "a.json", "--import-progress", "b.json"}).find("excludes"),
+            std::string::npos);
+}
+
 TEST(CommandLine, HelpNamesThePlaceholders) {
   const auto parsed = Parse({"--help"});
   ASSERT_TRUE(parsed.help);
   const std::string help = std::get<app_core::OptionsError>(parsed.result).message;
-  for (const char* shown :
-       {"--script FILE", "--screen WxH", "--safe-area X,Y,W,H", "--seed N", "--now YYYY-MM-DDTHH:MM:SS",
-        "--ad-load-seconds S", "--export-pictures DIR", "--window WxH"}) {
+  for (const char* shown : {"--script FILE", "--screen WxH", "--safe-area X,Y,W,H", "--seed N",
+                            "--now YYYY-MM-DDTHH:MM:SS", "--ad-load-seconds S", "--export-pictures DIR", "--window WxH",
+                            "--data-dir DIR", "--export-progress FILE", "--import-progress FILE"}) {
     EXPECT_NE(help.find(shown), std::string::npos) << shown;
   }
 }

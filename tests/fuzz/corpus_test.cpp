@@ -28,4 +28,6 @@ TEST(FuzzCorpus, DriverInputsAreHandledSoundly) { ReplayCorpus("driver", fuzz::C
 
 TEST(FuzzCorpus, CalculatorInputsAreHandledSoundly) { ReplayCorpus("score", fuzz::CheckScoreInput); }
 
+TEST(FuzzCorpus, ProgressFilesAreHandledSoundly) { ReplayCorpus("progress", fuzz::CheckProgressInput); }
+
 }  // namespace

@@ -205,7 +205,8 @@ TEST(ProgressExport, ABadFileIsRefusedWithOneLineAndChangesNothing) {
   store.SetSetting("sound", "off");
   const std::string before = store.ExportJson();
   const std::size_t kept = records.size();
-  const std::string good = R"({"time":1,"kind":"fu","concepts":["tsumo"],"right":true,"firstTry":true,"millis":1,"hand":""})";
+  const std::string good =
+      R"({"time":1,"kind":"fu","concepts":["tsumo"],"right":true,"firstTry":true,"millis":1,"hand":""})";
   const std::vector<std::string> bad = {
       "",
       "not json",
@@ -248,6 +249,54 @@ TEST(ProgressJson, StringsDecodeEscapesAndSurrogatePairs) {
   for (const char* bad : {R"("\ud83c")", R"("\udc04")", R"("\x")", "01", "1.", "-", R"({"a" 1})", "[1,]"}) {
     EXPECT_FALSE(progress::json::Parse(bad, v)) << bad;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A platform's file transfer that keeps what was offered and answers a choice with a
+// given text.
+class KeptTransfer : public progress::FileTransfer {
+ public:
+  void Offer(const std::string& fileName, const std::string& contents) override {
+    name = fileName;
+    offered = contents;
+  }
+  void Choose(std::function<void(std::string)> chosen) override {
+    if (pick) chosen(*pick);
+  }
+  std::string name, offered;
+  std::optional<std::string> pick;
+};
+
+TEST(ProgressTransfer, TheExportIsOfferedByDateAndAChosenFileIsImported) {
+  Store none;
+  EXPECT_FALSE(none.OfferExport("2027-01-02"));
+  EXPECT_FALSE(none.ChooseImport(nullptr));
+
+  KeptTransfer transfer;
+  Store phone;
+  phone.SetFileTransfer(&transfer);
+  phone.Add(Make(kJan2, "fu", {"tsumo"}, true));
+  ASSERT_TRUE(phone.OfferExport("2027-01-02"));
+  EXPECT_EQ(transfer.name, "tallymora-progress-2027-01-02.json");
+  EXPECT_EQ(transfer.offered, phone.ExportJson());
+
+  Store desk;
+  desk.SetFileTransfer(&transfer);
+  std::vector<std::pair<std::optional<std::string>, int>> results;
+  auto record = [&](std::optional<std::string> error, int added) { results.emplace_back(std::move(error), added); };
+  ASSERT_TRUE(desk.ChooseImport(record));  // cancelled: no answer at all
+  EXPECT_TRUE(results.empty());
+  transfer.pick = transfer.offered;
+  desk.ChooseImport(record);
+  transfer.pick = "{}";
+  desk.ChooseImport(record);
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[0], (std::pair<std::optional<std::string>, int>{std::nullopt, 1}));
+  EXPECT_TRUE(results[1].first);
+  EXPECT_EQ(desk.Answers(), phone.Answers());
 }
 
 }  // namespace
