@@ -47,7 +47,7 @@ class DrillFacade : public engine::Component {
 
   // The drill screen.
   engine::Picture* handImage = nullptr;    ///< the hand (or the table question)
-  engine::Picture* answerImage = nullptr;  ///< the explanation, drawn once answered
+  engine::Picture* answerImage = nullptr;  ///< the explanation, shown once answered
   engine::TextLabel* promptText = nullptr;
   engine::TextLabel* resultText = nullptr;
   engine::TextLabel* typedText = nullptr;
@@ -75,6 +75,10 @@ class DrillFacade : public engine::Component {
   /// Starts a round of `kind` with no end, from whatever screen is shown, as choosing it
   /// on the menu and starting would.
   void StartEndless(drill::Kind kind);
+
+  /// The drill is left for another screen than its own (a tip's lesson page): the round
+  /// ends without its summary.
+  void Leave() { session_.reset(); }
 
   /// The round on screen or just summed up, or nullptr outside the drill.
   const drill::Session* session() const { return session_.get(); }

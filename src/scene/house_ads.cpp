@@ -94,6 +94,7 @@ bool HouseAds::Open(const Tip& tip) {
   const auto* trigger = button == nullptr ? nullptr : button->GetComponent<engine::PointerTrigger>();
   if (trigger == nullptr || !trigger->CanDeliver()) return false;
   w.framework.canvasSwitcher->Switch(Util::GameEnum::Canvas::LESSON_CONTENT);
+  w.drill.drillFacade->Leave();  // a round left for the tip's page ends there
   w.lessons.currentChapterManager->SetChapter(LessonChapterOf(tip.page));
   w.lessons.currentLessonManager->SetCurrentLessonEnum(tip.page);
   w.lessons.lessonContentFacade->DisplayLesson();

@@ -162,6 +162,16 @@ TEST(Drill, ARoundOfTenEndsOnItsSummaryWhoseConceptsOpenTheirLessons) {
   EXPECT_TRUE(d.State()["drill"].is_null()) << "the drill is left for the lesson";
 }
 
+// A scoring tip opened from the banner leaves the drill for its lesson page: the round ends.
+TEST(Drill, ATipOpenedFromTheDrillEndsTheRound) {
+  Driver d;
+  StartFromMenu(d, "DRILL_FU");
+  ASSERT_TRUE(d.app().houseAds().Open(d.app().houseAds().BannerTip()));
+  d.Wait(1.0);
+  EXPECT_EQ(d.Active(), "LESSON_CONTENT");
+  EXPECT_TRUE(d.State()["drill"].is_null());
+}
+
 // The menu shows and keeps the learner's choices in the store's settings; a kept value
 // that is not one of the menu's leaves the default.
 TEST(Drill, TheMenuKeepsItsChoicesInTheStore) {
