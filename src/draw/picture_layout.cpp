@@ -407,7 +407,11 @@ class BlockPainter {
       }
     }
     const Way& chosen = !broken.lines.empty() && broken.tile > single.tile * 1.05 ? broken : single;
-    const double best = chosen.tile, widest = chosen.widest;
+    // In steps of 4 design px: the hands drawn at run time (the drill's) then share a dozen
+    // tile sizes, whose glyphs the painter has drawn before, rather than a new size (and a
+    // new scaled font, upright and sideways) for almost every hand; drawing a new hand's
+    // picture costs half as much at the slowest hundredth.
+    const double best = std::max(4.0, 4.0 * std::floor(chosen.tile / 4.0)), widest = chosen.widest;
     const double left = (width_ - widest * best) / 2.0;
     double height = 0.0;
     for (const TileRowLayout& line : chosen.lines) {

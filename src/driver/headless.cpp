@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "drill/drill.h"
 #include "driver/shortest.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
@@ -470,14 +471,42 @@ std::string DumpCommand(HeadlessDriver& d, const Words& words) {
   return out;
 }
 
-std::string ValuesAnswer(const scene::ValueList& values) {
+Json ValuesJson(const scene::ValueList& values) {
   Json j = Json::object();
   for (const auto& [name, value] : values) j[name] = ValueJson(value);
-  return Dump(j);
+  return j;
 }
 
-std::string StateCommand(HeadlessDriver& d, const Words&) { return ValuesAnswer(d.app().wiring().State()); }
-std::string ConfigCommand(HeadlessDriver& d, const Words&) { return ValuesAnswer(d.app().wiring().Config()); }
+/// The drill's hand and round for `state`: null outside the drill.
+Json DrillJson(const scene::DrillFacade& facade) {
+  const drill::Session* session = facade.session();
+  if (session == nullptr) return nullptr;
+  const drill::Question& q = session->Current();
+  Json choices = Json::array(), mistakes = Json::array();
+  for (const drill::Choice& c : q.choices) {
+    choices.push_back(c.text);
+    mistakes.push_back(c.mistake ? Json(*c.mistake) : Json(nullptr));
+  }
+  const drill::Session::Summary summary = session->RoundSummary();
+  return Json{{"kind", drill::KindId(q.kind)},   {"hand", q.dealt ? Json(q.dealt->batchLine) : Json(nullptr)},
+              {"choices", std::move(choices)},   {"correct", q.correct},
+              {"mistakes", std::move(mistakes)}, {"answered", session->Answered()},
+              {"roundAnswers", summary.answers}, {"roundRightFirstTime", summary.rightFirstTime}};
+}
+
+std::string StateCommand(HeadlessDriver& d, const Words&) {
+  Json j = ValuesJson(d.app().wiring().State());
+  j["drill"] = DrillJson(*d.app().wiring().drill.drillFacade);
+  return Dump(j);
+}
+std::string ConfigCommand(HeadlessDriver& d, const Words&) { return Dump(ValuesJson(d.app().wiring().Config())); }
+
+std::string DrillCommand(HeadlessDriver& d, const Words& words) {
+  const std::optional<drill::Kind> kind = drill::KindFromId(words[1]);
+  if (!kind) throw CommandError("drill: unknown kind: " + words[1] + "; kinds: fu, han, points, table");
+  d.app().wiring().drill.drillFacade->StartEndless(*kind);
+  return Dump(Json{{"ok", true}});
+}
 
 std::string SoundsCommand(HeadlessDriver& d, const Words&) {
   Json list = Json::array();
@@ -639,6 +668,7 @@ constexpr Command kCommands[] = {
     {"key", 1, 1, "key NAME", KeyCommand},
     {"reading", 0, 0, "reading", ReadingCommand},
     {"routes", 0, 0, "routes", RoutesCommand},
+    {"drill", 1, 1, "drill KIND", DrillCommand},
     {"stats", 0, 0, "stats", StatsCommand},
     {"quit", 0, 0, "quit", QuitCommand, true},
 };

@@ -19,6 +19,9 @@ engine::GameObject* AllCanvasManager::GetCanvas(GameEnum::Canvas canvas) const {
     case GameEnum::Canvas::QUIZ_CONTENT: return quizContentCanvas;
     case GameEnum::Canvas::SCORE_VIEW: return scoreViewCanvas;
     case GameEnum::Canvas::ABOUT_APP: return aboutAppCanvas;
+    case GameEnum::Canvas::DRILL_MENU: return drillMenuCanvas;
+    case GameEnum::Canvas::DRILL_CONTENT: return drillContentCanvas;
+    case GameEnum::Canvas::DRILL_SUMMARY: return drillSummaryCanvas;
     case GameEnum::Canvas::STATS_VIEW: return statsViewCanvas;
   }
   return nullptr;

@@ -25,6 +25,9 @@ class AllCanvasManager : public engine::Component {
         .Need("quizContentCanvas", quizContentCanvas)
         .Need("scoreViewCanvas", scoreViewCanvas)
         .Need("aboutAppCanvas", aboutAppCanvas)
+        .Need("drillMenuCanvas", drillMenuCanvas)
+        .Need("drillContentCanvas", drillContentCanvas)
+        .Need("drillSummaryCanvas", drillSummaryCanvas)
         .Need("statsViewCanvas", statsViewCanvas);
   }
   engine::GameObject* titleCanvas = nullptr;                    ///< TITLE
@@ -40,11 +43,14 @@ class AllCanvasManager : public engine::Component {
   engine::GameObject* quizContentCanvas = nullptr;              ///< QUIZ_CONTENT
   engine::GameObject* scoreViewCanvas = nullptr;                ///< SCORE_VIEW
   engine::GameObject* aboutAppCanvas = nullptr;                 ///< ABOUT_APP
+  engine::GameObject* drillMenuCanvas = nullptr;                ///< DRILL_MENU
+  engine::GameObject* drillContentCanvas = nullptr;             ///< DRILL_CONTENT
+  engine::GameObject* drillSummaryCanvas = nullptr;             ///< DRILL_SUMMARY
   engine::GameObject* statsViewCanvas = nullptr;                ///< STATS_VIEW
 
   /// The panel of this value, or nullptr for a number outside the enumeration.
   engine::GameObject* GetCanvas(Util::GameEnum::Canvas canvas) const;
-  /// A new array of the panels, index i holding the panel of value i.
+  /// A new array of every panel, index i holding the panel of value i.
   std::vector<engine::GameObject*> getAllCanvas() const;
 };
 

@@ -11,18 +11,18 @@
 // is never inserted or moved.
 
 // clang-format off
-/// The screen panels: the thirteen of the course, then the statistics.
+/// The screen panels: the thirteen of the course, then the drill's menu, hand and round
+/// summary, then the statistics.
 #define GAME_ENUM_CANVAS(X) \
   X(TITLE) X(SELECT_LESSON_CHAPTER) X(SELECT_CHAPTER1_PARAGRAPH) X(SELECT_CHAPTER2_PARAGRAPH) \
   X(SELECT_CHAPTER3_PARAGRAPH) X(SELECT_CHAPTER4_PARAGRAPH) X(SELECT_CHAPTER5_PARAGRAPH) \
   X(LESSON_CONTENT) X(LESSON_TEST) X(SELECT_QUIZ_TYPE) X(QUIZ_CONTENT) X(SCORE_VIEW) \
-  X(ABOUT_APP) \
-  X(STATS_VIEW)
+  X(ABOUT_APP) X(DRILL_MENU) X(DRILL_CONTENT) X(DRILL_SUMMARY) X(STATS_VIEW)
 
-/// The title screen's four mode buttons, then the top row: where the learner was, the
-/// statistics and the sound.
+/// The title screen's mode buttons: the four of the course and the drill, then the top
+/// row: where the learner was, the statistics and the sound.
 #define GAME_ENUM_TITLE_SCENE_BUTTON(X) \
-  X(LESSON_MODE) X(QUIZ_MODE) X(SCORE_VIEW_MODE) X(ABOUT_APP_MODE) \
+  X(LESSON_MODE) X(QUIZ_MODE) X(SCORE_VIEW_MODE) X(ABOUT_APP_MODE) X(DRILL_MODE) \
   X(CONTINUE) X(STATS_MODE) X(SOUND)
 
 /// The chapter menu's buttons.
@@ -123,6 +123,35 @@
 #define GAME_ENUM_QUIZ_PROGRESS(X) \
   X(FAN) X(FU) X(SCORE) X(DONE)
 
+/// The drill menu's buttons: the four kinds, the three round lengths, the two ways to
+/// answer, then start and the way back.
+#define GAME_ENUM_DRILL_MENU_BUTTON(X) \
+  X(DRILL_FU) X(DRILL_HAN) X(DRILL_POINTS) X(DRILL_TABLE) \
+  X(ROUND_10) X(ROUND_20) X(ROUND_ENDLESS) \
+  X(INPUT_CHOICES) X(INPUT_KEYPAD) \
+  X(START_DRILL) X(BACK_TITLE)
+
+/// The drill's four answer buttons.
+#define GAME_ENUM_DRILL_ANSWER_BUTTON(X) \
+  X(DRILL_ANSWER1) X(DRILL_ANSWER2) X(DRILL_ANSWER3) X(DRILL_ANSWER4)
+
+/// The drill's keypad: the digits, the tsumo split's slash, the dealer tsumo's オール,
+/// delete and enter.
+#define GAME_ENUM_DRILL_KEYPAD_BUTTON(X) \
+  X(KEY_0) X(KEY_1) X(KEY_2) X(KEY_3) X(KEY_4) X(KEY_5) X(KEY_6) X(KEY_7) X(KEY_8) X(KEY_9) \
+  X(KEY_SLASH) X(KEY_ALL) X(KEY_DELETE) X(KEY_ENTER)
+
+/// The drill screen's buttons: back to the menu, the round ended here on its summary, the
+/// answer shown, the next hand.
+#define GAME_ENUM_DRILL_SCENE_BUTTON(X) \
+  X(BACK_DRILL_MENU) X(END_ROUND) X(SHOW_DRILL_ANSWER) X(NEXT_HAND)
+
+/// The round summary's buttons: one per missed concept (its lesson page), a new round,
+/// the way back.
+#define GAME_ENUM_DRILL_SUMMARY_BUTTON(X) \
+  X(CONCEPT1) X(CONCEPT2) X(CONCEPT3) X(CONCEPT4) X(CONCEPT5) X(CONCEPT6) \
+  X(NEXT_ROUND) X(BACK_DRILL_MENU)
+
 // Every enumeration with the list of its values.
 #define GAME_ENUM_ALL(E) \
   E(Canvas, GAME_ENUM_CANVAS) \
@@ -144,6 +173,11 @@
   E(ScoreViewFu, GAME_ENUM_SCORE_VIEW_FU) \
   E(ScoreViewFan, GAME_ENUM_SCORE_VIEW_FAN) \
   E(QuizProgress, GAME_ENUM_QUIZ_PROGRESS) \
+  E(DrillMenuButton, GAME_ENUM_DRILL_MENU_BUTTON) \
+  E(DrillAnswerButton, GAME_ENUM_DRILL_ANSWER_BUTTON) \
+  E(DrillKeypadButton, GAME_ENUM_DRILL_KEYPAD_BUTTON) \
+  E(DrillSceneButton, GAME_ENUM_DRILL_SCENE_BUTTON) \
+  E(DrillSummaryButton, GAME_ENUM_DRILL_SUMMARY_BUTTON) \
   E(StatsViewSceneButton, GAME_ENUM_STATS_VIEW_SCENE_BUTTON)
 
 // clang-format on

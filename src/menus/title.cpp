@@ -17,6 +17,7 @@ void TitleFacade::OnPointerClick(GameEnum::TitleSceneButton titleSceneButton) {
       currentAboutAppManager->SetAboutAppFirst();
       aboutAppFacade->DisplayAboutApp();
       break;
+    case GameEnum::TitleSceneButton::DRILL_MODE: canvasSwitcher->Switch(GameEnum::Canvas::DRILL_MENU); break;
     default: break;  // the top row's buttons have their own facade (scene/stats_parts)
   }
 }

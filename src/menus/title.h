@@ -8,7 +8,7 @@
 
 namespace TitleScene {
 
-/// Decides what the title's four mode buttons do.
+/// Decides what the title's mode buttons do.
 class TitleFacade : public engine::Component {
  public:
   void ListReferences(engine::ReferenceList& r) const override {

@@ -30,6 +30,7 @@ App::App(engine::Screen screen, const ShippedFiles& shipped, progress::Store* pr
   w.quiz.Build(context, w.framework);
   w.scoreView.Build(context, w.framework);
   w.about.Build(context, w.framework);
+  w.drill.Build(context, w.framework, *assets_);
   w.stats.Build(context, w.framework, *w.title.panel->Find("SafeArea"));
   // References between components of different screens.
   w.framework.Wire();
@@ -40,6 +41,7 @@ App::App(engine::Screen screen, const ShippedFiles& shipped, progress::Store* pr
   w.quiz.Wire(w);
   w.scoreView.Wire(w);
   w.about.Wire(w);
+  w.drill.Wire(w, *progress_);
   w.stats.Wire(w);
   // The app as shipped leads to its own privacy policy, not to the default address.
   if (!shipped.privacyPolicyUrl.empty()) w.adsLinks.privacyPolicyEvent->privacyPolicyUrl = shipped.privacyPolicyUrl;

@@ -13,6 +13,8 @@ Assets::Assets() {
   AddFamily("quiz", art::QuizPictures());
   AddFamily("fu", art::FuPictures());
   AddFamily("about", art::AboutPictures());
+  // The drill's hand and its explanation, drawn anew for every hand dealt (Replace).
+  AddFamily("drill", art::DrillPictures());
   // The statistics card, written when the statistics screen opens.
   AddFamily("stats", {StatsPicture(progress::Stats{}, "2000-01-01")});
 }

@@ -18,7 +18,8 @@ class Assets {
   /// Builds every image asset list from the picture descriptions.
   Assets();
 
-  /// The asset list of a family: "lesson", "test", "quiz", "fu", "about".
+  /// The asset list of a family: "lesson", "test", "quiz", "fu", "about", and "drill" (the
+  /// drill's hand and explanation, replaced with every hand).
   const engine::ImageAssetList& List(const std::string& family) const;
   /// The asset with this name ("quiz/12"), or nullptr.
   const engine::ImageAsset* Find(const std::string& name) const;

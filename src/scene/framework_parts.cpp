@@ -47,6 +47,9 @@ engine::GameObject& FrameworkParts::AddPanel(BuildContext& context, GameEnum::Ca
     case GameEnum::Canvas::QUIZ_CONTENT: registry.quizContentCanvas = p; break;
     case GameEnum::Canvas::SCORE_VIEW: registry.scoreViewCanvas = p; break;
     case GameEnum::Canvas::ABOUT_APP: registry.aboutAppCanvas = p; break;
+    case GameEnum::Canvas::DRILL_MENU: registry.drillMenuCanvas = p; break;
+    case GameEnum::Canvas::DRILL_CONTENT: registry.drillContentCanvas = p; break;
+    case GameEnum::Canvas::DRILL_SUMMARY: registry.drillSummaryCanvas = p; break;
     case GameEnum::Canvas::STATS_VIEW: registry.statsViewCanvas = p; break;
   }
   return panel;

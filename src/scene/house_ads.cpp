@@ -46,16 +46,15 @@ const std::array<Tip, 22>& CurrentTips() {
   return tips;
 }
 
-// The chapter of a chapter page, by its name (CH4_PR2_PG1 is in chapter 4).
-Util::GameEnum::LessonChapter ChapterOf(Lesson page) {
+}  // namespace
+
+Util::GameEnum::LessonChapter LessonChapterOf(Lesson page) {
   const std::string_view name = Util::ToName(page);
   const int chapter = name.size() > 2 && name.starts_with("CH") ? name[2] - '1' : -1;
   if (chapter < 0 || chapter > 4) return Util::GameEnum::LessonChapter::SUMMARY_ONLY;
   return static_cast<Util::GameEnum::LessonChapter>(static_cast<int>(Util::GameEnum::LessonChapter::CHAPTER1) +
                                                     chapter);
 }
-
-}  // namespace
 
 std::span<const Tip> Tips() { return CurrentTips(); }
 
@@ -101,7 +100,8 @@ bool HouseAds::Open(const Tip& tip) {
   const auto* trigger = button == nullptr ? nullptr : button->GetComponent<engine::PointerTrigger>();
   if (trigger == nullptr || !trigger->CanDeliver()) return false;
   w.framework.canvasSwitcher->Switch(Util::GameEnum::Canvas::LESSON_CONTENT);
-  w.lessons.currentChapterManager->SetChapter(ChapterOf(tip.page));
+  w.drill.drillFacade->Leave();  // a round left for the tip's page ends there
+  w.lessons.currentChapterManager->SetChapter(LessonChapterOf(tip.page));
   w.lessons.currentLessonManager->SetCurrentLessonEnum(tip.page);
   w.lessons.lessonContentFacade->DisplayLesson();
   return true;

@@ -19,6 +19,10 @@ struct Tip {
   Util::GameEnum::LessonContent page;  ///< the page that teaches it
 };
 
+/// The chapter a lesson page belongs to (CH4_PR2_PG1 is in chapter 4), SUMMARY_ONLY for the
+/// summary run's pages: the chapter whose menu the viewer's back button leads to.
+Util::GameEnum::LessonChapter LessonChapterOf(Util::GameEnum::LessonContent page);
+
 /// Every tip, in the order of the course.
 std::span<const Tip> Tips();
 

@@ -84,6 +84,21 @@ Roles RolesOf(Canvas panel) {
       // The fu steps run left to right across the table's columns, the han steps up and down.
       return {"BACK_TITLE", "FU_DOWN", "FU_UP", {}, {}, "FAN_UP", "FAN_DOWN", {}};
     case Canvas::ABOUT_APP: return {"BACK_TITLE", "PREVIOUS", "FOLLOWING", "FOLLOWING", {}, {}, {}, "FOLLOWING"};
+    case Canvas::DRILL_MENU:
+      // The four kinds are its four choices; Return starts.
+      return {"BACK_TITLE", {}, {},           "START_DRILL", {"DRILL_FU", "DRILL_HAN", "DRILL_POINTS", "DRILL_TABLE"},
+              {},           {}, "START_DRILL"};
+    case Canvas::DRILL_CONTENT:
+      // As the quiz: Space shows the answer of a hand still to answer, never skips it.
+      return {"BACK_DRILL_MENU",
+              {},
+              {},
+              "NEXT_HAND",
+              {"DRILL_ANSWER1", "DRILL_ANSWER2", "DRILL_ANSWER3", "DRILL_ANSWER4"},
+              {},
+              {},
+              "SHOW_DRILL_ANSWER"};
+    case Canvas::DRILL_SUMMARY: return {"BACK_DRILL_MENU", {}, {}, "NEXT_ROUND", {}, {}, {}, "NEXT_ROUND"};
     case Canvas::STATS_VIEW: return {"BACK_TITLE", {}, {}, {}, {}, {}, {}, {}};
   }
   return {};

@@ -30,6 +30,11 @@ std::vector<RouteStep> MakeRoutes() {
   steps.push_back(step(Canvas::QUIZ_CONTENT, Canvas::SELECT_QUIZ_TYPE, "FAN_FU_SCORE", "BACK_SELECT_QUIZ"));
   steps.push_back(step(Canvas::SCORE_VIEW, Canvas::TITLE, "SCORE_VIEW_MODE", "BACK_TITLE"));
   steps.push_back(step(Canvas::ABOUT_APP, Canvas::TITLE, "ABOUT_APP_MODE", "BACK_TITLE"));
+  steps.push_back(step(Canvas::DRILL_MENU, Canvas::TITLE, "DRILL_MODE", "BACK_TITLE"));
+  steps.push_back(step(Canvas::DRILL_CONTENT, Canvas::DRILL_MENU, "START_DRILL", "BACK_DRILL_MENU"));
+  // A round ends on its summary after its last hand, or here when the learner ends it; a
+  // new round leads back.
+  steps.push_back(step(Canvas::DRILL_SUMMARY, Canvas::DRILL_CONTENT, "END_ROUND", "NEXT_ROUND"));
   steps.push_back(step(Canvas::STATS_VIEW, Canvas::TITLE, "STATS_MODE", "BACK_TITLE"));
   for (std::size_t i = 0; i < steps.size(); ++i) {
     if (steps[i].panel != static_cast<Canvas>(i)) throw std::logic_error("the routes are not in panel order");

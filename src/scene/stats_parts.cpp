@@ -12,6 +12,7 @@
 #include "mahjong/yaku.h"
 #include "scene/assets.h"
 #include "scene/framework_parts.h"
+#include "scene/concepts.h"
 #include "scene/stats_texts.h"
 #include "scene/wiring.h"
 #include "text/mahjong_names.h"
@@ -155,26 +156,6 @@ std::string DayBefore(std::string_view iso, int days) {
   return Iso(std::chrono::year_month_day{std::chrono::sys_days{*date} - std::chrono::days{days}});
 }
 
-std::string ConceptName(std::string_view id) {
-  for (int i = 0; i < mahjong::kYakuIdCount; ++i) {
-    const auto yaku = static_cast<mahjong::YakuId>(i);
-    if (mahjong::YakuKey(yaku) != id) continue;
-    std::string_view name = text::YakuName(yaku);
-    // The wind yaku are named with their wind ("自風牌　東"); the concept is every wind.
-    const std::size_t wind = name.find("　");
-    return Str(wind == std::string_view::npos ? name : name.substr(0, wind));
-  }
-  for (int i = 0; i < mahjong::kFuKindCount; ++i) {
-    const auto kind = static_cast<mahjong::FuKind>(i);
-    if (mahjong::FuKey(kind) == id) return Str(text::FuReason(kind));
-  }
-  if (id == "dealer") return Str(texts::kConceptDealer);
-  if (id == "tsumo_split") return Str(texts::kConceptTsumoSplit);
-  if (id == "rounding") return Str(texts::kConceptRounding);
-  if (id == "limit") return Str(texts::kConceptLimit);
-  if (id == "honba") return Str(texts::kConceptHonba);
-  return Str(id);
-}
 
 art::Picture StatsPicture(const progress::Stats& stats, std::string_view todayIso) {
   art::Picture picture{kStatsAsset, kCardWidth, kCardHeight, {}};

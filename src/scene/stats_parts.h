@@ -27,9 +27,6 @@ struct Wiring;
 struct FrameworkParts;
 class Assets;
 
-/// The Japanese name of a concept id: the engine's name of a yaku or fu item, or the
-/// name of a payment rule; the id itself when it names none of them.
-std::string ConceptName(std::string_view conceptId);
 
 /// The statistics card: the totals, the answers of each of the last 30 days as bars
 /// (the last one `todayIso`), the accuracy of each drill kind and the concepts that

@@ -1,5 +1,8 @@
 #include "scene/title_parts.h"
 
+#include <string>
+
+#include "scene/drill_texts.h"
 #include "scene/framework_parts.h"
 #include "scene/wiring.h"
 #include "text/table.h"
@@ -29,6 +32,10 @@ void TitleParts::Build(BuildContext& context, FrameworkParts& framework) {
       &AddButton(area, "SCORE_VIEW_MODE", text::Text("title.score_view"), Box{140, 1040, 800, look::kButtonHeight}, fb);
   aboutAppMode =
       &AddButton(area, "ABOUT_APP_MODE", text::Text("title.about"), Box{140, 1230, 800, look::kButtonHeight}, fb);
+  // The drill's entry below the four: 10 px less tall, so that it keeps the tap gap to the
+  // link row on the shortest safe area too.
+  drillMode = &AddButton(area, "DRILL_MODE", std::string(drill_texts::kTitleEntry),
+                         Box{140, 1410, 800, look::kButtonHeight - 10}, fb);
 
   // The three outside links share a row at the bottom, apart by the tap gap.
   constexpr float kLinkY = 80.0f, kLinkSmall = 270.0f;
@@ -54,6 +61,7 @@ void TitleParts::Build(BuildContext& context, FrameworkParts& framework) {
   quizModeEvent = addEvent(*quizMode, GameEnum::TitleSceneButton::QUIZ_MODE);
   scoreViewModeEvent = addEvent(*scoreViewMode, GameEnum::TitleSceneButton::SCORE_VIEW_MODE);
   aboutAppModeEvent = addEvent(*aboutAppMode, GameEnum::TitleSceneButton::ABOUT_APP_MODE);
+  drillModeEvent = addEvent(*drillMode, GameEnum::TitleSceneButton::DRILL_MODE);
 }
 
 void TitleParts::Wire(Wiring& wiring) {

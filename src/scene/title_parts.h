@@ -10,13 +10,14 @@ namespace scene {
 struct Wiring;
 struct FrameworkParts;
 
-/// The title panel: the four mode buttons, the three outside links and the badge.
+/// The title panel: the four mode buttons and the drill's, the three outside links and the badge.
 struct TitleParts {
   engine::GameObject* panel = nullptr;
   engine::GameObject* lessonMode = nullptr;
   engine::GameObject* quizMode = nullptr;
   engine::GameObject* scoreViewMode = nullptr;
   engine::GameObject* aboutAppMode = nullptr;
+  engine::GameObject* drillMode = nullptr;
   engine::GameObject* share = nullptr;
   engine::GameObject* otherApp = nullptr;
   engine::GameObject* privacyPolicy = nullptr;
@@ -27,6 +28,7 @@ struct TitleParts {
   TitleScene::TitleButtonEvent* quizModeEvent = nullptr;
   TitleScene::TitleButtonEvent* scoreViewModeEvent = nullptr;
   TitleScene::TitleButtonEvent* aboutAppModeEvent = nullptr;
+  TitleScene::TitleButtonEvent* drillModeEvent = nullptr;
 
   void Build(BuildContext& context, FrameworkParts& framework);
   void Wire(Wiring& wiring);

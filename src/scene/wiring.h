@@ -3,6 +3,7 @@
 #include "scene/about_parts.h"
 #include "scene/ads_links_parts.h"
 #include "scene/context.h"
+#include "scene/drill_parts.h"
 #include "scene/framework_parts.h"
 #include "scene/lesson_menu_parts.h"
 #include "scene/lesson_parts.h"
@@ -24,6 +25,7 @@ struct Wiring {
   QuizParts quiz;
   ScoreViewParts scoreView;
   AboutParts about;
+  DrillParts drill;
   StatsParts stats;
 
   /// The position state of every mode, for the driver's state command.

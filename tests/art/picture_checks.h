@@ -125,7 +125,7 @@ inline constexpr int kMaxRowTiles = 15;
 /// more than four copies, the row is not too long, and a row whose tiles make fourteen
 /// (a quad counting three) with a winning tile is a complete hand. With `wholeHand`, a
 /// row with a winning tile must make fourteen.
-inline std::string TileRowError(const art::TileRow& row, bool wholeHand = false) {
+inline std::string TileRowError(const art::TileRow& row, bool wholeHand = false, int maxRowTiles = kMaxRowTiles) {
   std::vector<mahjong::Tile> concealed, winning;
   if (std::string e = ParseTiles(row.concealed, concealed); !e.empty()) return e;
   if (std::string e = ParseTiles(row.winning, winning); !e.empty()) return e;
@@ -157,7 +157,7 @@ inline std::string TileRowError(const art::TileRow& row, bool wholeHand = false)
   for (int kind = 0; kind < mahjong::kKinds; ++kind) {
     if (copies[kind] > 4) return "more than four copies of " + mahjong::KindToString(kind);
   }
-  if (drawn > kMaxRowTiles) return std::to_string(drawn) + " tiles in one row";
+  if (drawn > maxRowTiles) return std::to_string(drawn) + " tiles in one row";
 
   if (winning.empty()) return "";
   const int handTiles = static_cast<int>(concealed.size()) + 1 + 3 * static_cast<int>(melds.size());
@@ -184,8 +184,9 @@ inline std::string TileRowError(const art::TileRow& row, bool wholeHand = false)
 /// What a family of pictures allows beyond the common rules. How wide a text may be is no
 /// rule of its own: the renderer's measured layout decides it.
 struct Limits {
-  int columns = 4;         ///< cells in a table row
-  bool wholeHands = true;  ///< a row with a winning tile shows a whole hand
+  int columns = 4;              ///< cells in a table row
+  bool wholeHands = true;       ///< a row with a winning tile shows a whole hand
+  int rowTiles = kMaxRowTiles;  ///< tiles drawn in one row
 };
 
 /// Lesson pictures of chapters 4 and 5 show parts of hands with their winning tile.
@@ -261,7 +262,7 @@ inline std::vector<std::string> LayoutProblems(const art::Picture& picture, cons
     } else if (const auto* c = std::get_if<art::Callout>(&block)) {
       add(CheckText("callout", c->text));
     } else if (const auto* r = std::get_if<art::TileRow>(&block)) {
-      if (std::string e = TileRowError(*r, limits.wholeHands); !e.empty()) add("tile row: " + e);
+      if (std::string e = TileRowError(*r, limits.wholeHands, limits.rowTiles); !e.empty()) add("tile row: " + e);
       if (!r->caption.empty()) add(CheckText("caption", r->caption));
       if (r->caption.find('\n') != std::string::npos) add("caption has two lines");
     } else if (const auto* t = std::get_if<art::Table>(&block)) {

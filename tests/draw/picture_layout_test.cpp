@@ -285,10 +285,11 @@ TEST(PictureLayout, FillingTileRowTakesTheRoomLeft) {
   const double openFilled = rowHeight(art::TileRow{"88p23567s", melds, "4s", "", true});
   EXPECT_GT(openFilled, 2.0 * open) << "two lines of larger tiles";
 
-  // One line a tile wide: 912 / 14.45 tile widths, and the shadow below it.
+  // One line a tile wide: the tile as wide as 912 / 14.45 tile widths allows, in whole
+  // steps of 4 px (60 px), and the shadow below it; at most 110 px wide (108 px in steps).
   const double flush = rowHeight(art::TileRow{"1112345678999m", {}, "9m", "", true});
-  EXPECT_NEAR(flush, (draw::kTileAspect + 0.12) * 912.0 / 14.45, 1e-6);
-  EXPECT_NEAR(rowHeight(art::TileRow{"123m", {}, "", "", true}), (draw::kTileAspect + 0.12) * 110.0, 1e-6);
+  EXPECT_NEAR(flush, (draw::kTileAspect + 0.12) * 60.0, 1e-6);
+  EXPECT_NEAR(rowHeight(art::TileRow{"123m", {}, "", "", true}), (draw::kTileAspect + 0.12) * 108.0, 1e-6);
 }
 
 }  // namespace

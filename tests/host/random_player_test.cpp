@@ -273,11 +273,13 @@ class Player {
 
 TEST(RandomPlayer, EveryInvariantHoldsAfterEveryStep) {
   const std::uint64_t seed = FromEnvironment("TALLYMORA_RANDOM_SEED", 20260101);
-  const std::uint64_t events = FromEnvironment("TALLYMORA_RANDOM_EVENTS", 20000);
+  // Enough events to reach every screen, the drill's three among them, and to see an
+  // interstitial paced by the finished quizzes.
+  const std::uint64_t events = FromEnvironment("TALLYMORA_RANDOM_EVENTS", 40000);
   Player player(seed, events);
   const std::string failure = player.Play();
   EXPECT_EQ(failure, "") << player.Where();
-  if (events >= 20000) {
+  if (events >= 40000) {
     std::set<std::string> panels;
     for (const scene::RouteStep& step : scene::Routes()) panels.insert(step.name);
     EXPECT_EQ(player.visited(), panels) << "the player did not reach every screen";

@@ -76,12 +76,12 @@ TEST(TitleScreen, ReturningFromAModeBringsTheTitleBack) {
   EXPECT_EQ(d.Active(), "ABOUT_APP");
 }
 
-TEST(TitleScreen, AButtonNumberOutsideTheFourDoesNothing) {
+TEST(TitleScreen, AButtonNumberOutsideTheModesDoesNothing) {
   Driver d;
   const scene::TitleParts& title = d.app().wiring().title;
   auto& event = title.lessonMode->AddComponent<TitleScene::TitleButtonEvent>();
   event.titleFacade = title.titleFacade;
-  event.titleSceneButton = static_cast<GameEnum::TitleSceneButton>(4);
+  event.titleSceneButton = static_cast<GameEnum::TitleSceneButton>(GameEnum::TitleSceneButtonCount);
   event.OnPointerClick();
   event.OnPointerDown();
   event.OnPointerUp();

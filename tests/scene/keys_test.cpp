@@ -21,11 +21,13 @@ const std::vector<std::string> kKeys = {"escape", "backspace", "left", "right", 
                                         "return", "space",     "1",    "2",     "3",  "4"};
 
 // A panel, the clicks that lead a fresh app there, and the button each key presses on it
-// (keys left out press nothing).
+// (keys left out press nothing); `refused`, the keys whose button is there but hidden or
+// disabled in this state, so that the key names it and delivers nothing.
 struct Screen {
   std::string panel;
   std::vector<std::string> clicks;
   std::map<std::string, std::string> keys;
+  std::map<std::string, std::string> refused = {};
 };
 
 // The buttons each panel's keys press, and the clicks past the panel's route that put it
@@ -102,6 +104,36 @@ std::vector<Screen> Screens() {
          {"right", "FOLLOWING"},
          {"return", "FOLLOWING"},
          {"space", "FOLLOWING"}}}},
+      {"DRILL_MENU",
+       {"",
+        {},
+        {{"escape", "BACK_TITLE"},
+         {"backspace", "BACK_TITLE"},
+         {"return", "START_DRILL"},
+         {"space", "START_DRILL"},
+         {"1", "DRILL_FU"},
+         {"2", "DRILL_HAN"},
+         {"3", "DRILL_POINTS"},
+         {"4", "DRILL_TABLE"}}}},
+      // A hand still to answer: the next hand waits for its answer.
+      {"DRILL_CONTENT",
+       {"",
+        {},
+        {{"escape", "BACK_DRILL_MENU"},
+         {"backspace", "BACK_DRILL_MENU"},
+         {"space", "SHOW_DRILL_ANSWER"},
+         {"1", "DRILL_ANSWER1"},
+         {"2", "DRILL_ANSWER2"},
+         {"3", "DRILL_ANSWER3"},
+         {"4", "DRILL_ANSWER4"}},
+        {{"return", "NEXT_HAND"}}}},
+      {"DRILL_SUMMARY",
+       {"",
+        {},
+        {{"escape", "BACK_DRILL_MENU"},
+         {"backspace", "BACK_DRILL_MENU"},
+         {"return", "NEXT_ROUND"},
+         {"space", "NEXT_ROUND"}}}},
       {"STATS_VIEW", {"", {}, {{"escape", "BACK_TITLE"}, {"backspace", "BACK_TITLE"}}}},
   };
   std::vector<Screen> screens;
@@ -120,6 +152,17 @@ std::vector<Screen> Screens() {
     screen.clicks = std::move(clicks);
     screens.push_back(std::move(screen));
   }
+  // The drill's hand once given up: its choices are gone and Return goes on.
+  std::vector<std::string> answered = scene::ClicksTo(Util::GameEnum::Canvas::DRILL_CONTENT);
+  answered.push_back("DRILL_CONTENT/SHOW_DRILL_ANSWER");
+  screens.push_back({"DRILL_CONTENT",
+                     answered,
+                     {{"escape", "BACK_DRILL_MENU"}, {"backspace", "BACK_DRILL_MENU"}, {"return", "NEXT_HAND"}},
+                     {{"space", "SHOW_DRILL_ANSWER"},
+                      {"1", "DRILL_ANSWER1"},
+                      {"2", "DRILL_ANSWER2"},
+                      {"3", "DRILL_ANSWER3"},
+                      {"4", "DRILL_ANSWER4"}}});
   return screens;
 }
 
@@ -147,6 +190,13 @@ TEST(Keys, EveryScreenPressesItsButtonsExactlyAsAClickWould) {
       Reach(byKey, screen);
       byKey.Run("sounds");
       const nlohmann::json answer = byKey.Run("key " + key);
+      if (const auto refused = screen.refused.find(key); refused != screen.refused.end()) {
+        ASSERT_TRUE(answer["target"].is_string()) << answer;
+        EXPECT_TRUE(answer["target"].get<std::string>().ends_with("/" + refused->second)) << answer;
+        EXPECT_FALSE(answer["delivered"].get<bool>());
+        EXPECT_EQ(byKey.Run("sounds")["sounds"].size(), 0u);
+        continue;
+      }
       const auto expected = screen.keys.find(key);
       if (expected == screen.keys.end()) {
         EXPECT_EQ(answer, (nlohmann::json{{"ok", true}, {"delivered", false}, {"target", nullptr}}));

@@ -51,6 +51,9 @@ struct PanelCase {
   std::vector<const char*> belowAnswers = {};
   /// What the app holds before the player starts (kept progress, a host's services).
   std::function<void(Driver&)> setup = {};
+  /// Only what is shown now is checked for place and gaps: a panel that puts one group in
+  /// another's place (the drill's choices, keypad and explanation) is visited in each state.
+  bool shownOnly = false;
 };
 
 // A file transfer that moves nothing: the statistics screen shows its export and import.
@@ -69,6 +72,8 @@ progress::FileTransfer& NoFiles() {
 const std::vector<PanelCase>& Panels() {
   static const std::vector<PanelCase> panels = [] {
     const std::vector<const char*> answers = {"ANSWER1", "ANSWER2", "ANSWER3", "ANSWER4"};
+    const std::vector<const char*> drillAnswers = {"DRILL_ANSWER1", "DRILL_ANSWER2", "DRILL_ANSWER3", "DRILL_ANSWER4"};
+    const std::vector<const char*> drillButtons = {"BACK_DRILL_MENU", "END_ROUND", "SHOW_DRILL_ANSWER", "NEXT_HAND"};
     auto commands = [](Util::GameEnum::Canvas panel, std::vector<std::string> then = {}) {
       std::vector<std::string> out;
       for (const std::string& click : scene::ClicksTo(panel)) out.push_back("click " + click);
@@ -91,9 +96,47 @@ const std::vector<PanelCase>& Panels() {
         c.layered = {{"FuAnswerFrame", "fuAnswerImage"}};
         c.answers = answers;
         c.belowAnswers = {"BACK_SELECT_QUIZ", "SHOW_ANSWER", "NEXT_QUIZ"};
+      } else if (step.name == "DRILL_CONTENT") {
+        // A points hand still to answer by its choices, whose texts are the longest.
+        c.commands =
+            commands(Util::GameEnum::Canvas::DRILL_MENU, {"DRILL_MENU/DRILL_POINTS", "DRILL_MENU/START_DRILL"});
+        c.answers = drillAnswers;
+        c.belowAnswers = drillButtons;
+        c.shownOnly = true;
+      } else if (step.name == "DRILL_SUMMARY") {
+        // After a hand given up, so that the concepts it missed are on the summary.
+        c.commands = commands(Util::GameEnum::Canvas::DRILL_CONTENT,
+                              {"DRILL_CONTENT/SHOW_DRILL_ANSWER", "DRILL_CONTENT/END_ROUND"});
+        c.shownOnly = true;  // it shows only as many concept buttons as were missed
+      } else if (step.name.starts_with("DRILL_")) {
+        c.shownOnly = true;
       }
       p.push_back(std::move(c));
     }
+    // The drill's hand answered (its explanation in place of the choices), a score-table
+    // cell answered (its shorter explanation), and a hand to answer on the keypad.
+    p.push_back({"DRILL_CONTENT",
+                 commands(Util::GameEnum::Canvas::DRILL_CONTENT, {"DRILL_CONTENT/SHOW_DRILL_ANSWER"}),
+                 {},
+                 {},
+                 {},
+                 {},
+                 true});
+    p.push_back({"DRILL_CONTENT",
+                 commands(Util::GameEnum::Canvas::DRILL_MENU,
+                          {"DRILL_MENU/DRILL_TABLE", "DRILL_MENU/START_DRILL", "DRILL_CONTENT/SHOW_DRILL_ANSWER"}),
+                 {},
+                 {},
+                 {},
+                 {},
+                 true});
+    p.push_back({"DRILL_CONTENT",
+                 commands(Util::GameEnum::Canvas::DRILL_MENU, {"DRILL_MENU/INPUT_KEYPAD", "DRILL_MENU/START_DRILL"}),
+                 {},
+                 {"KEY_0", "KEY_ENTER"},
+                 drillButtons,
+                 {},
+                 true});
     // A page of chapter 4 and its test, whose pictures and questions are among the longest.
     const auto chapter4 = Util::GameEnum::Canvas::SELECT_CHAPTER4_PARAGRAPH;
     p.push_back({"LESSON_CONTENT", commands(chapter4, {"SELECT_CHAPTER4_PARAGRAPH/SELECT_PARAGRAPH5"})});
@@ -130,6 +173,7 @@ float SmallestSize(const std::string& name) {
 // table's cards hold three lines each.
 int MaxLines(const std::string& name) {
   if (name == "fanAnswerText" || name == "scoreAnswerText" || name == "noteText") return 2;
+  if (name == "resultText") return 2;  // the drill's line for the answer, and a storage notice under it
   if (name == "parentScoreText" || name == "childScoreText" || name == "emptyText") return 3;
   return 1;
 }
@@ -212,7 +256,9 @@ void Layout::CheckPanel(const PanelCase& c) {
 
   // The panel's own elements: inside the safe area, under the banner band, apart.
   std::vector<std::pair<std::string, Box>> elements;
-  for (const auto& child : area->children()) elements.emplace_back(child->name(), BoxOf(*child));
+  for (const auto& child : area->children()) {
+    if (child->activeSelf() || !c.shownOnly) elements.emplace_back(child->name(), BoxOf(*child));
+  }
   for (std::size_t i = 0; i < elements.size(); ++i) {
     const auto& [name, box] = elements[i];
     EXPECT_GE(box.x, safe.x) << name;

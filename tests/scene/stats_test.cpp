@@ -1,5 +1,6 @@
 // The statistics screen, the title's top row (continue, statistics, sound) and the kept
 // place and sound setting.
+#include "scene/concepts.h"
 #include "scene/stats_parts.h"
 
 #include <gtest/gtest.h>

@@ -58,7 +58,7 @@ describe('the reading layer in Chromium', () => {
   test('the title reads in screen order, its buttons named by their captions', async () => {
     const tree = await axTree(page);
     // The top row's 続きから is blank while nothing is kept.
-    assert.deepEqual(buttons(tree), ['成績', '音：オン', 'レッスン', '点数計算クイズ', '点数早見表', 'このアプリについて',
+    assert.deepEqual(buttons(tree), ['成績', '音：オン', 'レッスン', '点数計算クイズ', '点数早見表', 'このアプリについて', '練習ドリル',
                                      'シェアする', '他のアプリ', 'プライバシーポリシー']);
     const names = tree.map((n) => n.name);
     assert.ok(names.indexOf('Tallymora') < names.indexOf('レッスン'), 'the app name before the buttons');

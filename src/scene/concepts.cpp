@@ -1,0 +1,33 @@
+#include "scene/concepts.h"
+
+#include "mahjong/fu.h"
+#include "mahjong/yaku.h"
+#include "scene/stats_texts.h"
+#include "text/mahjong_names.h"
+
+namespace scene {
+
+namespace texts = stats_texts;
+
+std::string ConceptName(std::string_view id) {
+  for (int i = 0; i < mahjong::kYakuIdCount; ++i) {
+    const auto yaku = static_cast<mahjong::YakuId>(i);
+    if (mahjong::YakuKey(yaku) != id) continue;
+    std::string_view name = text::YakuName(yaku);
+    // The wind yaku are named with their wind ("自風牌　東"); the concept is every wind.
+    const std::size_t wind = name.find("　");
+    return std::string(wind == std::string_view::npos ? name : name.substr(0, wind));
+  }
+  for (int i = 0; i < mahjong::kFuKindCount; ++i) {
+    const auto kind = static_cast<mahjong::FuKind>(i);
+    if (mahjong::FuKey(kind) == id) return std::string(text::FuReason(kind));
+  }
+  if (id == "dealer") return std::string(texts::kConceptDealer);
+  if (id == "tsumo_split") return std::string(texts::kConceptTsumoSplit);
+  if (id == "rounding") return std::string(texts::kConceptRounding);
+  if (id == "limit") return std::string(texts::kConceptLimit);
+  if (id == "honba") return std::string(texts::kConceptHonba);
+  return std::string(id);
+}
+
+}  // namespace scene
