@@ -80,12 +80,16 @@ void PictureCache::WantNeighbours(const engine::ImageAsset& asset, int width, in
   std::erase_if(wanted_, [&](const Wanted& w) { return Current(*w.asset, w.width, w.height) != nullptr; });
 }
 
-void PictureCache::Want(const engine::ImageAsset& asset, int width, int height) {
-  if (Current(asset, width, height) != nullptr) return;
-  const bool noted = std::any_of(wanted_.begin(), wanted_.end(), [&](const Wanted& w) {
-    return w.asset == &asset && w.width == width && w.height == height;
-  });
-  if (!noted) wanted_.push_back({&asset, width, height});
+bool PictureCache::Want(const engine::ImageAsset& asset, int width, int height, bool first) {
+  if (Current(asset, width, height) != nullptr) return false;
+  const auto same = [&](const Wanted& w) { return w.asset == &asset && w.width == width && w.height == height; };
+  if (first) {
+    std::erase_if(wanted_, same);
+    wanted_.insert(wanted_.begin(), {&asset, width, height});
+  } else if (std::none_of(wanted_.begin(), wanted_.end(), same)) {
+    wanted_.push_back({&asset, width, height});
+  }
+  return true;
 }
 
 bool PictureCache::Prefetch(Painter& host) {

@@ -43,8 +43,9 @@ class PictureCache {
   /// lesson/27) to be drawn ahead at width × height; they replace the ones noted before.
   void WantNeighbours(const engine::ImageAsset& asset, int width, int height);
   /// Notes one more picture to be drawn ahead at width × height, unless it is kept at
-  /// that size already (or failed) or noted.
-  void Want(const engine::ImageAsset& asset, int width, int height);
+  /// that size already (or failed); `first` puts it before those noted (a picture about
+  /// to be shown), otherwise it comes after them, once. Returns whether it is noted.
+  bool Want(const engine::ImageAsset& asset, int width, int height, bool first = false);
   /// Draws one noted picture that is not kept yet; false when none is left.
   bool Prefetch(Painter& host);
   /// Whether a noted picture is still to be drawn.

@@ -434,14 +434,14 @@ void Renderer::DrawNotice(Painter& p, const engine::Screen& screen, const std::s
   p.Restore();
 }
 
-void Renderer::WantAhead(Painter& painter, engine::Scene& scene, const engine::GameObject& object,
-                         const engine::ImageAsset& asset) {
-  if (object.GetComponent<engine::Picture>() == nullptr) return;
+bool Renderer::WantAhead(Painter& painter, engine::Scene& scene, const engine::GameObject& object,
+                         const engine::ImageAsset& asset, bool soon) {
+  if (object.GetComponent<engine::Picture>() == nullptr) return false;
   const Box box = ScreenBox(scene, scene.PlacementOf(object).rect);
-  if (box.w <= 0.0 || box.h <= 0.0) return;
+  if (box.w <= 0.0 || box.h <= 0.0) return false;
   int width = 0, height = 0;
   PixelSize(painter, box, asset, width, height);
-  pictures_.Want(asset, width, height);
+  return pictures_.Want(asset, width, height, soon);
 }
 
 }  // namespace draw

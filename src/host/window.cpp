@@ -518,6 +518,7 @@ class Window {
         if (e.type != SDL_MOUSEMOTION && e.type != SDL_FINGERMOTION) redraw = true;
       }
       if (ReportFailedOpens()) redraw = true;
+      if (redraw && started_) WantOpenedPage();
       DrainLog();
       // An animation that just ended still gets its last frame drawn.
       const bool busy = Busy();
@@ -549,18 +550,32 @@ class Window {
   // tiles' font and sets the pages' text sizes for the first time, which no frame then
   // waits for.
   void WantFirstLessonPages() {
+    for (const engine::ImageAsset* picture : app_.FirstLessonPictures()) WantLessonPicture(*picture, false);
+  }
+
+  // A tap that opens a lesson page (a paragraph from its menu, a chapter from its start)
+  // sets the page's picture at once, while the menu fades out and before the page fades
+  // in. The picture is then drawn in one of the fade's frames, which composite little,
+  // and not in the frame that first shows the page, which also draws its layer.
+  void WantOpenedPage() {
     const engine::GameObject* page = app_.scene().FindPath("LESSON_CONTENT/lessonImage");
-    if (page == nullptr) return;
+    const auto* picture = page == nullptr ? nullptr : page->GetComponent<engine::Picture>();
+    if (picture == nullptr || picture->asset == nullptr) return;
+    if (WantLessonPicture(*picture->asset, true)) aheadInFade_ = true;
+  }
+
+  bool WantLessonPicture(const engine::ImageAsset& picture, bool soon) {
+    const engine::GameObject* page = app_.scene().FindPath("LESSON_CONTENT/lessonImage");
+    if (page == nullptr) return false;
     int dw = 0, dh = 0;
     output_.Size(dw, dh);
-    if (dw <= 0 || dh <= 0) return;
+    if (dw <= 0 || dh <= 0) return false;
     const app_core::Letterbox box = app_core::ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
     scratch_->Save();
     scratch_->Scale(box.scale, box.scale);
-    for (const engine::ImageAsset* picture : app_.FirstLessonPictures()) {
-      core_.renderer().WantAhead(*scratch_, app_.scene(), *page, *picture);
-    }
+    const bool wanted = core_.renderer().WantAhead(*scratch_, app_.scene(), *page, picture, soon);
     scratch_->Restore();
+    return wanted;
   }
 
   std::string ActiveScreenName() {
@@ -708,6 +723,11 @@ class Window {
     const app_core::Letterbox box = app_core::ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
     const draw::FrameTarget target{dw, dh, static_cast<double>(box.x), static_cast<double>(box.y), box.scale};
     const double start = Seconds();
+    if (aheadInFade_) {
+      // The page a tap opened, drawn ahead in the fade's frame; counted in its update.
+      aheadInFade_ = false;
+      if (core_.renderer().prefetchPending()) core_.renderer().Prefetch(*scratch_);
+    }
     draw::FrameLayers& layers = core_.layers();
     const std::size_t redraws = layers.redraws();
     core_.UpdateLayers(*scratch_, target, start);
@@ -753,9 +773,10 @@ class Window {
   DesktopOpener opener_;
   std::unique_ptr<CairoImage> scratchImage_ = CairoImage::Create(1, 1);
   std::unique_ptr<CairoPainter> scratch_ = CairoPainter::For(*scratchImage_);  // makes the layers' images
-  bool retry_ = false;    // the last frame could not be shown: draw another
-  bool started_ = false;  // the first frame was shown
-  int outputWidth_ = 0;   // the drawable size of the last frame
+  bool retry_ = false;        // the last frame could not be shown: draw another
+  bool started_ = false;      // the first frame was shown
+  bool aheadInFade_ = false;  // the next frame draws ahead the page a tap opened
+  int outputWidth_ = 0;       // the drawable size of the last frame
   int outputHeight_ = 0;
   bool finger_ = false;
   SDL_FingerID fingerId_ = 0;
