@@ -69,7 +69,9 @@ BENCHMARK(FirstParagraphOpening)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()
 
 // Opening another paragraph (chapter 2's first) for the first time, after the lessons'
 // first pages were drawn ahead: what the fonts loaded by those pages leave to a page
-// that was not drawn ahead.
+// that was not drawn ahead. 0: its picture drawn in the frame that shows the page (as
+// before); 1: drawn in the first frame of the menu's fade, which the tap set it for (as
+// the window does now).
 void FirstOtherParagraphOpening(benchmark::State& state) {
   for (auto _ : state) {
     scene::App app(engine::Screen{});
@@ -82,13 +84,18 @@ void FirstOtherParagraphOpening(benchmark::State& state) {
     host::LayerCompositor compositor;
     const draw::FrameTarget target{1080, 1920, 0.0, 0.0, 1.0};
     double worst = 0.0;
+    const engine::GameObject& page = *scene.FindPath("LESSON_CONTENT/lessonImage");
     auto tap = [&](const char* path, bool measured) {
       auto* trigger = scene.FindPath(path)->GetComponent<engine::PointerTrigger>();
       trigger->PointerDown();
       trigger->PointerUp(true);
+      const engine::ImageAsset* opened = page.GetComponent<engine::Picture>()->asset;
+      const bool ahead =
+          measured && state.range(0) != 0 && opened != nullptr && renderer.WantAhead(*host, scene, page, *opened, true);
       for (int i = 0; i < 60; ++i) {
         scene.Frame(1.0 / 60.0);
         const auto start = std::chrono::steady_clock::now();
+        if (ahead && i == 0) renderer.Prefetch(*host);
         layers.Update(*host, scene, target, {}, 0.0);
         compositor.Composite(output->surface(), layers);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -98,7 +105,7 @@ void FirstOtherParagraphOpening(benchmark::State& state) {
     layers.Update(*host, scene, target, {}, 0.0);
     compositor.Composite(output->surface(), layers);
     for (const engine::ImageAsset* picture : app.FirstLessonPictures()) {
-      renderer.WantAhead(*host, scene, *scene.FindPath("LESSON_CONTENT/lessonImage"), *picture);
+      renderer.WantAhead(*host, scene, page, *picture);
     }
     while (renderer.Prefetch(*host)) {
     }
@@ -108,6 +115,6 @@ void FirstOtherParagraphOpening(benchmark::State& state) {
     state.SetIterationTime(worst);
   }
 }
-BENCHMARK(FirstOtherParagraphOpening)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstOtherParagraphOpening)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,10 @@
 #include "draw/painter.h"
 #include "engine/ui.h"
 
+namespace art {
+struct Picture;
+}
+
 namespace scene {
 class Assets;
 }
@@ -50,6 +54,17 @@ class PictureCache {
   bool Prefetch(Painter& host);
   /// Whether a noted picture is still to be drawn.
   bool prefetchPending() const { return !wanted_.empty(); }
+
+  /// The description of the asset's picture when it is to be drawn at width × height:
+  /// neither kept at that size nor failed. For a host that draws it on a thread of its
+  /// own and hands it back with Keep; nullptr otherwise, and for an asset without a
+  /// description (which Get reports).
+  const art::Picture* ToDraw(const engine::ImageAsset& asset, int width, int height) const;
+  /// Keeps the asset's picture drawn elsewhere from the description ToDraw gave for
+  /// `revision` (or its failure, as Get would), making room for it. A picture of an older
+  /// revision, or of a size or revision kept since, is dropped.
+  void Keep(const engine::ImageAsset& asset, unsigned revision, int width, int height, std::unique_ptr<Image> image,
+            const std::string& error);
 
   /// Lets go of every kept picture (the output's size changed, so none fits any more).
   /// Failures stay remembered.

@@ -66,6 +66,11 @@ class Renderer {
   bool WantAhead(Painter& painter, engine::Scene& scene, const engine::GameObject& object,
                  const engine::ImageAsset& asset, bool soon = false);
 
+  /// The pixel size `object` (an object with a Picture) shows `asset` at on `painter`'s
+  /// transform; false when it shows none.
+  bool PictureSize(Painter& painter, engine::Scene& scene, const engine::GameObject& object,
+                   const engine::ImageAsset& asset, int& width, int& height);
+
   /// Draws ahead one picture next to the last one shown (the previous or next page), for
   /// a host with time to spare; false when there is none left to draw.
   bool Prefetch(Painter& host) { return pictures_.Prefetch(host); }
@@ -76,6 +81,7 @@ class Renderer {
 
   /// The kept pictures.
   const PictureCache& pictures() const { return pictures_; }
+  PictureCache& pictures() { return pictures_; }
 
  private:
   void DrawObject(Painter& painter, engine::Scene& scene, const engine::GameObject& object, bool dimmed,

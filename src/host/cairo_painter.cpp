@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <vector>
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
@@ -185,14 +187,33 @@ draw::TextMeasures& Measures() {
   return measures;
 }
 
+// The fonts' metrics, one table for every thread: the first measure of a font is the
+// one every painter sets its lines with, so a picture drawn on another thread (the
+// window's picture worker) lays out as it would on this one.
+struct SharedMetrics {
+  std::mutex mutex;
+  draw::TextMeasures measures{20000};
+};
+SharedMetrics& FontMetricsTable() {
+  static SharedMetrics table;
+  return table;
+}
+
 double Units(int pango) { return pango / static_cast<double>(PANGO_SCALE); }
 
 }  // namespace
 
 void ReleaseTextCaches() {
+  {
+    SharedMetrics& table = FontMetricsTable();
+    std::lock_guard lock(table.mutex);
+    table.measures.Clear();
+  }
   Measures().Clear();
   if (PANGO_IS_FC_FONT_MAP(FontMap())) pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(FontMap()));
 }
+
+void LoadFontConfiguration() { FcInit(); }
 
 std::unique_ptr<CairoImage> CairoImage::Create(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
@@ -335,8 +356,11 @@ void CairoPainter::DrawImageTinted(const draw::Image& image, double x, double y,
 
 draw::FontMetrics CairoPainter::Metrics(const draw::Font& font) {
   // The line box of a character of the font itself: what Pango gives a line of text.
-  // Metrics are not hinted, so they do not depend on the transform.
-  draw::TextMeasures& measures = Measures();
+  // Metrics are not hinted, so they hardly depend on the transform; the first measure
+  // of a font stands for every transform.
+  SharedMetrics& table = FontMetricsTable();
+  std::lock_guard lock(table.mutex);
+  draw::TextMeasures& measures = table.measures;
   if (const draw::FontMetrics* known = measures.FindMetrics(font)) return *known;
   PangoRectangle logical;
   int baseline = 0;

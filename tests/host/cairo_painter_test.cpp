@@ -12,6 +12,7 @@ namespace {
 // The painter measures a text the same whatever the transform, before and after the
 // window lets go of its text caches on a resize.
 TEST(CairoPainter, MeasuresAlikeAtEveryScaleAndAfterAReleaseOfItsCaches) {
+  host::ReleaseTextCaches();  // the font's metrics as first measured here, not by another test
   std::unique_ptr<host::CairoImage> image = host::CairoImage::Create(8, 8);
   std::unique_ptr<host::CairoPainter> painter = host::CairoPainter::For(*image);
   const draw::Font font{42.0};
