@@ -58,6 +58,11 @@ const art::Picture* PictureCache::ToDraw(const engine::ImageAsset& asset, int wi
   return assets_.Description(asset);
 }
 
+void PictureCache::MakeRoom(const engine::ImageAsset& asset, int width, int height) {
+  if (width > 0 && height > 0)
+    Trim(asset.name, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
+}
+
 void PictureCache::Keep(const engine::ImageAsset& asset, unsigned revision, int width, int height,
                         std::unique_ptr<Image> image, const std::string& error) {
   if (revision != asset.revision || Current(asset, width, height) != nullptr) return;

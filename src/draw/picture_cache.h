@@ -60,6 +60,10 @@ class PictureCache {
   /// own and hands it back with Keep; nullptr otherwise, and for an asset without a
   /// description (which Get reports).
   const art::Picture* ToDraw(const engine::ImageAsset& asset, int width, int height) const;
+  /// Lets go of the pictures used longest ago until one of width × height fits in the
+  /// budget beside them: before a host draws the asset's picture elsewhere, so that the
+  /// pictures held never pass the budget while it is drawn.
+  void MakeRoom(const engine::ImageAsset& asset, int width, int height);
   /// Keeps the asset's picture drawn elsewhere from the description ToDraw gave for
   /// `revision` (or its failure, as Get would), making room for it. A picture of an older
   /// revision, or of a size or revision kept since, is dropped.

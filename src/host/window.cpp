@@ -569,7 +569,11 @@ class Window {
     draw::PictureCache& pictures = core_.renderer().pictures();
     const art::Picture* description = pictures.ToDraw(*picture->asset, width, height);
     if (description == nullptr) return;  // kept already, or failed
-    if (worker_.Start(*picture->asset, *description, width, height)) return;
+    if (!worker_.busy()) {
+      pictures.MakeRoom(*picture->asset, width, height);
+      worker_.Start(*picture->asset, *description, width, height);
+      return;
+    }
     if (pictures.Want(*picture->asset, width, height, true)) aheadInFade_ = true;
   }
 

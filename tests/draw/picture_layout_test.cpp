@@ -374,6 +374,15 @@ TEST(PictureCache, DrawsTheNeighboursAheadAndKeepsThePageShown) {
   while (cache.Prefetch(*painter)) ++left;
   EXPECT_EQ(left, 2) << "lesson/30 and lesson/7, lesson/20 not twice";
 
+  // Room for a picture drawn elsewhere is made before it is drawn, never letting go of
+  // the page shown.
+  ASSERT_NE(cache.Get(*painter, page, 100, 124, error), nullptr);
+  const std::size_t shown = cache.renders();
+  cache.MakeRoom(*assets.Find("lesson/50"), 100, 124);
+  EXPECT_LE(cache.bytes() + one, 2 * one);
+  ASSERT_NE(cache.Get(*painter, page, 100, 124, error), nullptr);
+  EXPECT_EQ(cache.renders(), shown) << "the page shown was kept";
+
   cache.Release();
   EXPECT_EQ(cache.size(), 0u);
   EXPECT_EQ(cache.bytes(), 0u);
