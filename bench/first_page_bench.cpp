@@ -11,11 +11,13 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "draw/layers.h"
 #include "draw/renderer.h"
 #include "host/cairo_painter.h"
 #include "host/layer_compositor.h"
+#include "host/picture_worker.h"
 #include "scene/app.h"
 
 namespace {
@@ -69,7 +71,11 @@ BENCHMARK(FirstParagraphOpening)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()
 
 // Opening another paragraph (chapter 2's first) for the first time, after the lessons'
 // first pages were drawn ahead: what the fonts loaded by those pages leave to a page
-// that was not drawn ahead.
+// that was not drawn ahead. 0: its picture drawn in the frame that shows the page (as
+// before); 1: drawn in the first frame of the menu's fade, which the tap set it for (the
+// window's way when its picture worker is still at another picture); 2: drawn on the
+// picture worker's thread during the fade, kept by the frame after it is done (as the
+// window does now).
 void FirstOtherParagraphOpening(benchmark::State& state) {
   for (auto _ : state) {
     scene::App app(engine::Screen{});
@@ -82,13 +88,33 @@ void FirstOtherParagraphOpening(benchmark::State& state) {
     host::LayerCompositor compositor;
     const draw::FrameTarget target{1080, 1920, 0.0, 0.0, 1.0};
     double worst = 0.0;
+    const engine::GameObject& page = *scene.FindPath("LESSON_CONTENT/lessonImage");
+    host::PictureWorker worker;
     auto tap = [&](const char* path, bool measured) {
       auto* trigger = scene.FindPath(path)->GetComponent<engine::PointerTrigger>();
       trigger->PointerDown();
       trigger->PointerUp(true);
+      const engine::ImageAsset* opened = page.GetComponent<engine::Picture>()->asset;
+      const bool ahead =
+          measured && state.range(0) == 1 && opened != nullptr && renderer.WantAhead(*host, scene, page, *opened, true);
+      int width = 0, height = 0;
+      if (measured && state.range(0) == 2 && opened != nullptr &&
+          renderer.PictureSize(*host, scene, page, *opened, width, height)) {
+        if (const art::Picture* description = renderer.pictures().ToDraw(*opened, width, height)) {
+          worker.Start(*opened, *description, width, height);
+        }
+      }
       for (int i = 0; i < 60; ++i) {
         scene.Frame(1.0 / 60.0);
         const auto start = std::chrono::steady_clock::now();
+        if (ahead && i == 0) renderer.Prefetch(*host);
+        if (worker.busy()) {
+          const bool needed = scene.FindPath("LESSON_CONTENT")->activeSelf();
+          if (auto drawn = worker.Take(needed)) {
+            renderer.pictures().Keep(*drawn->asset, drawn->revision, drawn->width, drawn->height,
+                                     std::move(drawn->image), drawn->error);
+          }
+        }
         layers.Update(*host, scene, target, {}, 0.0);
         compositor.Composite(output->surface(), layers);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -98,7 +124,7 @@ void FirstOtherParagraphOpening(benchmark::State& state) {
     layers.Update(*host, scene, target, {}, 0.0);
     compositor.Composite(output->surface(), layers);
     for (const engine::ImageAsset* picture : app.FirstLessonPictures()) {
-      renderer.WantAhead(*host, scene, *scene.FindPath("LESSON_CONTENT/lessonImage"), *picture);
+      renderer.WantAhead(*host, scene, page, *picture);
     }
     while (renderer.Prefetch(*host)) {
     }
@@ -108,6 +134,12 @@ void FirstOtherParagraphOpening(benchmark::State& state) {
     state.SetIterationTime(worst);
   }
 }
-BENCHMARK(FirstOtherParagraphOpening)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstOtherParagraphOpening)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

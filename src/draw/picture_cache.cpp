@@ -53,6 +53,38 @@ PictureCache::Entry& PictureCache::Fetch(Painter& host, const engine::ImageAsset
   return kept;
 }
 
+const art::Picture* PictureCache::ToDraw(const engine::ImageAsset& asset, int width, int height) const {
+  if (width <= 0 || height <= 0 || Current(asset, width, height) != nullptr) return nullptr;
+  return assets_.Description(asset);
+}
+
+void PictureCache::MakeRoom(const engine::ImageAsset& asset, int width, int height) {
+  if (width > 0 && height > 0)
+    Trim(asset.name, static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
+}
+
+void PictureCache::Keep(const engine::ImageAsset& asset, unsigned revision, int width, int height,
+                        std::unique_ptr<Image> image, const std::string& error) {
+  if (revision != asset.revision || Current(asset, width, height) != nullptr) return;
+  if (auto it = entries_.find(asset.name); it != entries_.end()) {
+    bytes_ -= ImageBytes(it->second.image.get());
+    entries_.erase(it);
+  }
+  Trim(asset.name, ImageBytes(image.get()));
+  Entry entry;
+  entry.revision = revision;
+  entry.width = width;
+  entry.height = height;
+  entry.lastUse = ++clock_;
+  entry.error = image != nullptr ? std::string() : !error.empty() ? error : asset.name + ": the picture was not drawn";
+  entry.image = std::move(image);
+  ++renders_;
+  bytes_ += ImageBytes(entry.image.get());
+  entries_[asset.name] = std::move(entry);
+  Trim(asset.name);
+  std::erase_if(wanted_, [&](const Wanted& w) { return w.asset == &asset; });
+}
+
 const Image* PictureCache::Get(Painter& host, const engine::ImageAsset& asset, int width, int height,
                                std::string& error) {
   const Entry* current = Current(asset, width, height);
@@ -80,12 +112,16 @@ void PictureCache::WantNeighbours(const engine::ImageAsset& asset, int width, in
   std::erase_if(wanted_, [&](const Wanted& w) { return Current(*w.asset, w.width, w.height) != nullptr; });
 }
 
-void PictureCache::Want(const engine::ImageAsset& asset, int width, int height) {
-  if (Current(asset, width, height) != nullptr) return;
-  const bool noted = std::any_of(wanted_.begin(), wanted_.end(), [&](const Wanted& w) {
-    return w.asset == &asset && w.width == width && w.height == height;
-  });
-  if (!noted) wanted_.push_back({&asset, width, height});
+bool PictureCache::Want(const engine::ImageAsset& asset, int width, int height, bool first) {
+  if (Current(asset, width, height) != nullptr) return false;
+  const auto same = [&](const Wanted& w) { return w.asset == &asset && w.width == width && w.height == height; };
+  if (first) {
+    std::erase_if(wanted_, same);
+    wanted_.insert(wanted_.begin(), {&asset, width, height});
+  } else if (std::none_of(wanted_.begin(), wanted_.end(), same)) {
+    wanted_.push_back({&asset, width, height});
+  }
+  return true;
 }
 
 bool PictureCache::Prefetch(Painter& host) {

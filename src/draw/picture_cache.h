@@ -9,6 +9,10 @@
 #include "draw/painter.h"
 #include "engine/ui.h"
 
+namespace art {
+struct Picture;
+}
+
 namespace scene {
 class Assets;
 }
@@ -43,12 +47,28 @@ class PictureCache {
   /// lesson/27) to be drawn ahead at width × height; they replace the ones noted before.
   void WantNeighbours(const engine::ImageAsset& asset, int width, int height);
   /// Notes one more picture to be drawn ahead at width × height, unless it is kept at
-  /// that size already (or failed) or noted.
-  void Want(const engine::ImageAsset& asset, int width, int height);
+  /// that size already (or failed); `first` puts it before those noted (a picture about
+  /// to be shown), otherwise it comes after them, once. Returns whether it is noted.
+  bool Want(const engine::ImageAsset& asset, int width, int height, bool first = false);
   /// Draws one noted picture that is not kept yet; false when none is left.
   bool Prefetch(Painter& host);
   /// Whether a noted picture is still to be drawn.
   bool prefetchPending() const { return !wanted_.empty(); }
+
+  /// The description of the asset's picture when it is to be drawn at width × height:
+  /// neither kept at that size nor failed. For a host that draws it on a thread of its
+  /// own and hands it back with Keep; nullptr otherwise, and for an asset without a
+  /// description (which Get reports).
+  const art::Picture* ToDraw(const engine::ImageAsset& asset, int width, int height) const;
+  /// Lets go of the pictures used longest ago until one of width × height fits in the
+  /// budget beside them: before a host draws the asset's picture elsewhere, so that the
+  /// pictures held never pass the budget while it is drawn.
+  void MakeRoom(const engine::ImageAsset& asset, int width, int height);
+  /// Keeps the asset's picture drawn elsewhere from the description ToDraw gave for
+  /// `revision` (or its failure, as Get would), making room for it. A picture of an older
+  /// revision, or of a size or revision kept since, is dropped.
+  void Keep(const engine::ImageAsset& asset, unsigned revision, int width, int height, std::unique_ptr<Image> image,
+            const std::string& error);
 
   /// Lets go of every kept picture (the output's size changed, so none fits any more).
   /// Failures stay remembered.

@@ -434,14 +434,19 @@ void Renderer::DrawNotice(Painter& p, const engine::Screen& screen, const std::s
   p.Restore();
 }
 
-void Renderer::WantAhead(Painter& painter, engine::Scene& scene, const engine::GameObject& object,
-                         const engine::ImageAsset& asset) {
-  if (object.GetComponent<engine::Picture>() == nullptr) return;
+bool Renderer::PictureSize(Painter& painter, engine::Scene& scene, const engine::GameObject& object,
+                           const engine::ImageAsset& asset, int& width, int& height) {
+  if (object.GetComponent<engine::Picture>() == nullptr) return false;
   const Box box = ScreenBox(scene, scene.PlacementOf(object).rect);
-  if (box.w <= 0.0 || box.h <= 0.0) return;
-  int width = 0, height = 0;
+  if (box.w <= 0.0 || box.h <= 0.0) return false;
   PixelSize(painter, box, asset, width, height);
-  pictures_.Want(asset, width, height);
+  return true;
+}
+
+bool Renderer::WantAhead(Painter& painter, engine::Scene& scene, const engine::GameObject& object,
+                         const engine::ImageAsset& asset, bool soon) {
+  int width = 0, height = 0;
+  return PictureSize(painter, scene, object, asset, width, height) && pictures_.Want(asset, width, height, soon);
 }
 
 }  // namespace draw

@@ -60,9 +60,16 @@ class Renderer {
 
   /// Notes the picture of `asset` to be drawn ahead by Prefetch at the size `object` (an
   /// object with a Picture) shows it at on `painter`'s transform: a page likely to be
-  /// opened next though nothing shown leads to it yet.
-  void WantAhead(Painter& painter, engine::Scene& scene, const engine::GameObject& object,
-                 const engine::ImageAsset& asset);
+  /// opened next though nothing shown leads to it yet; `soon`: one about to be shown (its
+  /// panel fading in after the one shown fades out), drawn ahead before the others.
+  /// Returns whether it is to be drawn (false when it is kept already).
+  bool WantAhead(Painter& painter, engine::Scene& scene, const engine::GameObject& object,
+                 const engine::ImageAsset& asset, bool soon = false);
+
+  /// The pixel size `object` (an object with a Picture) shows `asset` at on `painter`'s
+  /// transform; false when it shows none.
+  bool PictureSize(Painter& painter, engine::Scene& scene, const engine::GameObject& object,
+                   const engine::ImageAsset& asset, int& width, int& height);
 
   /// Draws ahead one picture next to the last one shown (the previous or next page), for
   /// a host with time to spare; false when there is none left to draw.
@@ -74,6 +81,7 @@ class Renderer {
 
   /// The kept pictures.
   const PictureCache& pictures() const { return pictures_; }
+  PictureCache& pictures() { return pictures_; }
 
  private:
   void DrawObject(Painter& painter, engine::Scene& scene, const engine::GameObject& object, bool dimmed,

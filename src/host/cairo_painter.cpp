@@ -1,7 +1,12 @@
 #include "host/cairo_painter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <mutex>
+#include <vector>
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
@@ -32,30 +37,148 @@ PangoFontMap* FontMap() {
   return holder.map;
 }
 
-// A one-line layout of `text` for drawing on `cr`, with the current transform.
-LayoutPtr MakeLayout(cairo_t* cr, std::string_view text, const draw::Font& font) {
+// A Pango context of this thread's font map for drawing on `cr`, with the current
+// transform, unhinted metrics, grey antialiasing and the Japanese language.
+PangoContext* NewContext(cairo_t* cr) {
   PangoContext* context = pango_font_map_create_context(FontMap());
   pango_cairo_update_context(cr, context);
-  LayoutPtr layout(pango_layout_new(context));
-  g_object_unref(context);  // the layout holds its own reference
-  context = pango_layout_get_context(layout.get());
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
   pango_cairo_context_set_font_options(context, options);
   cairo_font_options_destroy(options);
   pango_context_set_language(context, pango_language_from_string("ja"));
-  pango_layout_context_changed(layout.get());
+  return context;
+}
 
-  PangoFontDescription* description = pango_font_description_new();
+void SetFont(PangoFontDescription* description, const draw::Font& font) {
   pango_font_description_set_family(description, font.face == draw::Typeface::Serif ? kSerifFamily : kSansFamily);
   pango_font_description_set_weight(description, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_font_description_set_absolute_size(description, font.size * PANGO_SCALE);
+}
+
+// A layout of `text` for drawing on `cr`, with the current transform.
+LayoutPtr MakeLayout(cairo_t* cr, std::string_view text, const draw::Font& font) {
+  PangoContext* context = NewContext(cr);
+  LayoutPtr layout(pango_layout_new(context));
+  g_object_unref(context);  // the layout holds its own reference
+  PangoFontDescription* description = pango_font_description_new();
+  SetFont(description, font);
   pango_layout_set_font_description(layout.get(), description);
   pango_font_description_free(description);
   pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
   return layout;
 }
+
+// One line of text, left to right: nearly every text the app sets. It is shaped
+// without a PangoLayout, because a layout also works out each font's metrics for its
+// line height, shaping a sample text in a second font of its own, which doubles what a
+// font's first use costs (the title's first frame uses five). Everything else is the
+// layout's own: the same context, itemisation and rounded glyph positions, the runs
+// side by side and their extents joined as a layout's line joins them, so the glyphs,
+// the measures and the pixels are the layout's. Any other text (breaks, tabs, right to
+// left, empty or malformed) is left to a layout.
+class ShapedLine {
+ public:
+  static std::unique_ptr<ShapedLine> Shape(cairo_t* cr, std::string_view text, const draw::Font& font) {
+    if (text.empty() || text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) ||
+        !g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr) ||
+        text.find_first_of("\n\r\t") != std::string_view::npos || text.find("\u2028") != std::string_view::npos ||
+        text.find("\u2029") != std::string_view::npos) {
+      return nullptr;
+    }
+    PangoContext* context = NewContext(cr);
+    PangoFontDescription* description = pango_font_description_copy(pango_context_get_font_description(context));
+    SetFont(description, font);
+    pango_context_set_font_description(context, description);
+    pango_font_description_free(description);
+    const int length = static_cast<int>(text.size());
+    GList* items = pango_itemize(context, text.data(), 0, length, nullptr, nullptr);
+    g_object_unref(context);
+    std::unique_ptr<ShapedLine> line(new ShapedLine);
+    int next = 0;  // the runs must cover the text in order
+    for (GList* i = items; i != nullptr; i = i->next) {
+      auto* item = static_cast<PangoItem*>(i->data);
+      i->data = nullptr;
+      line->runs_.push_back(Run{item, pango_glyph_string_new()});
+      if (item->analysis.level % 2 != 0 || item->analysis.font == nullptr || item->offset != next) line = nullptr;
+      if (line == nullptr) break;
+      next = item->offset + item->length;
+      pango_shape_with_flags(text.data() + item->offset, item->length, text.data(), length, &item->analysis,
+                             line->runs_.back().glyphs, PANGO_SHAPE_ROUND_POSITIONS);
+    }
+    g_list_free_full(items, [](gpointer item) {
+      if (item != nullptr) pango_item_free(static_cast<PangoItem*>(item));
+    });
+    if (line == nullptr || next != length) return nullptr;
+    return line;
+  }
+
+  ~ShapedLine() {
+    for (Run& run : runs_) {
+      pango_glyph_string_free(run.glyphs);
+      pango_item_free(run.item);
+    }
+  }
+  ShapedLine(const ShapedLine&) = delete;
+  ShapedLine& operator=(const ShapedLine&) = delete;
+
+  // Pango units, y from the baseline, joined as a layout's line joins its runs.
+  void Extents(PangoRectangle& ink, PangoRectangle& logical) const {
+    ink = logical = PangoRectangle{0, 0, 0, 0};
+    int x = 0;
+    for (const Run& run : runs_) {
+      PangoRectangle runInk, runLogical;
+      pango_glyph_string_extents(run.glyphs, run.item->analysis.font, &runInk, &runLogical);
+      if (ink.width == 0 || ink.height == 0) {
+        ink = runInk;
+        ink.x += x;
+      } else if (runInk.width != 0 && runInk.height != 0) {
+        const int left = std::min(ink.x, x + runInk.x);
+        ink.width = std::max(ink.x + ink.width, x + runInk.x + runInk.width) - left;
+        ink.x = left;
+        const int top = std::min(ink.y, runInk.y);
+        ink.height = std::max(ink.y + ink.height, runInk.y + runInk.height) - top;
+        ink.y = top;
+      }
+      const int left = std::min(logical.x, x + runLogical.x);
+      logical.width = std::max(logical.x + logical.width, x + runLogical.x + runLogical.width) - left;
+      logical.x = left;
+      const int top = std::min(logical.y, runLogical.y);
+      logical.height = std::max(logical.y + logical.height, runLogical.y + runLogical.height) - top;
+      logical.y = top;
+      x += runLogical.width;
+    }
+  }
+
+  // Shows the glyphs with the line's origin at the current point. Each run's glyphs are
+  // offset by the runs before it, as a layout's renderer places them.
+  void Show(cairo_t* cr) {
+    double x = 0.0, y = 0.0;
+    cairo_get_current_point(cr, &x, &y);
+    int offset = 0;
+    for (Run& run : runs_) {
+      PangoGlyphString* glyphs = run.glyphs;
+      int width = 0;
+      for (int g = 0; g < glyphs->num_glyphs; ++g) {
+        width += glyphs->glyphs[g].geometry.width;
+        glyphs->glyphs[g].geometry.x_offset += offset;
+      }
+      cairo_move_to(cr, x, y);
+      pango_cairo_show_glyph_string(cr, run.item->analysis.font, glyphs);
+      for (int g = 0; g < glyphs->num_glyphs; ++g) glyphs->glyphs[g].geometry.x_offset -= offset;
+      offset += width;
+    }
+  }
+
+ private:
+  ShapedLine() = default;
+  struct Run {
+    PangoItem* item;
+    PangoGlyphString* glyphs;
+  };
+  std::vector<Run> runs_;
+};
 
 // Pango's layouts are made per measure; what they measured is kept for this thread's
 // painters, under the transform's linear part, as the ink follows the scale.
@@ -64,14 +187,33 @@ draw::TextMeasures& Measures() {
   return measures;
 }
 
+// The fonts' metrics, one table for every thread: the first measure of a font is the
+// one every painter sets its lines with, so a picture drawn on another thread (the
+// window's picture worker) lays out as it would on this one.
+struct SharedMetrics {
+  std::mutex mutex;
+  draw::TextMeasures measures{20000};
+};
+SharedMetrics& FontMetricsTable() {
+  static SharedMetrics table;
+  return table;
+}
+
 double Units(int pango) { return pango / static_cast<double>(PANGO_SCALE); }
 
 }  // namespace
 
 void ReleaseTextCaches() {
+  {
+    SharedMetrics& table = FontMetricsTable();
+    std::lock_guard lock(table.mutex);
+    table.measures.Clear();
+  }
   Measures().Clear();
   if (PANGO_IS_FC_FONT_MAP(FontMap())) pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(FontMap()));
 }
+
+void LoadFontConfiguration() { FcInit(); }
 
 std::unique_ptr<CairoImage> CairoImage::Create(int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
@@ -214,13 +356,23 @@ void CairoPainter::DrawImageTinted(const draw::Image& image, double x, double y,
 
 draw::FontMetrics CairoPainter::Metrics(const draw::Font& font) {
   // The line box of a character of the font itself: what Pango gives a line of text.
-  // Metrics are not hinted, so they do not depend on the transform.
-  draw::TextMeasures& measures = Measures();
+  // Metrics are not hinted, so they hardly depend on the transform; the first measure
+  // of a font stands for every transform.
+  SharedMetrics& table = FontMetricsTable();
+  std::lock_guard lock(table.mutex);
+  draw::TextMeasures& measures = table.measures;
   if (const draw::FontMetrics* known = measures.FindMetrics(font)) return *known;
-  LayoutPtr layout = MakeLayout(cr_, "あ", font);
   PangoRectangle logical;
-  pango_layout_get_extents(layout.get(), nullptr, &logical);
-  const int baseline = pango_layout_get_baseline(layout.get());
+  int baseline = 0;
+  if (const std::unique_ptr<ShapedLine> run = ShapedLine::Shape(cr_, "あ", font)) {
+    PangoRectangle ink;
+    run->Extents(ink, logical);
+    baseline = -logical.y;
+  } else {
+    LayoutPtr layout = MakeLayout(cr_, "あ", font);
+    pango_layout_get_extents(layout.get(), nullptr, &logical);
+    baseline = pango_layout_get_baseline(layout.get());
+  }
   const draw::FontMetrics metrics{Units(baseline), Units(logical.height - baseline)};
   measures.KeepMetrics(font, metrics);
   return metrics;
@@ -232,10 +384,19 @@ draw::TextExtents CairoPainter::Measure(std::string_view utf8, const draw::Font&
   const draw::MeasureScale scale{m.xx, m.yx, m.xy, m.yy};
   draw::TextMeasures& measures = Measures();
   if (const draw::TextExtents* known = measures.Find(utf8, font, scale)) return *known;
-  LayoutPtr layout = MakeLayout(cr_, utf8, font);
   PangoRectangle ink, logical;
-  pango_layout_get_extents(layout.get(), &ink, &logical);
-  const int baseline = pango_layout_get_baseline(layout.get());
+  int baseline = 0;  // from the top of the extents
+  if (const std::unique_ptr<ShapedLine> run = ShapedLine::Shape(cr_, utf8, font)) {
+    run->Extents(ink, logical);
+    // A layout's extents are from the top of its line, whose logical box starts there.
+    baseline = -logical.y;
+    ink.y += baseline;
+    logical.y = 0;
+  } else {
+    LayoutPtr layout = MakeLayout(cr_, utf8, font);
+    pango_layout_get_extents(layout.get(), &ink, &logical);
+    baseline = pango_layout_get_baseline(layout.get());
+  }
   draw::TextExtents e;
   e.advance = Units(logical.width);
   e.inkLeft = Units(ink.x);
@@ -248,13 +409,18 @@ draw::TextExtents CairoPainter::Measure(std::string_view utf8, const draw::Font&
 
 void CairoPainter::FillText(std::string_view utf8, const draw::Font& font, double x, double baseline) {
   if (utf8.empty()) return;
-  LayoutPtr layout = MakeLayout(cr_, utf8, font);
+  const std::unique_ptr<ShapedLine> run = ShapedLine::Shape(cr_, utf8, font);
+  LayoutPtr layout = run == nullptr ? MakeLayout(cr_, utf8, font) : nullptr;
   // Showing text moves the current point; the path being built is kept as it was.
   cairo_path_t* path = cairo_has_current_point(cr_) ? cairo_copy_path(cr_) : nullptr;
   cairo_new_path(cr_);
   cairo_move_to(cr_, x, baseline);
-  pango_cairo_update_layout(cr_, layout.get());
-  pango_cairo_show_layout_line(cr_, pango_layout_get_line_readonly(layout.get(), 0));
+  if (run != nullptr) {
+    run->Show(cr_);
+  } else {
+    pango_cairo_update_layout(cr_, layout.get());
+    pango_cairo_show_layout_line(cr_, pango_layout_get_line_readonly(layout.get(), 0));
+  }
   cairo_new_path(cr_);
   if (path != nullptr) {
     cairo_append_path(cr_, path);

@@ -99,4 +99,9 @@ class CairoPainter : public draw::Painter {
 /// the output's scale, those of the old one are not used again.
 void ReleaseTextCaches();
 
+/// Loads fontconfig's configuration and its font caches, which the first text set in
+/// the process would otherwise load: a window calls it on a thread of its own while the
+/// display is set up. Fontconfig keeps them for the process; safe from any thread.
+void LoadFontConfiguration();
+
 }  // namespace host

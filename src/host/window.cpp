@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "host/icon_theme.h"
 #include "host/keyboard.h"
 #include "host/layer_compositor.h"
+#include "host/picture_worker.h"
 #include "host/progress_file.h"
 #include "host/quit_signals.h"
 #include "host/screenshot.h"
@@ -519,6 +521,7 @@ class Window {
         if (e.type != SDL_MOUSEMOTION && e.type != SDL_FINGERMOTION) redraw = true;
       }
       if (ReportFailedOpens()) redraw = true;
+      if (redraw && started_) WantOpenedPage();
       DrainLog();
       // An animation that just ended still gets its last frame drawn.
       const bool busy = Busy();
@@ -550,18 +553,63 @@ class Window {
   // tiles' font and sets the pages' text sizes for the first time, which no frame then
   // waits for.
   void WantFirstLessonPages() {
+    for (const engine::ImageAsset* picture : app_.FirstLessonPictures()) WantLessonPicture(*picture, false);
+  }
+
+  // A tap that opens a lesson page (a paragraph from its menu, a chapter from its start)
+  // sets the page's picture at once, while the menu fades out and before the page fades
+  // in. The picture is drawn on the picture worker's thread meanwhile, so that the frame
+  // that shows the page draws only its layer; with the worker still at another picture,
+  // it is drawn in the fade's next frame, which composites little.
+  void WantOpenedPage() {
     const engine::GameObject* page = app_.scene().FindPath("LESSON_CONTENT/lessonImage");
-    if (page == nullptr) return;
+    const auto* picture = page == nullptr ? nullptr : page->GetComponent<engine::Picture>();
+    if (picture == nullptr || picture->asset == nullptr || picture->asset == worker_.drawing()) return;
+    int width = 0, height = 0;
+    if (!LessonPictureSize(*picture->asset, width, height)) return;
+    draw::PictureCache& pictures = core_.renderer().pictures();
+    const art::Picture* description = pictures.ToDraw(*picture->asset, width, height);
+    if (description == nullptr) return;  // kept already, or failed
+    if (!worker_.busy()) {
+      pictures.MakeRoom(*picture->asset, width, height);
+      worker_.Start(*picture->asset, *description, width, height);
+      return;
+    }
+    if (pictures.Want(*picture->asset, width, height, true)) aheadInFade_ = true;
+  }
+
+  // Keeps the picture the worker drew, once it is done, or waits for it when the page it
+  // is for is about to be drawn (which it is not, in practice, before the fade ends).
+  void TakeWorkersPicture() {
+    if (!worker_.busy()) return;
+    const engine::GameObject* page = app_.scene().FindPath("LESSON_CONTENT");
+    const engine::GameObject* image = app_.scene().FindPath("LESSON_CONTENT/lessonImage");
+    const auto* picture = image == nullptr ? nullptr : image->GetComponent<engine::Picture>();
+    const bool needed =
+        page != nullptr && page->activeSelf() && picture != nullptr && picture->asset == worker_.drawing();
+    if (std::optional<PictureWorker::Drawn> drawn = worker_.Take(needed)) {
+      core_.renderer().pictures().Keep(*drawn->asset, drawn->revision, drawn->width, drawn->height,
+                                       std::move(drawn->image), drawn->error);
+    }
+  }
+
+  bool LessonPictureSize(const engine::ImageAsset& picture, int& width, int& height) {
+    const engine::GameObject* page = app_.scene().FindPath("LESSON_CONTENT/lessonImage");
+    if (page == nullptr) return false;
     int dw = 0, dh = 0;
     output_.Size(dw, dh);
-    if (dw <= 0 || dh <= 0) return;
+    if (dw <= 0 || dh <= 0) return false;
     const app_core::Letterbox box = app_core::ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
     scratch_->Save();
     scratch_->Scale(box.scale, box.scale);
-    for (const engine::ImageAsset* picture : app_.FirstLessonPictures()) {
-      core_.renderer().WantAhead(*scratch_, app_.scene(), *page, *picture);
-    }
+    const bool sized = core_.renderer().PictureSize(*scratch_, app_.scene(), *page, picture, width, height);
     scratch_->Restore();
+    return sized;
+  }
+
+  bool WantLessonPicture(const engine::ImageAsset& picture, bool soon) {
+    int width = 0, height = 0;
+    return LessonPictureSize(picture, width, height) && core_.renderer().pictures().Want(picture, width, height, soon);
   }
 
   std::string ActiveScreenName() {
@@ -709,6 +757,12 @@ class Window {
     const app_core::Letterbox box = app_core::ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
     const draw::FrameTarget target{dw, dh, static_cast<double>(box.x), static_cast<double>(box.y), box.scale};
     const double start = Seconds();
+    TakeWorkersPicture();
+    if (aheadInFade_) {
+      // The page a tap opened, drawn ahead in the fade's frame; counted in its update.
+      aheadInFade_ = false;
+      if (core_.renderer().prefetchPending()) core_.renderer().Prefetch(*scratch_);
+    }
     draw::FrameLayers& layers = core_.layers();
     const std::size_t redraws = layers.redraws();
     core_.UpdateLayers(*scratch_, target, start);
@@ -754,9 +808,11 @@ class Window {
   DesktopOpener opener_;
   std::unique_ptr<CairoImage> scratchImage_ = CairoImage::Create(1, 1);
   std::unique_ptr<CairoPainter> scratch_ = CairoPainter::For(*scratchImage_);  // makes the layers' images
-  bool retry_ = false;    // the last frame could not be shown: draw another
-  bool started_ = false;  // the first frame was shown
-  int outputWidth_ = 0;   // the drawable size of the last frame
+  bool retry_ = false;        // the last frame could not be shown: draw another
+  bool started_ = false;      // the first frame was shown
+  bool aheadInFade_ = false;  // the next frame draws ahead the page a tap opened
+  PictureWorker worker_;      // draws the page a tap opened; joined before the app goes
+  int outputWidth_ = 0;       // the drawable size of the last frame
   int outputHeight_ = 0;
   bool finger_ = false;
   SDL_FingerID fingerId_ = 0;
@@ -823,6 +879,10 @@ int RunWindow(const app_core::Options& options, std::string* noDisplayReason) {
   // is awake, so the signals go to a thread that pushes the quit event, which wakes it.
   // They are blocked from here on, before SDL starts threads of its own.
   QuitSignals signals;
+  // Fontconfig's configuration (some milliseconds of reading files) is loaded beside
+  // SDL's set-up, which mostly waits for the display server, rather than after it by the
+  // first frame's text. Its thread has the signals blocked, as every thread from here on.
+  std::jthread fonts(LoadFontConfiguration);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   bool initialised = false;
   {
@@ -889,6 +949,7 @@ int RunWindow(const app_core::Options& options, std::string* noDisplayReason) {
     return 1;
   }
   int status = 0;
+  fonts.join();
   {
     Window app(options, window, *output);
     status = app.Run();

@@ -359,6 +359,31 @@ TEST(PictureCache, DrawsTheNeighboursAheadAndKeepsThePageShown) {
   EXPECT_TRUE(cache.Prefetch(*painter));
   EXPECT_FALSE(cache.Prefetch(*painter));
 
+  // A page about to be shown goes before the neighbours noted, once; a kept one is not
+  // noted at all.
+  ASSERT_NE(cache.Get(*painter, *assets.Find("lesson/9"), 100, 124, error), nullptr);
+  cache.WantNeighbours(*assets.Find("lesson/8"), 100, 124);  // lesson/7; lesson/9 is kept
+  EXPECT_TRUE(cache.Want(*assets.Find("lesson/20"), 100, 124));
+  EXPECT_TRUE(cache.Want(*assets.Find("lesson/30"), 100, 124, true));
+  EXPECT_TRUE(cache.Want(*assets.Find("lesson/20"), 100, 124, true));
+  EXPECT_FALSE(cache.Want(*assets.Find("lesson/9"), 100, 124, true)) << "kept already";
+  const std::size_t before = cache.renders();
+  EXPECT_TRUE(cache.Prefetch(*painter));
+  ASSERT_NE(cache.Get(*painter, *assets.Find("lesson/20"), 100, 124, error), nullptr);
+  EXPECT_EQ(cache.renders(), before + 1) << "the last page noted first was drawn first";
+  int left = 0;
+  while (cache.Prefetch(*painter)) ++left;
+  EXPECT_EQ(left, 2) << "lesson/30 and lesson/7, lesson/20 not twice";
+
+  // Room for a picture drawn elsewhere is made before it is drawn, never letting go of
+  // the page shown.
+  ASSERT_NE(cache.Get(*painter, page, 100, 124, error), nullptr);
+  const std::size_t shown = cache.renders();
+  cache.MakeRoom(*assets.Find("lesson/50"), 100, 124);
+  EXPECT_LE(cache.bytes() + one, 2 * one);
+  ASSERT_NE(cache.Get(*painter, page, 100, 124, error), nullptr);
+  EXPECT_EQ(cache.renders(), shown) << "the page shown was kept";
+
   cache.Release();
   EXPECT_EQ(cache.size(), 0u);
   EXPECT_EQ(cache.bytes(), 0u);
@@ -406,6 +431,33 @@ TEST(Renderer, TheFirstLessonPagesDrawnAheadAreTheOnesTheLessonsOpen) {
     renderer.Draw(p, scene);
   });
   EXPECT_EQ(renderer.pictures().renders(), 2u) << "the page opened was ready";
+}
+
+// A tap on a paragraph sets the page's picture while the menu is still shown, so a host
+// can draw it during the menu's fade, before the page's panel comes up.
+TEST(Renderer, APageOpenedFromItsMenuIsKnownBeforeItsPanelShows) {
+  scene::App app;
+  app.Boot();
+  engine::Scene& scene = app.scene();
+  auto click = [&](const char* path, int frames) {
+    auto* trigger = scene.FindPath(path)->GetComponent<engine::PointerTrigger>();
+    ASSERT_TRUE(trigger->PointerDown()) << path;
+    trigger->PointerUp(true);
+    for (int i = 0; i < frames; ++i) scene.Frame(1.0 / 60.0);
+  };
+  click("TITLE/LESSON_MODE", 90);
+  click("SELECT_LESSON_CHAPTER/SELECT_CHAPTER2", 90);
+  const engine::GameObject* page = scene.FindPath("LESSON_CONTENT");
+  const engine::Picture* picture = scene.FindPath("LESSON_CONTENT/lessonImage")->GetComponent<engine::Picture>();
+  const engine::ImageAsset* before = picture->asset;
+  click("SELECT_CHAPTER2_PARAGRAPH/SELECT_PARAGRAPH2", 1);
+  const engine::ImageAsset* soon = picture->asset;
+  ASSERT_NE(soon, nullptr);
+  EXPECT_NE(soon, before);
+  EXPECT_FALSE(page->activeSelf()) << "the page's panel is not up yet";
+  for (int i = 0; i < 90; ++i) scene.Frame(1.0 / 60.0);
+  EXPECT_TRUE(page->activeSelf());
+  EXPECT_EQ(picture->asset, soon) << "the page shown is the one known at the tap";
 }
 
 }  // namespace
