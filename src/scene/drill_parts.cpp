@@ -114,7 +114,6 @@ engine::GameObject& AddGroup(engine::GameObject& parent, std::string name, Box b
 
 }  // namespace
 
-
 // ---------------------------------------------------------------------------------------
 // The facade.
 

@@ -152,5 +152,4 @@ struct DrillParts {
   void BuildSummary(BuildContext& context, FrameworkParts& framework);
 };
 
-
 }  // namespace scene

@@ -61,5 +61,4 @@ inline constexpr std::string_view kNoConcept = "間違えた問題をもう一�
 inline constexpr std::string_view kNextRound = "もう一度";
 inline constexpr std::string_view kBackMenuFromSummary = "メニューへ";
 
-
 }  // namespace scene::drill_texts

@@ -11,8 +11,8 @@
 #include "mahjong/fu.h"
 #include "mahjong/yaku.h"
 #include "scene/assets.h"
-#include "scene/framework_parts.h"
 #include "scene/concepts.h"
+#include "scene/framework_parts.h"
 #include "scene/stats_texts.h"
 #include "scene/wiring.h"
 #include "text/mahjong_names.h"
@@ -155,7 +155,6 @@ std::string DayBefore(std::string_view iso, int days) {
   if (!date) return {};
   return Iso(std::chrono::year_month_day{std::chrono::sys_days{*date} - std::chrono::days{days}});
 }
-
 
 art::Picture StatsPicture(const progress::Stats& stats, std::string_view todayIso) {
   art::Picture picture{kStatsAsset, kCardWidth, kCardHeight, {}};

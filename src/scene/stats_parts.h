@@ -27,7 +27,6 @@ struct Wiring;
 struct FrameworkParts;
 class Assets;
 
-
 /// The statistics card: the totals, the answers of each of the last 30 days as bars
 /// (the last one `todayIso`), the accuracy of each drill kind and the concepts that
 /// cost the most answers. Nothing recorded gives a card that says so.

@@ -76,8 +76,8 @@ TEST(ReadScreen, TitleInScreenOrderWithRowsLeftToRight) {
   }
   // The top row's CONTINUE is blank while nothing is kept.
   EXPECT_EQ(names, (std::vector<std::string>{"成績", "音：オン", "Tallymora", "麻雀の点数計算トレーナー", "レッスン",
-                                             "点数計算クイズ", "点数早見表", "このアプリについて", "練習ドリル", "シェアする",
-                                             "他のアプリ", "プライバシーポリシー"}));
+                                             "点数計算クイズ", "点数早見表", "このアプリについて", "練習ドリル",
+                                             "シェアする", "他のアプリ", "プライバシーポリシー"}));
   const auto items = Read(d);
   const ReadingItem* lesson = ItemAt(items, "/LESSON_MODE");
   ASSERT_NE(lesson, nullptr);
