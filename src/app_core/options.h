@@ -17,6 +17,7 @@ struct Options {
   std::optional<engine::LocalTime> now;       ///< --now YYYY-MM-DDTHH:MM:SS
   bool adsFail = false;                       ///< --ads-fail
   double adLoadSeconds = 0.5;                 ///< --ad-load-seconds S
+  std::string language = "ja";                ///< --lang CODE: Japanese unless asked, whatever the system says
   std::optional<std::string> exportPictures;  ///< --export-pictures DIR
   int windowWidth = 0;                        ///< --window WxH: first window size; 0 fits
   int windowHeight = 0;                       ///< it to the display's usable area
