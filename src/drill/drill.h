@@ -81,8 +81,8 @@ struct Result {
   bool rejected = false;
 };
 
-/// The one-line Japanese explanation of a mistake id ("menzen_ron_forgotten" ->
-/// "門前でロンしたので10符を足します"); empty for an unknown id.
+/// The one-line explanation of a mistake id in the current language
+/// ("menzen_ron_forgotten" -> "門前でロンしたので10符を足します"); empty for an unknown id.
 std::string_view MistakeLine(std::string_view mistakeId);
 /// Every mistake id, in the order of the documentation.
 std::vector<std::string_view> MistakeIds();

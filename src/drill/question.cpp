@@ -10,6 +10,7 @@
 #include "mahjong/yaku.h"
 #include "text/mahjong_names.h"
 #include "text/numbers.h"
+#include "text/table.h"
 
 namespace drill {
 
@@ -23,6 +24,16 @@ using mahjong::Score;
 using mahjong::YakuId;
 
 // ---- figures
+
+namespace {
+
+// The words a typed answer may carry, and the form a dealer's tsumo is typed in: the
+// keypad's notation, the same in every language (ParseTyped also takes "all").
+constexpr std::string_view kAllWord = "オール";
+constexpr std::string_view kPointsWord = "点";
+constexpr std::string_view kWideSpace = "　";
+
+}  // namespace
 
 int Figure::Total() const {
   switch (form) {
@@ -39,9 +50,11 @@ std::string Figure::Text() const {
   switch (form) {
     case Form::Fu: return text::FuText(first);
     case Form::Han: return text::HanText(first);
-    case Form::Ron: return text::GroupedNumber(first) + std::string(texts::kPointsUnit);
-    case Form::Split: return text::GroupedNumber(first) + std::string(texts::kSplit) + text::GroupedNumber(second);
-    case Form::All: return text::GroupedNumber(first) + std::string(texts::kAll);
+    case Form::Ron: return text::Format("drill.figure.points", {{"points", text::GroupedNumber(first)}});
+    case Form::Split:
+      return text::Format("drill.figure.split",
+                          {{"non_dealer", text::GroupedNumber(first)}, {"dealer", text::GroupedNumber(second)}});
+    case Form::All: return text::Format("drill.figure.all", {{"all", text::GroupedNumber(first)}});
   }
   return {};
 }
@@ -52,7 +65,7 @@ std::string Figure::Typed() const {
     case Form::Han:
     case Form::Ron: return std::to_string(first);
     case Form::Split: return std::to_string(first) + "/" + std::to_string(second);
-    case Form::All: return std::to_string(first) + std::string(texts::kAll);
+    case Form::All: return std::to_string(first) + std::string(kAllWord);
   }
   return {};
 }
@@ -103,7 +116,7 @@ bool Eat(std::string_view s, std::size_t& at, std::string_view word) {
 }
 
 void SkipSpaces(std::string_view s, std::size_t& at) {
-  while (Eat(s, at, " ") || Eat(s, at, texts::kSpace)) {
+  while (Eat(s, at, " ") || Eat(s, at, kWideSpace)) {
   }
 }
 
@@ -130,11 +143,11 @@ std::optional<Figure> ParseTyped(Kind kind, std::string_view s) {
     f.form = Form::Split;
     f.second = *second;
     SkipSpaces(s, at);
-    Eat(s, at, texts::kPointsUnit);
+    Eat(s, at, kPointsWord);
   } else {
-    Eat(s, at, texts::kPointsUnit);
+    Eat(s, at, kPointsWord);
     SkipSpaces(s, at);
-    f.form = Eat(s, at, texts::kAll) || Eat(s, at, "all") || Eat(s, at, "ALL") ? Form::All : Form::Ron;
+    f.form = Eat(s, at, kAllWord) || Eat(s, at, "all") || Eat(s, at, "ALL") ? Form::All : Form::Ron;
   }
   SkipSpaces(s, at);
   if (at != s.size()) return std::nullopt;
@@ -161,23 +174,20 @@ bool IsPair(FuKind k) { return k >= FuKind::PairDragon && k <= FuKind::PairDoubl
 bool IsWaitItem(FuKind k) { return k == FuKind::Kanchan || k == FuKind::Penchan || k == FuKind::Tanki; }
 
 std::string_view SetName(FuKind k) {
-  if (IsPair(k)) return texts::kPair;
+  if (IsPair(k)) return text::Get("drill.set.pair");
   const bool open = IsOpenSet(k);
-  if (IsKan(k)) return open ? texts::kMinkan : texts::kAnkan;
-  return open ? texts::kMinkou : texts::kAnkou;
+  if (IsKan(k)) return open ? text::Get("drill.set.minkan") : text::Get("drill.set.ankan");
+  return open ? text::Get("drill.set.minkou") : text::Get("drill.set.ankou");
 }
 
 // "東の暗刻　８符": the block an item is for and what it really earns.
 std::string ItemDetail(const Score& score, const FuItem& item) {
-  std::string out;
+  const std::string fu = text::FuText(item.fu);
   if (item.block >= 0 && static_cast<std::size_t>(item.block) < score.reading.blocks.size()) {
-    out += text::KindName(score.reading.blocks[static_cast<std::size_t>(item.block)].kind);
-    out += texts::kOf;
+    const std::string tile = text::KindName(score.reading.blocks[static_cast<std::size_t>(item.block)].kind);
+    return text::Format("drill.mistake_detail.set", {{"tile", tile}, {"set", SetName(item.kind)}, {"fu", fu}});
   }
-  out += SetName(item.kind);
-  out += texts::kDetailSep;
-  out += text::FuText(item.fu);
-  return out;
+  return text::Format("drill.mistake_detail.set_alone", {{"set", SetName(item.kind)}, {"fu", fu}});
 }
 
 }  // namespace
@@ -250,7 +260,7 @@ std::vector<Mistake> HanMistakes(const Hand& hand, const Score& score) {
       case YakuId::Akadora: add("red_five_missed", score.han - 1); break;
       default:
         add("yaku_missed", score.han - y.han,
-            std::string(text::YakuName(y)) + std::string(texts::kDetailSep) + text::HanText(y.han));
+            text::Format("drill.mistake_detail.yaku", {{"yaku", text::YakuName(y)}, {"han", text::HanText(y.han)}}));
     }
   }
   if (!hand.closed()) {
@@ -351,15 +361,7 @@ namespace {
 
 constexpr std::array<int, 11> kFuSteps = {20, 25, 30, 40, 50, 60, 70, 80, 90, 100, 110};
 
-std::string LineOf(const Mistake& m) {
-  std::string line(texts::MistakeLine(m.id));
-  if (!m.detail.empty()) {
-    line += texts::kDetailOpen;
-    line += m.detail;
-    line += texts::kDetailClose;
-  }
-  return line;
-}
+std::string LineOf(const Mistake& m) { return texts::LineWithDetail(m.id, m.detail); }
 
 // One mistake per figure, none equal to the answer, in the order the figures first
 // come; of the mistakes that give the same figure, one is picked.
@@ -493,22 +495,22 @@ Question MakeQuestion(Kind kind, generator::Dealt dealt, const Rules& rules, Pic
   const bool yakuman = score.limit == Limit::Yakuman;
   switch (kind) {
     case Kind::Fu: {
-      q.prompt = texts::kPromptFu;
+      q.prompt = text::Get("drill.prompt.fu");
       q.concepts = FuConcepts(score);
       FillChoices(q, {Form::Fu, score.fu, 0}, FuMistakes(hand, score), FuNeighbours(score.fu), pick);
       break;
     }
     case Kind::Han: {
-      q.prompt = texts::kPromptHan;
+      q.prompt = text::Get("drill.prompt.han");
       q.concepts = HanConcepts(score);
       FillChoices(q, {Form::Han, score.han, 0}, HanMistakes(hand, score), HanNeighbours(score.han), pick);
       break;
     }
     case Kind::Points: {
       q.honba = hand.honba;
-      q.prompt = !hand.tsumo     ? texts::kPromptPointsRon
-                 : hand.dealer() ? texts::kPromptPointsDealerTsumo
-                                 : texts::kPromptPointsTsumo;
+      q.prompt = !hand.tsumo     ? text::Get("drill.prompt.points_ron")
+                 : hand.dealer() ? text::Get("drill.prompt.points_dealer_tsumo")
+                                 : text::Get("drill.prompt.points_tsumo");
       if (!yakuman && score.han < 5) q.concepts = FuConcepts(score);
       for (std::string& c : HanConcepts(score)) AddConcept(q.concepts, c);
       for (std::string& c : PaymentConcepts(score.basePoints, q.dealer, q.tsumo, hand.honba, score.limit)) {

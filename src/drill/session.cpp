@@ -5,6 +5,7 @@
 #include "drill/drill.h"
 #include "drill/question.h"
 #include "drill/texts.h"
+#include "text/table.h"
 
 namespace drill {
 
@@ -150,22 +151,22 @@ void Session::Complete() {
 
 Result Session::Answer(int choice) {
   if (answered_ || choice < 0 || choice >= static_cast<int>(current_.choices.size())) {
-    return Rejected(answered_ ? texts::kAlreadyAnswered : texts::kUnreadable);
+    return Rejected(answered_ ? text::Get("drill.result.already_answered") : text::Get("drill.result.unreadable"));
   }
   const Choice& c = current_.choices[static_cast<std::size_t>(choice)];
   const bool right = choice == current_.correct;
-  Result r = Finish(c.mistake, right ? std::string(texts::kPraise) : c.line, right);
+  Result r = Finish(c.mistake, right ? text::Text("drill.result.right") : c.line, right);
   if (right) Complete();
   return r;
 }
 
 Result Session::AnswerTyped(std::string_view figure) {
-  if (answered_) return Rejected(texts::kAlreadyAnswered);
+  if (answered_) return Rejected(text::Get("drill.result.already_answered"));
   const std::optional<Figure> typed = ParseTyped(kind_, figure);
-  if (!typed) return Rejected(texts::kUnreadable);
+  if (!typed) return Rejected(text::Get("drill.result.unreadable"));
   const std::string form = typed->Typed();
   if (form == current_.answerText) {
-    Result r = Finish(std::nullopt, std::string(texts::kPraise), true);
+    Result r = Finish(std::nullopt, text::Text("drill.result.right"), true);
     Complete();
     return r;
   }
@@ -176,9 +177,9 @@ Result Session::AnswerTyped(std::string_view figure) {
 }
 
 Result Session::GiveUp() {
-  if (answered_) return Rejected(texts::kAlreadyAnswered);
+  if (answered_) return Rejected(text::Get("drill.result.already_answered"));
   const Choice& right = current_.choices[static_cast<std::size_t>(current_.correct)];
-  Result r = Finish(std::nullopt, std::string(texts::kRightIs) + right.text + std::string(texts::kRightIsEnd), false);
+  Result r = Finish(std::nullopt, text::Format("drill.result.right_is", {{"answer", right.text}}), false);
   Complete();
   return r;
 }

@@ -11,20 +11,24 @@ namespace texts {
 
 std::string_view MistakeLine(std::string_view id) {
   for (const MistakeText& m : kMistakes) {
-    if (m.id == id) return m.line;
+    if (m.id == id) return text::Get(m.key);
   }
   return {};
 }
 
+std::string LineWithDetail(std::string_view id, std::string_view detail) {
+  const std::string_view line = MistakeLine(id);
+  if (detail.empty()) return std::string(line);
+  return text::Format("drill.mistake_detail.line", {{"line", line}, {"detail", detail}});
+}
+
 std::string TablePrompt(int han, int fu, bool dealer, bool tsumo) {
-  std::string out(dealer ? kDealer : kNonDealer);
-  out += kSpace;
-  out += text::HanText(han);
-  if (han < 5) out += text::FuText(fu);
-  out += kSpace;
-  out += tsumo ? kTsumo : kRon;
-  out += kTablePromptEnd;
-  return out;
+  const std::string_view seat = dealer ? text::Get("drill.seat.dealer") : text::Get("drill.seat.non_dealer");
+  const std::string_view win = tsumo ? text::Get("drill.win.tsumo") : text::Get("drill.win.ron");
+  const std::string hanText = text::HanText(han);
+  if (han >= 5) return text::Format("drill.prompt.table_limit", {{"seat", seat}, {"han", hanText}, {"win", win}});
+  const std::string fuText = text::FuText(fu);
+  return text::Format("drill.prompt.table", {{"seat", seat}, {"han", hanText}, {"fu", fuText}, {"win", win}});
 }
 
 }  // namespace texts
