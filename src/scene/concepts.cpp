@@ -2,12 +2,10 @@
 
 #include "mahjong/fu.h"
 #include "mahjong/yaku.h"
-#include "scene/stats_texts.h"
 #include "text/mahjong_names.h"
+#include "text/table.h"
 
 namespace scene {
-
-namespace texts = stats_texts;
 
 std::string ConceptName(std::string_view id) {
   for (int i = 0; i < mahjong::kYakuIdCount; ++i) {
@@ -22,11 +20,11 @@ std::string ConceptName(std::string_view id) {
     const auto kind = static_cast<mahjong::FuKind>(i);
     if (mahjong::FuKey(kind) == id) return std::string(text::FuReason(kind));
   }
-  if (id == "dealer") return std::string(texts::kConceptDealer);
-  if (id == "tsumo_split") return std::string(texts::kConceptTsumoSplit);
-  if (id == "rounding") return std::string(texts::kConceptRounding);
-  if (id == "limit") return std::string(texts::kConceptLimit);
-  if (id == "honba") return std::string(texts::kConceptHonba);
+  if (id == "dealer") return text::Text("concept.dealer");
+  if (id == "tsumo_split") return text::Text("concept.tsumo_split");
+  if (id == "rounding") return text::Text("concept.rounding");
+  if (id == "limit") return text::Text("concept.limit");
+  if (id == "honba") return text::Text("concept.honba");
   return std::string(id);
 }
 
