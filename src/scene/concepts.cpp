@@ -11,10 +11,10 @@ std::string ConceptName(std::string_view id) {
   for (int i = 0; i < mahjong::kYakuIdCount; ++i) {
     const auto yaku = static_cast<mahjong::YakuId>(i);
     if (mahjong::YakuKey(yaku) != id) continue;
-    std::string_view name = text::YakuName(yaku);
-    // The wind yaku are named with their wind ("自風牌　東"); the concept is every wind.
-    const std::size_t wind = name.find("　");
-    return std::string(wind == std::string_view::npos ? name : name.substr(0, wind));
+    // The engine names a wind yaku with its wind; the concept is every wind.
+    if (yaku == mahjong::YakuId::YakuhaiSeatWind) return text::Text("concept.yakuhai_seat_wind");
+    if (yaku == mahjong::YakuId::YakuhaiRoundWind) return text::Text("concept.yakuhai_round_wind");
+    return std::string(text::YakuName(yaku));
   }
   for (int i = 0; i < mahjong::kFuKindCount; ++i) {
     const auto kind = static_cast<mahjong::FuKind>(i);
