@@ -23,12 +23,13 @@ constexpr std::array<std::string_view, 4> kWinds{
     text::Key("picture.drill.wind.east"), text::Key("picture.drill.wind.south"), text::Key("picture.drill.wind.west"),
     text::Key("picture.drill.wind.north")};
 
-/// Where a line of a paragraph ends on a statement of its own: an ideographic space before
-/// the break, so that the paragraph read aloud as one run (the reading layer drops the
-/// breaks) keeps the statements apart.
-const std::string kLineEnd = "　\n";
-/// Parts of one line that stand apart: the honba before the dora, the ura-dora after.
-const std::string kWideSpace = "　";
+/// What stands between two statements of a paragraph on one line (the honba and the dora,
+/// the base points and the payment).
+std::string Gap() { return text::Text("picture.drill.gap"); }
+/// Where a line of a paragraph ends on a statement of its own: the gap before the break,
+/// so that the paragraph read aloud as one run (the reading layer drops the breaks) keeps
+/// the statements apart.
+std::string LineEnd() { return Gap() + "\n"; }
 std::string_view WindName(mahjong::Wind w) { return text::Get(kWinds[static_cast<std::size_t>(w)]); }
 
 MeldKind ArtKind(mahjong::MeldType type) {
@@ -86,16 +87,15 @@ std::string HandSituation(const mahjong::Hand& hand) {
   add(hand.tsumo ? text::Get("picture.drill.tsumo") : text::Get("picture.drill.ron"));
 
   std::string second =
-      hand.honba > 0 ? text::Format("picture.drill.honba", {{"honba", text::SmallNumber(hand.honba)}}) + kWideSpace
-                     : "";
+      hand.honba > 0 ? text::Format("picture.drill.honba", {{"honba", text::SmallNumber(hand.honba)}}) + Gap() : "";
   second += hand.doraIndicators.empty()
                 ? text::Text("picture.drill.no_dora")
                 : text::Format("picture.drill.dora", {{"tiles", TileNames(hand.doraIndicators)}});
-  std::string out = first + kLineEnd + second;
+  std::string out = first + LineEnd() + second;
   if (hand.riichi || hand.doubleRiichi) {
     out += hand.uraIndicators.empty()
-               ? kWideSpace + text::Text("picture.drill.no_ura_dora")
-               : kLineEnd + text::Format("picture.drill.ura_dora", {{"tiles", TileNames(hand.uraIndicators)}});
+               ? Gap() + text::Text("picture.drill.no_ura_dora")
+               : LineEnd() + text::Format("picture.drill.ura_dora", {{"tiles", TileNames(hand.uraIndicators)}});
   }
   return out;
 }
@@ -126,7 +126,7 @@ std::string Lines(const std::vector<std::string>& parts, const std::string& glue
       line += glue + part;
       continue;
     }
-    if (!line.empty()) out += line + (glueAtBreak ? glue + "\n" : std::string(kLineEnd));
+    if (!line.empty()) out += line + (glueAtBreak ? glue + "\n" : LineEnd());
     line = part;
   }
   return out + line;
@@ -195,7 +195,7 @@ std::string Multiplier(const mahjong::Payments& p) {
 /// The count after the fu, one paragraph: the yaku, the base points and the payment, the
 /// last two sharing a line where they fit.
 std::string CountText(const std::string& yaku, const std::string& base, const mahjong::Payments& payments, int honba) {
-  return yaku + kLineEnd + Lines({base, PaymentText(payments, honba)}, kWideSpace, false);
+  return yaku + LineEnd() + Lines({base, PaymentText(payments, honba)}, Gap(), false);
 }
 
 /// The seat and the win as the table question names them.
@@ -267,7 +267,7 @@ Picture TableExplanationPicture(std::string name, int han, int fu, bool dealer, 
   blocks.push_back(Heading{text::Format(
       "picture.drill.table.heading",
       {{"han", text::HanText(han)}, {"fu", text::FuText(fu)}, {"seat", SeatWord(dealer)}, {"win", WinWord(tsumo)}})});
-  blocks.push_back(Paragraph{BaseText(han, fu, base, limit, 0, false) + kLineEnd + Multiplier(payments) + kLineEnd +
+  blocks.push_back(Paragraph{BaseText(han, fu, base, limit, 0, false) + LineEnd() + Multiplier(payments) + LineEnd() +
                              PaymentText(payments, 0)});
   if (limit == mahjong::Limit::None) {
     blocks.push_back(Callout{

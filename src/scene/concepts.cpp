@@ -11,9 +11,16 @@ std::string ConceptName(std::string_view id) {
   for (int i = 0; i < mahjong::kYakuIdCount; ++i) {
     const auto yaku = static_cast<mahjong::YakuId>(i);
     if (mahjong::YakuKey(yaku) != id) continue;
-    // The engine names a wind yaku with its wind; the concept is every wind.
-    if (yaku == mahjong::YakuId::YakuhaiSeatWind) return text::Text("concept.yakuhai_seat_wind");
-    if (yaku == mahjong::YakuId::YakuhaiRoundWind) return text::Text("concept.yakuhai_round_wind");
+    // The engine names a yakuhai with its tile; the concept is the yakuhai of any wind,
+    // and the dragons' are one name.
+    switch (yaku) {
+      case mahjong::YakuId::YakuhaiSeatWind: return text::Text("concept.yakuhai_seat_wind");
+      case mahjong::YakuId::YakuhaiRoundWind: return text::Text("concept.yakuhai_round_wind");
+      case mahjong::YakuId::YakuhaiHaku:
+      case mahjong::YakuId::YakuhaiHatsu:
+      case mahjong::YakuId::YakuhaiChun: return text::Text("concept.yakuhai_dragon");
+      default: break;
+    }
     return std::string(text::YakuName(yaku));
   }
   for (int i = 0; i < mahjong::kFuKindCount; ++i) {
