@@ -26,10 +26,10 @@ constexpr std::array<std::string_view, 4> kWinds{
 /// What stands between two statements of a paragraph on one line (the honba and the dora,
 /// the base points and the payment).
 std::string Gap() { return text::Text("picture.drill.gap"); }
-/// Where a line of a paragraph ends on a statement of its own: the gap before the break,
-/// so that the paragraph read aloud as one run (the reading layer drops the breaks) keeps
-/// the statements apart.
-std::string LineEnd() { return Gap() + "\n"; }
+/// Where a line of a paragraph ends on a statement of its own: a gap before the break, so
+/// that the paragraph read aloud as one run (the reading layer drops the breaks) keeps the
+/// statements apart.
+std::string LineEnd() { return text::Text("picture.drill.line_end"); }
 std::string_view WindName(mahjong::Wind w) { return text::Get(kWinds[static_cast<std::size_t>(w)]); }
 
 MeldKind ArtKind(mahjong::MeldType type) {
@@ -103,12 +103,15 @@ std::string HandSituation(const mahjong::Hand& hand) {
 /// A body line of a card holds 21 full-width characters (912 px of 42 px text).
 constexpr double kLineUnits = 21.0;
 
-/// The width of a text in full-width characters, an ASCII character counted as half.
+/// The width of a text in full-width characters, an ASCII character counted as about half:
+/// beside Japanese the ASCII is mostly digits and commas; a text all in Latin letters runs
+/// wider, capitals and all.
 double TextUnits(const std::string& text) {
+  const double ascii = text::CurrentLanguage() == "ja" ? 0.55 : 0.62;
   double units = 0;
   for (unsigned char c : text) {
     if (c < 0x80) {
-      units += 0.55;
+      units += ascii;
     } else if ((c & 0xC0) != 0x80) {
       units += 1.0;  // the first byte of a wider character
     }
