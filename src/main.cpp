@@ -10,6 +10,7 @@
 #include "host/window.h"
 #include "scene/app.h"
 #include "scene/assets.h"
+#include "text/table.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ int Run(int argc, char** argv) {
     return 2;
   }
   const app_core::Options& options = std::get<app_core::Options>(parsed.result);
+  text::UseLanguage(options.language);  // a language of the table: the option checked it
   if (options.exportPictures) {
     const scene::Assets assets;
     return host::ExportPictures(assets, *options.exportPictures);

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <utility>
 
+#include "text/table.h"
+
 namespace app_core {
 
 namespace {
@@ -92,6 +94,16 @@ const CLI::Validator kFitsInteger(
     },
     "INT64");
 
+// A language of the text table: "ja" or "en".
+const CLI::Validator kLanguage(
+    [](std::string& text) {
+      for (std::string_view code : text::Languages()) {
+        if (code == text) return std::string();
+      }
+      return "not a language of the app: " + text;
+    },
+    "LANG");
+
 const CLI::Validator kLocalTime(
     [](std::string& text) {
       engine::LocalTime t;
@@ -105,6 +117,16 @@ struct Expectation {
   const char* expected;
   char separator;  // joins a list's values again for the message
 };
+
+// The table's languages as the help writes them: "ja|en".
+std::string LanguageList() {
+  std::string list;
+  for (std::string_view code : text::Languages()) {
+    if (!list.empty()) list += '|';
+    list += code;
+  }
+  return list;
+}
 
 std::string Given(const CLI::Option& option, char separator) {
   std::string text;
@@ -126,6 +148,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   std::int64_t seed = 0;
   std::string now;
   const CLI::Range side(1, 16384);
+  const std::string languages = "one of " + LanguageList();
   app.add_flag("--headless", options.headless, "Run without a window, reading driver commands");
   app.add_option("--script", options.script, "Read driver commands from FILE ('-' for standard input)")
       ->option_text("FILE");
@@ -149,6 +172,9 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
       app.add_option("--ad-load-seconds", options.adLoadSeconds, "Seconds an ad load takes (default 0.5)")
           ->check(CLI::NonNegativeNumber & kFinite)
           ->option_text("S");
+  auto* langOption = app.add_option("--lang", options.language, "Language of every text (default ja)")
+                         ->check(kLanguage)
+                         ->option_text(LanguageList());
   app.add_option("--export-pictures", options.exportPictures, "Write every image asset as a PNG into DIR")
       ->option_text("DIR");
   app.add_option("--data-dir", options.dataDir,
@@ -168,9 +194,13 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
           ->check(kWhole & side)
           ->option_text("WxH");
   const Expectation expectations[] = {
-      {screenOption, "WxH with positive whole numbers", 'x'}, {safeAreaOption, "X,Y,W,H numbers", ','},
-      {seedOption, "a non-negative whole number", ' '},       {nowOption, "a date YYYY-MM-DDTHH:MM:SS", ' '},
-      {adLoadOption, "a non-negative number", ' '},           {windowOption, "WxH with positive whole numbers", 'x'},
+      {screenOption, "WxH with positive whole numbers", 'x'},
+      {safeAreaOption, "X,Y,W,H numbers", ','},
+      {seedOption, "a non-negative whole number", ' '},
+      {nowOption, "a date YYYY-MM-DDTHH:MM:SS", ' '},
+      {adLoadOption, "a non-negative number", ' '},
+      {windowOption, "WxH with positive whole numbers", 'x'},
+      {langOption, languages.c_str(), ' '},
   };
 
   ParsedOptions parsed;

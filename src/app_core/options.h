@@ -17,6 +17,7 @@ struct Options {
   std::optional<engine::LocalTime> now;       ///< --now YYYY-MM-DDTHH:MM:SS
   bool adsFail = false;                       ///< --ads-fail
   double adLoadSeconds = 0.5;                 ///< --ad-load-seconds S
+  std::string language = "ja";                ///< --lang CODE: Japanese unless asked, whatever the system says
   std::optional<std::string> exportPictures;  ///< --export-pictures DIR
   std::optional<std::string> dataDir;         ///< --data-dir DIR: where progress is kept
   std::optional<std::string> exportProgress;  ///< --export-progress FILE

@@ -203,13 +203,9 @@ std::string HanAnswer(const mahjong::Score& score) {
 std::string FuAnswer(const mahjong::Score& score) {
   const bool limitByHan = score.limit != mahjong::Limit::None && (score.han >= 5 || score.yakuman > 0);
   if (limitByHan) return std::string(text::LimitName(score.limit));
-  std::string answer = text::FuText(score.fu);
-  if (score.limit != mahjong::Limit::None) {
-    answer += '(';
-    answer += text::LimitName(score.limit);
-    answer += ')';
-  }
-  return answer;
+  const std::string fu = text::FuText(score.fu);
+  if (score.limit == mahjong::Limit::None) return fu;
+  return text::Format("quiz.fu_with_limit", {{"fu", fu}, {"limit", text::LimitName(score.limit)}});
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "scene/reading.h"
 #include "scene/routes.h"
 #include "scene/wiring.h"
+#include "text/table.h"
 
 namespace driver {
 
@@ -598,7 +599,7 @@ std::string ReadingCommand(HeadlessDriver& d, const Words&) {
     if (item.role == scene::ReadingItem::Role::Button) e["enabled"] = item.enabled;
     items.push_back(std::move(e));
   }
-  return Dump(Json{{"lang", "ja"}, {"items", std::move(items)}});
+  return Dump(Json{{"lang", std::string(text::CurrentLanguage())}, {"items", std::move(items)}});
 }
 
 std::string RoutesCommand(HeadlessDriver&, const Words&) {

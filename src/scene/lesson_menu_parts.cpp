@@ -46,13 +46,16 @@ bool IsDigits(std::string_view text) {
 }  // namespace
 
 std::string ParagraphName(std::string_view firstPageTitle) {
-  // Strip a trailing "(k/n)"; "(数え)" inside a title stays.
+  // Strip a trailing "(k/n)" and the space before it ("When a Hand Is Mangan (1/2)");
+  // "(数え)" inside a title stays.
   const auto open = firstPageTitle.rfind('(');
   if (open != std::string_view::npos && firstPageTitle.back() == ')') {
     const std::string_view count = firstPageTitle.substr(open + 1, firstPageTitle.size() - open - 2);
     const auto slash = count.find('/');
     if (slash != std::string_view::npos && IsDigits(count.substr(0, slash)) && IsDigits(count.substr(slash + 1))) {
-      return std::string(firstPageTitle.substr(0, open));
+      std::string_view name = firstPageTitle.substr(0, open);
+      while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+      return std::string(name);
     }
   }
   return std::string(firstPageTitle);

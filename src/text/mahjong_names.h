@@ -21,6 +21,16 @@ std::string_view FuReason(mahjong::FuKind kind);
 std::string_view LimitName(mahjong::Limit limit);
 /// Why a hand does not win (「役がありません」); empty for NotWinning::None.
 std::string_view NotWinningReason(mahjong::NotWinning why);
+/// The same names in `language`, whatever language is current (the calculator's JSON
+/// writes Japanese and English).
+std::string_view YakuNameIn(std::string_view language, mahjong::YakuId id, bool variant = false,
+                            mahjong::Wind wind = mahjong::Wind::East);
+inline std::string_view YakuNameIn(std::string_view language, const mahjong::Yaku& y) {
+  return YakuNameIn(language, y.id, y.variant, y.wind);
+}
+std::string_view FuReasonIn(std::string_view language, mahjong::FuKind kind);
+std::string_view LimitNameIn(std::string_view language, mahjong::Limit limit);
+std::string_view NotWinningReasonIn(std::string_view language, mahjong::NotWinning why);
 /// An honour's or a suited tile's name (「東」「白」「5萬」).
 std::string KindName(int kind);
 

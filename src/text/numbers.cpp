@@ -7,6 +7,9 @@
 namespace text {
 
 std::string SmallNumber(int n) {
+  // Japanese sets a one-digit count full-width, beside the kanji it counts; other
+  // languages keep their digits as they are.
+  if (CurrentLanguage() != "ja") return std::to_string(n);
   static constexpr std::array<const char*, 10> kDigits{"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
   return n >= 0 && n < 10 ? std::string(kDigits[static_cast<std::size_t>(n)]) : std::to_string(n);
 }

@@ -79,6 +79,8 @@ void tm_started();
 void tm_failed(const char* message);
 /// The page's query string (location.search); the caller frees it.
 char* tm_query();
+/// Sets the page's language (`<html lang>`), which the reading layer's elements inherit.
+void tm_set_page_language(const char* code);
 /// The absolute address of a file beside the page (resolved against document.baseURI);
 /// the caller frees it.
 char* tm_page_file_url(const char* name);

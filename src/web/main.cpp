@@ -10,6 +10,7 @@
 #include <emscripten.h>
 #include <emscripten/console.h>
 
+#include "text/table.h"
 #include "web/js.h"
 #include "web/progress_idb.h"
 #include "web/query.h"
@@ -74,6 +75,10 @@ int main() {
     Fail(error->message);
     return 0;
   }
+  // The language before anything reads a text: the records keep theirs from the start.
+  const std::string& language = std::get<web::PageOptions>(parsed).options.language;
+  text::UseLanguage(language);
+  tm_set_page_language(language.c_str());
   for (const std::string& name : std::get<web::PageOptions>(parsed).ignored) {
     emscripten_console_warnf("tallymora: '%s' in the address is not an option of the app; passed over", name.c_str());
   }

@@ -1,6 +1,7 @@
 #include "web/query.h"
 
 #include "app_core/cli.h"
+#include "text/table.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -43,7 +44,17 @@ std::string Decode(std::string_view text) {
 }
 
 const std::set<std::string, std::less<>> kFlags = {"automation", "ads-fail", "direct-draw"};
-const std::set<std::string, std::less<>> kValued = {"screen", "safe-area", "seed", "now", "ad-load-seconds"};
+const std::set<std::string, std::less<>> kValued = {"screen", "safe-area", "seed", "now", "ad-load-seconds", "lang"};
+
+// The table's languages, "ja|en", for the messages.
+std::string LanguageList() {
+  std::string list;
+  for (std::string_view code : text::Languages()) {
+    if (!list.empty()) list += '|';
+    list += code;
+  }
+  return list;
+}
 
 std::vector<std::string> Split(const std::string& text, char sep) {
   std::vector<std::string> parts;
@@ -108,7 +119,8 @@ std::variant<PageOptions, app_core::OptionsError> ParseQuery(std::string_view se
       }
       return Refuse("unknown option '" + name +
                     "' in the address; the options are automation, screen=WxH, "
-                    "safe-area=X,Y,W,H, seed=N, now=YYYY-MM-DDTHH:MM:SS, ads-fail, ad-load-seconds=S, direct-draw");
+                    "safe-area=X,Y,W,H, seed=N, now=YYYY-MM-DDTHH:MM:SS, ads-fail, ad-load-seconds=S, lang=" +
+                    LanguageList() + ", direct-draw");
     }
     if (!seen.insert(name).second) return Refuse(name + ": given twice in the address");
     if (kFlags.contains(name)) {
@@ -147,6 +159,12 @@ std::variant<PageOptions, app_core::OptionsError> ParseQuery(std::string_view se
       engine::LocalTime now;
       if (!app_core::ParseLocalTime(value, now)) return expected("a date YYYY-MM-DDTHH:MM:SS");
       options.now = now;
+    } else if (name == "lang") {
+      const auto languages = text::Languages();
+      if (std::find(languages.begin(), languages.end(), value) == languages.end()) {
+        return expected(("one of " + LanguageList()).c_str());
+      }
+      options.language = value;
     } else {
       double seconds = 0.0;
       if (!app_core::ParseDecimal(value, seconds) || seconds < 0.0) return expected("a non-negative number");

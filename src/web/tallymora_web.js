@@ -610,6 +610,10 @@ mergeInto(LibraryManager.library, {
     return p;
   },
 
+  tm_set_page_language: function(code) {
+    document.documentElement.lang = UTF8ToString(code);
+  },
+
   tm_page_file_url__deps: ['malloc'],
   tm_page_file_url: function(name) {
     var url = new URL(UTF8ToString(name), document.baseURI).href;

@@ -24,7 +24,7 @@ std::string ErrorOf(const std::vector<std::string>& args) {
 TEST(CommandLine, ValuesReachTheOptions) {
   const auto parsed =
       Parse({"--headless", "--screen", "720x1280", "--safe-area", "0,40.5,720,1200", "--seed", "9223372036854775807",
-             "--ad-load-seconds", "2.25", "--window", "360x640", "--script", "-"});
+             "--ad-load-seconds", "2.25", "--window", "360x640", "--script", "-", "--lang", "en"});
   ASSERT_TRUE(std::holds_alternative<app_core::Options>(parsed.result)) << ErrorOf({});
   const auto& o = std::get<app_core::Options>(parsed.result);
   EXPECT_TRUE(o.headless);
@@ -37,11 +37,13 @@ TEST(CommandLine, ValuesReachTheOptions) {
   EXPECT_EQ(o.windowWidth, 360);
   EXPECT_EQ(o.windowHeight, 640);
   EXPECT_EQ(o.script, "-");
+  EXPECT_EQ(o.language, "en");
 
   const auto defaults = std::get<app_core::Options>(Parse({}).result);
   EXPECT_EQ(defaults.screen.width, 1080);
   EXPECT_FLOAT_EQ(defaults.screen.safeArea.height, 1920.0f);
   EXPECT_FALSE(defaults.seed.has_value());
+  EXPECT_EQ(defaults.language, "ja");  // whatever LANG says
 }
 
 TEST(CommandLine, RefusedValuesAreNamedWithTheValueAsGiven) {
@@ -65,6 +67,7 @@ TEST(CommandLine, RefusedValuesAreNamedWithTheValueAsGiven) {
       {{"--now", "2026-13-01T00:00:00"}, "--now: expected a date YYYY-MM-DDTHH:MM:SS, got '2026-13-01T00:00:00'"},
       {{"--data-dir", ""}, "--data-dir: needs a path, not an empty word"},
       {{"--import-progress", ""}, "--import-progress: needs a path, not an empty word"},
+      {{"--lang", "fr"}, "--lang: expected one of ja|en, got 'fr'"},
   };
   for (const auto& [args, message] : cases) EXPECT_EQ(ErrorOf(args), message) << args[0] << " " << args[1];
 }
@@ -95,7 +98,7 @@ TEST(CommandLine, HelpNamesThePlaceholders) {
   const std::string help = std::get<app_core::OptionsError>(parsed.result).message;
   for (const char* shown : {"--script FILE", "--screen WxH", "--safe-area X,Y,W,H", "--seed N",
                             "--now YYYY-MM-DDTHH:MM:SS", "--ad-load-seconds S", "--export-pictures DIR", "--window WxH",
-                            "--data-dir DIR", "--export-progress FILE", "--import-progress FILE"}) {
+                            "--data-dir DIR", "--export-progress FILE", "--import-progress FILE", "--lang ja|en"}) {
     EXPECT_NE(help.find(shown), std::string::npos) << shown;
   }
 }

@@ -10,6 +10,7 @@
 #include "app_core/cli.h"
 #include "driver/headless.h"
 #include "host/shipped.h"
+#include "text/table.h"
 
 namespace {
 
@@ -24,8 +25,11 @@ std::vector<std::string> ReadLines(std::istream& in) {
 TEST(GoldenTranscript, TheTourAnswersAsRecorded) {
   const std::string dir = std::string(TALLYMORA_TESTS_DIR) + "/host/golden/";
   std::ifstream script(dir + "tour.txt");
-  std::ifstream recorded(dir + "tour.expected");
-  ASSERT_TRUE(script && recorded) << "missing " << dir << "tour.txt or tour.expected";
+  // Japanese answers as tour.expected records them; a run in English (the en. tests) as
+  // tour.en.expected does.
+  const std::string expectedName = text::CurrentLanguage() == "ja" ? "tour.expected" : "tour.en.expected";
+  std::ifstream recorded(dir + expectedName);
+  ASSERT_TRUE(script && recorded) << "missing " << dir << "tour.txt or " << expectedName;
 
   // The options named at the top of tour.txt.
   const char* argv[] = {"tallymora", "--headless", "--seed", "20260101", "--now", "2026-01-01T09:00:00"};

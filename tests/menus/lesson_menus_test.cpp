@@ -35,6 +35,7 @@ TEST_F(LessonMenus, ParagraphMenusOfferOnlyTheChaptersParagraphs) {
 
 TEST(LessonMenuNames, ParagraphNameDropsOnlyThePageCount) {
   EXPECT_EQ(scene::ParagraphName("4-7　符計算の例外(1/3)"), "4-7　符計算の例外");
+  EXPECT_EQ(scene::ParagraphName("4-7  Exceptions (1/3)"), "4-7  Exceptions");
   EXPECT_EQ(scene::ParagraphName("4-6　基本符の切り上げ"), "4-6　基本符の切り上げ");
   EXPECT_EQ(scene::ParagraphName("2-4　(数え)役満になる条件"), "2-4　(数え)役満になる条件");
   EXPECT_EQ(scene::ParagraphName("x(数え)"), "x(数え)");

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "mahjong/score_helpers.h"
+#include "text/table.h"
 #include "tools/score/run_score.h"
 
 namespace {
@@ -90,6 +91,9 @@ TEST(ScoreArguments, BadInputIsStatus2WithOneLineAndAnErrorObjectUnderJson) {
       {"123m456p789s234s55p --honba 2x", "--honba takes a whole number from 0 to 999, not '2x'", "bad_option"},
       {"123m456p789s234s55p --honba 1000", "--honba takes a whole number from 0 to 999, not '1000'", "bad_option"},
       {"123m456p789s234s55p --double-wind-pair-fu 3", "--double-wind-pair-fu takes 2 or 4, not '3'", "bad_option"},
+      {"123m456p789s234s55p --lang EN", "--lang takes ja or en, not 'EN'", "bad_option"},
+      {"123m456p789s234s55p --lang en --lang ja", "--lang is given 2 times ('en' and 'ja'); give it once",
+       "bad_option"},
       // A repeated single-valued option contradicts itself.
       {"123m456p789s234s55p --win 5p --win 2s", "--win is given 2 times ('5p' and '2s'); give it once", "bad_option"},
       {"123m456p789s234s55p --seat S --seat W", "--seat is given 2 times ('S' and 'W'); give it once", "bad_option"},
@@ -193,7 +197,8 @@ json JsonOf(const std::string& line) {
 TEST(ScoreJson, RonHandWithEveryField) {
   const json j = JsonOf("123m456p789p79s11s8s --seat S --riichi --dora 9s");
   const json want = json::parse(R"({"schema": 1, "winning": true, "han": 3, "fu": 40,
-    "yaku": [{"id": "riichi", "name": "立直", "han": 1}, {"id": "dora", "name": "ドラ", "han": 2}],
+    "yaku": [{"id": "riichi", "name": "立直", "name_en": "Riichi", "han": 1},
+             {"id": "dora", "name": "ドラ", "name_en": "Dora", "han": 2}],
     "fu_items": [{"id": "base", "fu": 20, "reason": "副底", "tiles": null},
                  {"id": "menzen_ron", "fu": 10, "reason": "門前加符", "tiles": null},
                  {"id": "kanchan", "fu": 2, "reason": "嵌張待ち", "tiles": "789s"}],
@@ -307,6 +312,30 @@ TEST(ScoreText, TsumoLimitsYakumanAndHonba) {
             std::string::npos)
       << yakuman;
   EXPECT_EQ(text("123m456p789s234s56p"), "アガリ形ではありません\n");
+}
+
+// The text form in English, as docs/glossary.md writes it; the process's language is
+// left as it was, and the JSON is the same in both languages.
+TEST(ScoreText, InEnglishWithLangEn) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"123m456p23478s99s6s --seat S --tsumo --honba 2",
+       "2 han 20 fu  1,500 points\nNon-dealer's tsumo: 600/900 (with 2 honba)  total 2,100 points\n"},
+      {"123m456p23478s99s6s --tsumo", "Dealer's tsumo: 700 all  total 2,100 points\n"},
+      {"123m456p789s234s55p --seat S --riichi --dora 4p --dora 4p", "7 han 40 fu  Haneman  12,000 points\n"},
+      {"234m567p3488s5s --chi 678s --seat S",
+       "Tanyao (All Simples)  1 han\n[Fu]\nBase fu  20 fu\nTotal 20 fu → 30 fu (open pinfu shape)\n"},
+      {"123m456p789s234s56p", "Not a winning hand\n"},
+      {"123m406p789s55p --chi 234s --seat S",
+       "The hand has no yaku\nAn open hand needs a yaku such as yakuhai or tanyao (dora are not a yaku)\n"},
+  };
+  for (const auto& [line, shown] : cases) {
+    SCOPED_TRACE(line);
+    const std::string out = RunLine(std::string(line) + " --lang en").out;
+    EXPECT_NE(out.find(shown), std::string::npos) << out;
+    EXPECT_EQ(text::CurrentLanguage(), "ja");
+    EXPECT_EQ(RunLine(std::string(line) + " --json --lang en").out, RunLine(std::string(line) + " --json").out);
+  }
+  EXPECT_EQ(RunLine("123m456p23478s99s6s --tsumo --lang ja").out, RunLine("123m456p23478s99s6s --tsumo").out);
 }
 
 std::vector<json> JsonLines(const std::string& out) {

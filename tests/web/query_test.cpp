@@ -20,7 +20,7 @@ web::PageOptions Good(const std::string& query) {
 TEST(PageQuery, ReadsTheDriversOptionsWithoutTheirDashes) {
   const web::PageOptions all = Good(
       "?automation&screen=720x1280&safe-area=0,40,720,1200&seed=7&now=2026-01-01T09%3A00%3A00&ads-fail"
-      "&ad-load-seconds=2&direct-draw");
+      "&ad-load-seconds=2&lang=en&direct-draw");
   EXPECT_TRUE(all.automation);
   EXPECT_TRUE(all.directDraw);
   EXPECT_TRUE(all.options.headless);
@@ -34,6 +34,8 @@ TEST(PageQuery, ReadsTheDriversOptionsWithoutTheirDashes) {
   ASSERT_TRUE(all.options.now.has_value());
   EXPECT_TRUE(all.options.adsFail);
   EXPECT_DOUBLE_EQ(all.options.adLoadSeconds, 2.0);
+  EXPECT_EQ(all.options.language, "en");
+  EXPECT_EQ(Good("?automation").options.language, "ja");  // whatever the browser prefers
 
   // Nothing given: the real clock, the design's screen, its whole safe area.
   for (const char* empty : {"", "?", "?&&"}) {
@@ -87,6 +89,9 @@ TEST(PageQuery, RefusesBadAddressesWithOneLineNamingTheOption) {
       {"?seed=+7", "seed: expected a non-negative whole number, got ' 7'"},
       {"?now=2026-02-30T09:00:00", "now: expected a date"},
       {"?ad-load-seconds=soon", "ad-load-seconds: expected a non-negative number"},
+      {"?lang=EN", "lang: expected one of ja|en, got 'EN'"},
+      {"?lang=", "lang: needs a value"},
+      {"?lang=en&lang=ja", "lang: given twice"},
       {"?automation&window=540x960", "unknown option 'window' in the address"},
       {"?headless&automation", "unknown option 'headless'"},
       {"?automation=1", "automation: takes no value, got '1'"},

@@ -155,7 +155,7 @@ std::string FormatText(const mahjong::Hand& hand, const mahjong::Score& score, s
   if (yakuman) {
     worth = YakumanWord(score.yakuman);
   } else {
-    worth = text::HanText(score.han) + text::FuText(score.fu);
+    worth = text::Format("calc.han_fu", {{"han", text::HanText(score.han)}, {"fu", text::FuText(score.fu)}});
     if (score.limit != mahjong::Limit::None) {
       worth = text::Format("calc.with_limit", {{"han_fu", worth}, {"limit", text::LimitName(score.limit)}});
     }
@@ -251,18 +251,26 @@ struct Writer {
 // Room for one string written by Writer::String.
 constexpr std::size_t StringBound(std::string_view s) { return 6 * s.size() + 2; }
 
+// The JSON's names are Japanese (`name`, `reason`, `limit`) whatever language the text
+// form is in, and each yaku has its English `name_en` too.
+constexpr std::string_view kJa = "ja", kEn = "en";
+
 }  // namespace
 
 std::size_t ScoreJsonBound(const mahjong::Score& score) {
   // The keys, brackets and numbers of the object itself, and of each entry.
   std::size_t n = 400;
   if (!score.winning)
-    return n + StringBound(text::NotWinningReason(score.why)) + StringBound(mahjong::NotWinningKey(score.why));
-  for (const mahjong::Yaku& y : score.yaku) n += 64 + StringBound(y.key()) + StringBound(text::YakuName(y));
-  for (const mahjong::FuItem& f : score.fuItems) n += 80 + StringBound(f.key()) + StringBound(text::FuReason(f.kind));
+    return n + StringBound(text::NotWinningReasonIn(kJa, score.why)) + StringBound(mahjong::NotWinningKey(score.why));
+  for (const mahjong::Yaku& y : score.yaku) {
+    n += 80 + StringBound(y.key()) + StringBound(text::YakuNameIn(kJa, y)) + StringBound(text::YakuNameIn(kEn, y));
+  }
+  for (const mahjong::FuItem& f : score.fuItems) {
+    n += 80 + StringBound(f.key()) + StringBound(text::FuReasonIn(kJa, f.kind));
+  }
   n += 80 + StringBound(mahjong::FuKey(mahjong::FuKind::OpenPinfu)) +
-       StringBound(text::FuReason(mahjong::FuKind::OpenPinfu));
-  n += StringBound(text::LimitName(score.limit)) + StringBound(mahjong::LimitKey(score.limit));
+       StringBound(text::FuReasonIn(kJa, mahjong::FuKind::OpenPinfu));
+  n += StringBound(text::LimitNameIn(kJa, score.limit)) + StringBound(mahjong::LimitKey(score.limit));
   return n;
 }
 
@@ -272,7 +280,7 @@ char* WriteScoreJson(char* at, const mahjong::Score& score, std::optional<int> r
   w.Int(kSchema);
   if (!score.winning) {
     w.Raw(",\"winning\":false,\"reason\":");
-    w.String(text::NotWinningReason(score.why));
+    w.String(text::NotWinningReasonIn(kJa, score.why));
     w.Raw(",\"reason_id\":");
     w.String(mahjong::NotWinningKey(score.why));
     w.Char('}');
@@ -289,7 +297,9 @@ char* WriteScoreJson(char* at, const mahjong::Score& score, std::optional<int> r
     first = false;
     w.String(y.key());
     w.Raw(",\"name\":");
-    w.String(text::YakuName(y));
+    w.String(text::YakuNameIn(kJa, y));
+    w.Raw(",\"name_en\":");
+    w.String(text::YakuNameIn(kEn, y));
     w.Raw(",\"han\":");
     w.Int(y.han);
     w.Char('}');
@@ -315,20 +325,20 @@ char* WriteScoreJson(char* at, const mahjong::Score& score, std::optional<int> r
     w.Char('}');
   };
   for (const mahjong::FuItem& f : score.fuItems) {
-    item(f.key(), f.fu, text::FuReason(f.kind),
+    item(f.key(), f.fu, text::FuReasonIn(kJa, f.kind),
          f.block >= 0 ? &score.reading.blocks[static_cast<std::size_t>(f.block)] : nullptr);
   }
   // 喰い平和形 is no item of the count (it lifts 20 fu to 30); the JSON lists it last
   // as 10 fu under its own id, so that the items add up to `fu`.
   if (score.openPinfu) {
     const mahjong::FuKind kind = mahjong::FuKind::OpenPinfu;
-    item(mahjong::FuKey(kind), 10, text::FuReason(kind), nullptr);
+    item(mahjong::FuKey(kind), 10, text::FuReasonIn(kJa, kind), nullptr);
   }
   w.Raw("],\"limit\":");
   if (score.limit == mahjong::Limit::None) {
     w.Raw("null,\"limit_id\":null");
   } else {
-    w.String(text::LimitName(score.limit));
+    w.String(text::LimitNameIn(kJa, score.limit));
     w.Raw(",\"limit_id\":");
     w.String(mahjong::LimitKey(score.limit));
   }

@@ -4,12 +4,14 @@
 #include <charconv>
 #include <utility>
 
+#include "text/table.h"
+
 namespace tools {
 
 namespace {
 
 // The options that may be given once, by their slot in ScoreParser::once_.
-enum OnceSlot { kWin, kSeat, kRound, kHonba, kPairFu, kRiichiSticks, kGenerate, kSeed, kOnceSlots };
+enum OnceSlot { kWin, kSeat, kRound, kHonba, kPairFu, kRiichiSticks, kGenerate, kSeed, kLang, kOnceSlots };
 
 enum class Kind {
   Flag,    // no value; `set` applies it
@@ -88,10 +90,13 @@ const OptionSpec kOptions[] = {
     {"--generate", Kind::Once, kGenerate, nullptr, "N",
      "Write N generated winning hands (1 to 10,000,000), one a line, each a --batch line", kOutput},
     {"--seed", Kind::Once, kSeed, nullptr, "S", "The seed of --generate, 0 to 2^64-1 (default 1)", kOutput},
+    {"--lang", Kind::Once, kLang, nullptr, "LANG",
+     "Language of the text form: ja or en (default ja); the JSON is the same in both", kOutput},
 };
 
 constexpr std::string_view kOnceNames[kOnceSlots] = {
-    "--win", "--seat", "--round", "--honba", "--double-wind-pair-fu", "--riichi-sticks", "--generate", "--seed"};
+    "--win",           "--seat",     "--round", "--honba", "--double-wind-pair-fu",
+    "--riichi-sticks", "--generate", "--seed",  "--lang"};
 
 const OptionSpec* FindOption(std::string_view name) {
   for (const OptionSpec& o : kOptions) {
@@ -156,6 +161,7 @@ void ScoreParser::Parse(std::span<const std::string_view> words, ScoreRequest& r
   r.json = r.batch = r.help = r.version = false;
   r.generate = 0;
   r.seed = 1;
+  r.language = "ja";
 
   // The usage and the version win over everything else on the line, bad words included.
   if (std::find(words.begin(), words.end(), "-h") != words.end() ||
@@ -227,6 +233,12 @@ void ScoreParser::Parse(std::span<const std::string_view> words, ScoreRequest& r
     return slot.count == 0 ? nullptr : &slot.first;
   };
 
+  if (const std::string_view* v = once(kLang)) {
+    const auto languages = text::Languages();
+    const auto found = std::find(languages.begin(), languages.end(), *v);
+    if (found == languages.end()) throw UsageError("--lang takes ja or en, not " + Quoted(*v));
+    r.language = *found;  // the table's own code, which outlives the line
+  }
   if (const std::string_view* v = once(kPairFu)) {
     if (*v != "2" && *v != "4") throw UsageError("--double-wind-pair-fu takes 2 or 4, not " + Quoted(*v));
     r.rules.doubleWindPairFu = (*v)[0] - '0';

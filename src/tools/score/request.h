@@ -36,6 +36,9 @@ struct ScoreRequest {
   int generate = 0;
   /// The seed of the generated hands (`--seed`).
   std::uint64_t seed = 1;
+  /// The language of the text form (`--lang`), a code of the text table; the JSON
+  /// writes its names in Japanese and English whatever it is.
+  std::string_view language = "ja";
   /// Only print the usage.
   bool help = false;
   /// Only print the version.

@@ -9,6 +9,7 @@
 
 #include "generator/generator.h"
 #include "mahjong/score.h"
+#include "text/table.h"
 #include "tools/score/format.h"
 #include "tools/score/request.h"
 
@@ -236,7 +237,11 @@ int RunScore(const std::vector<std::string>& args, std::istream& in, std::ostrea
       AppendScoreJson(answer, score, request.riichiSticks);
       answer += '\n';
     } else {
+      // The text form in the asked language; the language of the process as it was after.
+      const std::string_view before = text::CurrentLanguage();
+      text::UseLanguage(request.language);
       answer = FormatText(request.hand, score, request.riichiSticks);
+      text::UseLanguage(before);
     }
     errno = 0;
     out << answer;
