@@ -13,13 +13,11 @@
 
 #include "host/atomic_file.h"
 #include "progress/log.h"
-#include "progress/texts.h"
+#include "text/table.h"
 
 namespace host {
 
 namespace {
-
-namespace texts = progress::texts;
 
 constexpr char kLogName[] = "progress.log";
 constexpr char kLockName[] = "progress.lock";
@@ -217,14 +215,14 @@ bool ProgressFile::Rebuild(const std::vector<std::string_view>& records, std::st
 std::vector<std::string_view> ProgressFile::Load() {
   if (!MakeDirs(dir_)) {
     Fail(Reason("cannot make", dir_));
-    notice_ = std::string(texts::kCannotOpen);
+    notice_ = text::Text("progress.file.cannot_open");
     return {};
   }
   const std::string lockPath = (std::filesystem::path(dir_) / kLockName).string();
   lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (lockFd_ < 0) {
     Fail(Reason("cannot open", lockPath));
-    notice_ = std::string(texts::kCannotOpen);
+    notice_ = text::Text("progress.file.cannot_open");
     return {};
   }
   std::string& bytes = loaded_;  // the records are views into it until ReleaseLoaded
@@ -232,7 +230,7 @@ std::vector<std::string_view> ProgressFile::Load() {
     // Another process keeps this folder: show what it has kept, write nothing.
     Fail("another process keeps the progress in " + dir_ + ": it is only read");
     locked_ = true;
-    notice_ = std::string(texts::kLocked);
+    notice_ = text::Text("progress.file.locked");
     const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
     std::vector<std::string_view> records;
     if (fd >= 0 && ReadAll(fd, bytes)) {
@@ -253,15 +251,16 @@ std::vector<std::string_view> ProgressFile::Load() {
     const bool newer = parsed.status == progress::log::Parsed::Status::Newer;
     const std::optional<std::string> aside = MoveAside(newer ? "newer" : "unreadable");
     if (!aside) {
-      notice_ = std::string(texts::kCannotOpen);
+      notice_ = text::Text("progress.file.cannot_open");
       return {};
     }
-    notice_ = texts::Fill(newer ? texts::kMovedNewer : texts::kMovedUnreadable, *aside);
+    notice_ = text::Format(newer ? text::Key("progress.file.moved_newer") : text::Key("progress.file.moved_unreadable"),
+                           {{"path", *aside}});
     bytes.clear();
     fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd_ < 0) {
       Fail(Reason("cannot create", path_));
-      notice_ = std::string(texts::kCannotOpen);
+      notice_ = text::Text("progress.file.cannot_open");
       return {};
     }
   }
@@ -274,7 +273,7 @@ std::vector<std::string_view> ProgressFile::Load() {
       if (::ftruncate(fd_, 0) != 0) Fail(Reason("cannot truncate", path_));
       ::close(fd_);
       fd_ = -1;
-      notice_ = std::string(texts::kCannotOpen);
+      notice_ = text::Text("progress.file.cannot_open");
       return {};
     }
     SyncDir(dir_);
@@ -286,17 +285,17 @@ std::vector<std::string_view> ProgressFile::Load() {
       Fail(Reason("cannot truncate", path_));
       ::close(fd_);
       fd_ = -1;
-      notice_ = std::string(texts::kCannotOpen);
+      notice_ = text::Text("progress.file.cannot_open");
       return records;
     }
     size_ = parsed.goodEnd;
-    notice_ = std::string(texts::kTailDropped);
+    notice_ = text::Text("progress.file.tail_dropped");
   } else if (parsed.damaged) {
     ::close(fd_);
     fd_ = -1;
     std::string aside;
     if (!Rebuild(records, aside)) {
-      notice_ = std::string(texts::kCannotOpen);
+      notice_ = text::Text("progress.file.cannot_open");
       return records;
     }
     fd_ = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
@@ -305,11 +304,11 @@ std::vector<std::string_view> ProgressFile::Load() {
       Fail(Reason("cannot open", path_));
       if (fd_ >= 0) ::close(fd_);
       fd_ = -1;
-      notice_ = std::string(texts::kCannotOpen);
+      notice_ = text::Text("progress.file.cannot_open");
       return records;
     }
     size_ = static_cast<std::size_t>(info.st_size);
-    notice_ = texts::Fill(texts::kRebuilt, aside);
+    notice_ = text::Format("progress.file.rebuilt", {{"path", aside}});
   } else {
     size_ = bytes.size();
   }
@@ -350,7 +349,7 @@ std::unique_ptr<progress::Backend> ProgressBackendFor(const app_core::Options& o
 int TransferProgress(const app_core::Options& options) {
   const std::string dir = options.dataDir ? *options.dataDir : DefaultDataDir();
   if (dir.empty()) {
-    std::fprintf(stderr, "tallymora: no folder for the progress: set HOME, XDG_DATA_HOME or --data-dir\n");
+    std::fprintf(stderr, "tallymora: %s\n", text::Text("progress.cli.no_folder").c_str());
     return 2;
   }
   auto file = std::make_unique<ProgressFile>(dir);
@@ -367,14 +366,19 @@ int TransferProgress(const app_core::Options& options) {
       std::fprintf(stderr, "tallymora: %s\n", error.c_str());
       return 2;
     }
-    std::printf("exported %zu answers and %zu settings to %s\n", store.Answers().size(), store.Settings().size(),
-                options.exportProgress->c_str());
+    const std::string line =
+        text::Format("progress.cli.exported", {{"answers", std::to_string(store.Answers().size())},
+                                               {"settings", std::to_string(store.Settings().size())},
+                                               {"path", *options.exportProgress}});
+    std::printf("%s\n", line.c_str());
     return std::fflush(stdout) == 0 ? 0 : 2;
   }
   const std::string& from = *options.importProgress;
   if (!store.Durable()) {
-    std::fprintf(stderr, "tallymora: cannot import into %s: %s\n", log.path().c_str(),
-                 log.error().empty() ? "it cannot be written" : log.error().c_str());
+    const std::string line = text::Format(
+        "progress.cli.cannot_import",
+        {{"path", log.path()}, {"reason", log.error().empty() ? text::Get("progress.cli.not_writable") : log.error()}});
+    std::fprintf(stderr, "tallymora: %s\n", line.c_str());
     return 2;
   }
   std::string json, error;
@@ -387,7 +391,8 @@ int TransferProgress(const app_core::Options& options) {
     std::fprintf(stderr, "tallymora: %s: %s\n", from.c_str(), refused->c_str());
     return 2;
   }
-  std::printf("imported %d new answers from %s\n", added, from.c_str());
+  const std::string line = text::Format("progress.cli.imported", {{"added", std::to_string(added)}, {"path", from}});
+  std::printf("%s\n", line.c_str());
   return std::fflush(stdout) == 0 ? 0 : 2;
 }
 

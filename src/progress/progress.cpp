@@ -5,18 +5,9 @@
 #include <unordered_map>
 
 #include "progress/json.h"
-#include "progress/texts.h"
+#include "text/table.h"
 
 namespace progress {
-
-namespace texts {
-std::string Fill(std::string_view pattern, std::string_view value) {
-  std::string out(pattern);
-  const std::size_t at = out.find("{}");
-  if (at != std::string::npos) out.replace(at, 2, value);
-  return out;
-}
-}  // namespace texts
 
 namespace {
 
@@ -218,7 +209,7 @@ Store::Store(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
   backend_->ReleaseLoaded();
   notice_ = backend_->TakeNotice();
   refused_ = backend_->ReadOnly();
-  if (skipped > 0 && !notice_) notice_ = std::string(texts::kSkippedRecords);
+  if (skipped > 0 && !notice_) notice_ = text::Text("progress.skipped_records");
 }
 
 Store::~Store() = default;
@@ -228,7 +219,7 @@ bool Store::Keep(const std::vector<std::string>& records) {
   if (backend_->Append(records)) return true;
   refused_ = true;
   std::optional<std::string> why = backend_->TakeNotice();
-  notice_ = why ? *why : std::string(texts::kRefused);
+  notice_ = why ? *why : text::Text("progress.refused");
   return false;
 }
 
@@ -386,32 +377,32 @@ std::optional<Answer> AnswerOfJson(const json::Value& v) {
 std::optional<std::string> Store::ImportJson(std::string_view text, int* addedCount) {
   if (addedCount != nullptr) *addedCount = 0;
   json::Value doc;
-  if (!json::Parse(text, doc) || !doc.AsObject()) return std::string(texts::kImportNotJson);
+  if (!json::Parse(text, doc) || !doc.AsObject()) return text::Text("progress.import.not_json");
   const json::Object& root = *doc.AsObject();
   auto format = root.find("format");
   auto version = root.find("version");
   if (format == root.end() || !format->second.AsString() || *format->second.AsString() != kFormat ||
       version == root.end() || !version->second.AsInteger() || *version->second.AsInteger() < 1) {
-    return std::string(texts::kImportNotProgress);
+    return text::Text("progress.import.not_progress");
   }
-  if (*version->second.AsInteger() > kVersion) return std::string(texts::kImportNewer);
+  if (*version->second.AsInteger() > kVersion) return text::Text("progress.import.newer");
 
   std::vector<Answer> imported;
   if (auto it = root.find("answers"); it != root.end()) {
     const json::Array* list = it->second.AsArray();
-    if (list == nullptr) return texts::Fill(texts::kImportBadAnswer, "1");
+    if (list == nullptr) return text::Format("progress.import.bad_answer", {{"number", "1"}});
     for (std::size_t i = 0; i < list->size(); ++i) {
       std::optional<Answer> a = AnswerOfJson((*list)[i]);
-      if (!a) return texts::Fill(texts::kImportBadAnswer, std::to_string(i + 1));
+      if (!a) return text::Format("progress.import.bad_answer", {{"number", std::to_string(i + 1)}});
       imported.push_back(std::move(*a));
     }
   }
   std::vector<std::pair<std::string, std::string>> settings;
   if (auto it = root.find("settings"); it != root.end()) {
     const json::Object* map = it->second.AsObject();
-    if (map == nullptr) return std::string(texts::kImportBadSettings);
+    if (map == nullptr) return text::Text("progress.import.bad_settings");
     for (const auto& [key, value] : *map) {
-      if (!value.AsString() || key.empty()) return std::string(texts::kImportBadSettings);
+      if (!value.AsString() || key.empty()) return text::Text("progress.import.bad_settings");
       // The settings already made here win: an import fills in only what is not set.
       if (settings_.count(key) == 0) settings.emplace_back(key, *value.AsString());
     }
@@ -438,7 +429,7 @@ std::optional<std::string> Store::ImportJson(std::string_view text, int* addedCo
   if (records.empty()) return std::nullopt;
   if (backend_ && !refused_ && !backend_->Append(records)) {
     std::optional<std::string> why = backend_->TakeNotice();
-    return why ? *why : std::string(texts::kImportRefused);
+    return why ? *why : text::Text("progress.import.refused");
   }
   if (addedCount != nullptr) *addedCount = static_cast<int>(added.size());
   for (Answer& a : added) answers_.push_back(std::move(a));

@@ -18,6 +18,7 @@
 #include "scene/wiring.h"
 #include "text/mahjong_names.h"
 #include "text/numbers.h"
+#include "text/table.h"
 
 namespace scene {
 
@@ -90,8 +91,6 @@ constexpr engine::Color kChosenPlate{0.96f, 0.80f, 0.30f, 1.0f};
 
 constexpr std::size_t Index(auto value) { return static_cast<std::size_t>(value); }
 
-std::string Concat(std::string_view a, std::string_view b) { return std::string(a) + std::string(b); }
-
 /// "12.3" for a time in seconds, one decimal.
 std::string Seconds(double s) {
   char buffer[32];
@@ -162,20 +161,23 @@ void DrillFacade::Start() {
 
 void DrillFacade::ShowMenuChoices() {
   auto mark = [](engine::GameObject* button, std::string_view caption, bool chosen) {
-    Caption(*button).text = chosen ? Concat(texts::kChosenMark, caption) : std::string(caption);
+    Caption(*button).text =
+        chosen ? text::Format("drill_screen.menu.chosen", {{"caption", caption}}) : std::string(caption);
     Caption(*button).color = chosen ? look::kAnswerText : look::kText;
     button->RequireComponent<engine::Picture>().tint = chosen ? kChosenPlate : look::kButtonPlate;
   };
   for (int k = 0; k < kKinds; ++k) {
-    mark(menuButtons[Index(k)], texts::kKindCaptions[Index(k)], kKindOrder[Index(k)] == kind_);
+    mark(menuButtons[Index(k)], text::Get(texts::kKindCaptions[Index(k)]), kKindOrder[Index(k)] == kind_);
   }
   for (std::size_t r = 0; r < kRoundLengths.size(); ++r) {
-    mark(menuButtons[Index(MenuButton::ROUND_10) + r], texts::kRoundCaptions[r], kRoundLengths[r] == roundLength_);
+    mark(menuButtons[Index(MenuButton::ROUND_10) + r], text::Get(texts::kRoundCaptions[r]),
+         kRoundLengths[r] == roundLength_);
   }
-  mark(menuButtons[Index(MenuButton::INPUT_CHOICES)], texts::kInputCaptions[0], input_ == DrillInput::Choices);
-  mark(menuButtons[Index(MenuButton::INPUT_KEYPAD)], texts::kInputCaptions[1], input_ == DrillInput::Keypad);
+  mark(menuButtons[Index(MenuButton::INPUT_CHOICES)], text::Get(texts::kInputCaptions[0]),
+       input_ == DrillInput::Choices);
+  mark(menuButtons[Index(MenuButton::INPUT_KEYPAD)], text::Get(texts::kInputCaptions[1]), input_ == DrillInput::Keypad);
   const auto at = std::find(kKindOrder.begin(), kKindOrder.end(), kind_);
-  kindNote->text = std::string(texts::kKindNotes[static_cast<std::size_t>(at - kKindOrder.begin())]);
+  kindNote->text = text::Text(texts::kKindNotes[static_cast<std::size_t>(at - kKindOrder.begin())]);
 }
 
 void DrillFacade::Keep(std::string_view key, std::string_view value) {
@@ -258,7 +260,7 @@ void DrillFacade::ShowHand() {
   resultText->text = notice_.value_or("");
   notice_.reset();
   typed_.clear();
-  typedText->text = std::string(texts::kTypedEmpty);
+  typedText->text = text::Text("drill_screen.typed_empty");
   triedChoice_.assign(q.choices.size(), false);
   choices->SetActive(input_ == DrillInput::Choices);
   keypad->SetActive(input_ == DrillInput::Keypad);
@@ -282,10 +284,11 @@ void DrillFacade::EnableForState() {
   };
   const bool answered = session_ != nullptr && session_->Answered();
   const bool roundOver = session_ != nullptr && session_->RoundOver();
-  set(sceneButtons[Index(SceneButton::BACK_DRILL_MENU)], true, texts::kBackMenu);
-  set(sceneButtons[Index(SceneButton::END_ROUND)], true, texts::kEndRound);
-  set(sceneButtons[Index(SceneButton::SHOW_DRILL_ANSWER)], !answered, texts::kShowAnswer);
-  set(sceneButtons[Index(SceneButton::NEXT_HAND)], answered, roundOver ? texts::kToSummary : texts::kNextHand);
+  set(sceneButtons[Index(SceneButton::BACK_DRILL_MENU)], true, text::Get("drill_screen.back_menu"));
+  set(sceneButtons[Index(SceneButton::END_ROUND)], true, text::Get("drill_screen.end_round"));
+  set(sceneButtons[Index(SceneButton::SHOW_DRILL_ANSWER)], !answered, text::Get("drill_screen.show_answer"));
+  set(sceneButtons[Index(SceneButton::NEXT_HAND)], answered,
+      roundOver ? text::Get("drill_screen.to_summary") : text::Get("drill_screen.next_hand"));
   if (session_ == nullptr) return;
   const drill::Question& q = session_->Current();
   for (std::size_t i = 0; i < answerButtons.size(); ++i) {
@@ -295,7 +298,7 @@ void DrillFacade::EnableForState() {
   const bool payment = kind_ == drill::Kind::Points || kind_ == drill::Kind::Table;
   for (std::size_t k = 0; k < keypadButtons.size(); ++k) {
     const bool paymentKey = k == Index(KeypadButton::KEY_SLASH) || k == Index(KeypadButton::KEY_ALL);
-    set(keypadButtons[k], !answered && (payment || !paymentKey), texts::kKeyCaptions[k]);
+    set(keypadButtons[k], !answered && (payment || !paymentKey), text::Get(texts::kKeyCaptions[k]));
   }
 }
 
@@ -354,14 +357,14 @@ void DrillFacade::OnPointerClick(KeypadButton button) {
   if (session_ == nullptr || session_->Answered() || marking_) return;
   switch (button) {
     case KeypadButton::KEY_DELETE:
-      if (typed_.ends_with(texts::kTypedAll)) {
-        typed_.resize(typed_.size() - texts::kTypedAll.size());
+      if (typed_.ends_with(text::Get("drill_screen.typed_all"))) {
+        typed_.resize(typed_.size() - text::Get("drill_screen.typed_all").size());
       } else if (!typed_.empty()) {
         typed_.pop_back();
       }
       break;
     case KeypadButton::KEY_SLASH: typed_ += texts::kTypedSlash; break;
-    case KeypadButton::KEY_ALL: typed_ += texts::kTypedAll; break;
+    case KeypadButton::KEY_ALL: typed_ += text::Get("drill_screen.typed_all"); break;
     case KeypadButton::KEY_ENTER: {
       FeedTime();
       const drill::Result result = session_->AnswerTyped(typed_);
@@ -382,7 +385,8 @@ void DrillFacade::OnPointerClick(KeypadButton button) {
       if (typed_.size() < 16) typed_ += static_cast<char>('0' + static_cast<int>(Index(button)));
       break;
   }
-  typedText->text = typed_.empty() ? std::string(texts::kTypedEmpty) : Concat(texts::kTypedPrefix, typed_);
+  typedText->text =
+      typed_.empty() ? text::Text("drill_screen.typed_empty") : text::Format("drill_screen.typed", {{"typed", typed_}});
   EnableForState();
 }
 
@@ -422,9 +426,10 @@ void DrillFacade::OnPointerClick(SceneButton button) {
 
 void DrillFacade::ShowSummary() {
   const drill::Session::Summary summary = session_->RoundSummary();
-  rightText->text = Concat(texts::kRightFirst, text::SmallNumber(summary.rightFirstTime)) + "／" +
-                    text::SmallNumber(summary.answers) + std::string(texts::kQuestions);
-  timeText->text = Concat(texts::kTimePerHand, Seconds(summary.secondsPerHand)) + std::string(texts::kSeconds);
+  rightText->text = text::Format(
+      "drill_screen.summary.right_first",
+      {{"right", text::SmallNumber(summary.rightFirstTime)}, {"answers", text::SmallNumber(summary.answers)}});
+  timeText->text = text::Format("drill_screen.summary.time_per_hand", {{"seconds", Seconds(summary.secondsPerHand)}});
   // The concepts missed that a lesson page teaches, each a way into that page (every
   // concept of the drill has one).
   missed_.clear();
@@ -434,11 +439,12 @@ void DrillFacade::ShowSummary() {
   constexpr std::size_t kConceptButtons = Index(SummaryButton::NEXT_ROUND);
   if (missed_.size() > kConceptButtons) missed_.resize(kConceptButtons);
   if (!missed_.empty()) {
-    missedText->text = texts::kMissedLead;
+    missedText->text = text::Text("drill_screen.summary.missed_lead");
   } else if (summary.answers == 0) {
-    missedText->text = texts::kNoneAnswered;
+    missedText->text = text::Text("drill_screen.summary.none_answered");
   } else {
-    missedText->text = summary.rightFirstTime == summary.answers ? texts::kAllRight : texts::kNoConcept;
+    missedText->text = summary.rightFirstTime == summary.answers ? text::Text("drill_screen.summary.all_right")
+                                                                 : text::Text("drill_screen.summary.no_concept");
   }
   for (std::size_t i = 0; i < kConceptButtons; ++i) {
     engine::GameObject& button = *summaryButtons[i];
@@ -488,17 +494,17 @@ void DrillParts::Build(BuildContext& context, FrameworkParts& framework, Assets&
 void DrillParts::BuildMenu(BuildContext& context, FrameworkParts& framework) {
   menuPanel = &framework.AddPanel(context, GameEnum::Canvas::DRILL_MENU);
   engine::GameObject& area = AddSafeArea(*menuPanel);
-  AddLabel(area, "Heading", std::string(texts::kMenuHeading), Box{kMargin, kMenuHeadingTop, kContentWidth, 110},
+  AddLabel(area, "Heading", text::Text("drill_screen.menu.heading"), Box{kMargin, kMenuHeadingTop, kContentWidth, 110},
            Edge::Top, look::kHeadingSize)
       .bold = true;
-  AddLabel(area, "Lead", std::string(texts::kMenuLead), Box{kMargin, kMenuLeadTop, kContentWidth, kLabelHeight}).color =
-      look::kDimText;
+  AddLabel(area, "Lead", text::Text("drill_screen.menu.lead"), Box{kMargin, kMenuLeadTop, kContentWidth, kLabelHeight})
+      .color = look::kDimText;
   auto sectionLabel = [&](const char* name, std::string_view text, float top) {
     AddLabel(area, name, std::string(text), Box{kMargin, top, kContentWidth, kLabelHeight}).bold = true;
   };
-  sectionLabel("KindLabel", texts::kKindLabel, kKindLabelTop);
-  sectionLabel("RoundLabel", texts::kRoundLabel, kRoundLabelTop);
-  sectionLabel("InputLabel", texts::kInputLabel, kInputLabelTop);
+  sectionLabel("KindLabel", text::Get("drill_screen.menu.kind_label"), kKindLabelTop);
+  sectionLabel("RoundLabel", text::Get("drill_screen.menu.round_label"), kRoundLabelTop);
+  sectionLabel("InputLabel", text::Get("drill_screen.menu.input_label"), kInputLabelTop);
 
   const ButtonFeedback& fb = context.feedback;
   auto& buttons = drillFacade->menuButtons;
@@ -523,9 +529,9 @@ void DrillParts::BuildMenu(BuildContext& context, FrameworkParts& framework) {
   add(MenuButton::INPUT_CHOICES, Box{kMargin, kInputTop, kHalfWidth, reach::kTarget});
   add(MenuButton::INPUT_KEYPAD, Box{kMargin + kHalfWidth + reach::kTargetGap, kInputTop, kHalfWidth, reach::kTarget});
   add(MenuButton::START_DRILL, Box{140, kStartTop, 800, look::kButtonHeight});
-  Caption(*buttons[Index(MenuButton::START_DRILL)]).text = std::string(texts::kStart);
+  Caption(*buttons[Index(MenuButton::START_DRILL)]).text = text::Text("drill_screen.menu.start");
   add(MenuButton::BACK_TITLE, Box{140, 120, 800, look::kButtonHeight}, Edge::Bottom);
-  Caption(*buttons[Index(MenuButton::BACK_TITLE)]).text = std::string(texts::kBackTitle);
+  Caption(*buttons[Index(MenuButton::BACK_TITLE)]).text = text::Text("drill_screen.menu.back_title");
 }
 
 void DrillParts::BuildDrill(BuildContext& context, FrameworkParts& framework) {
@@ -584,7 +590,7 @@ void DrillParts::BuildDrill(BuildContext& context, FrameworkParts& framework) {
     const float width =
         kQuarterWidth * static_cast<float>(place.span) + reach::kTargetGap * static_cast<float>(place.span - 1);
     engine::GameObject& key =
-        AddButton(*f.keypad, std::string(Util::ToName(place.key)), std::string(texts::kKeyCaptions[Index(place.key)]),
+        AddButton(*f.keypad, std::string(Util::ToName(place.key)), text::Text(texts::kKeyCaptions[Index(place.key)]),
                   Box{x, y, width, reach::kTarget}, fb, Edge::Bottom);
     AddEvent(key, drillFacade, place.key);
     f.keypadButtons[Index(place.key)] = &key;
@@ -594,13 +600,14 @@ void DrillParts::BuildDrill(BuildContext& context, FrameworkParts& framework) {
   f.keypadButtons[Index(KeypadButton::KEY_ENTER)]->AddComponent<engine::SoundPlayer>("wrong");
   f.keypad->SetActive(false);
 
-  constexpr std::array<std::string_view, 4> kCaptions{texts::kBackMenu, texts::kEndRound, texts::kShowAnswer,
-                                                      texts::kNextHand};
+  constexpr std::array<std::string_view, 4> kCaptions{
+      text::Key("drill_screen.back_menu"), text::Key("drill_screen.end_round"), text::Key("drill_screen.show_answer"),
+      text::Key("drill_screen.next_hand")};
   static_assert(kCaptions.size() == GameEnum::DrillSceneButtonCount);
   for (int i = 0; i < GameEnum::DrillSceneButtonCount; ++i) {
     const auto value = static_cast<SceneButton>(i);
     const float x = kMargin + static_cast<float>(i) * (kQuarterWidth + reach::kTargetGap);
-    engine::GameObject& button = AddButton(area, std::string(Util::ToName(value)), std::string(kCaptions[Index(i)]),
+    engine::GameObject& button = AddButton(area, std::string(Util::ToName(value)), text::Text(kCaptions[Index(i)]),
                                            Box{x, kSceneButtonBottom, kQuarterWidth, reach::kTarget}, fb, Edge::Bottom);
     Caption(button).fontSize = 40.0f;  // "次の問題へ" fits a quarter of the row
     AddEvent(button, drillFacade, value);
@@ -612,8 +619,8 @@ void DrillParts::BuildSummary(BuildContext& context, FrameworkParts& framework) 
   summaryPanel = &framework.AddPanel(context, GameEnum::Canvas::DRILL_SUMMARY);
   engine::GameObject& area = AddSafeArea(*summaryPanel);
   DrillFacade& f = *drillFacade;
-  AddLabel(area, "Heading", std::string(texts::kSummaryHeading), Box{kMargin, kSummaryHeadingTop, kContentWidth, 110},
-           Edge::Top, look::kHeadingSize)
+  AddLabel(area, "Heading", text::Text("drill_screen.summary.heading"),
+           Box{kMargin, kSummaryHeadingTop, kContentWidth, 110}, Edge::Top, look::kHeadingSize)
       .bold = true;
   f.rightText = &AddLabel(area, "rightText", "", Box{kMargin, kRightTop, kContentWidth, 70}, Edge::Top, 48.0f);
   f.timeText = &AddLabel(area, "timeText", "", Box{kMargin, kTimeTop, kContentWidth, 70}, Edge::Top, 48.0f);
@@ -627,11 +634,11 @@ void DrillParts::BuildSummary(BuildContext& context, FrameworkParts& framework) 
     Edge edge = Edge::Top;
     std::string caption;
     if (value == SummaryButton::NEXT_ROUND) {
-      caption = texts::kNextRound;
+      caption = text::Get("drill_screen.summary.next_round");
     } else if (value == SummaryButton::BACK_DRILL_MENU) {
       box = Box{140, 120, 800, look::kButtonHeight};
       edge = Edge::Bottom;
-      caption = texts::kBackMenuFromSummary;
+      caption = text::Get("drill_screen.summary.back_menu");
     } else {
       box = Box{kMargin + static_cast<float>(i % 2) * (kHalfWidth + reach::kTargetGap),
                 kConceptTop + static_cast<float>(i / 2) * kRowStep, kHalfWidth, reach::kTarget};

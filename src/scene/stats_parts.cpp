@@ -13,15 +13,14 @@
 #include "scene/assets.h"
 #include "scene/concepts.h"
 #include "scene/framework_parts.h"
-#include "scene/stats_texts.h"
 #include "scene/wiring.h"
 #include "text/mahjong_names.h"
 #include "text/numbers.h"
+#include "text/table.h"
 
 namespace scene {
 
 using Util::GameEnum;
-namespace texts = stats_texts;
 
 namespace {
 
@@ -49,16 +48,17 @@ std::string Number(int n) { return n < 10 ? text::SmallNumber(n) : text::Grouped
 std::string Compact(int n) {
   if (n < 10000) return Number(n);
   const long long tenths = (static_cast<long long>(n) + 500) / 1000;
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + Str(texts::kTenThousand);
+  return text::Format("stats.card.ten_thousands",
+                      {{"number", std::to_string(tenths / 10) + "." + std::to_string(tenths % 10)}});
 }
 // "12問", "１問", "1,234問".
-std::string Count(int n) { return Number(n) + Str(texts::kQuestions); }
+std::string Count(int n) { return text::Format("stats.card.count", {{"number", Number(n)}}); }
 
 // The share of right answers in whole percent, rounded to the nearest; "－" for none.
 std::string Percent(int right, int answers) {
-  if (answers <= 0) return Str(texts::kNoAccuracy);
+  if (answers <= 0) return text::Text("stats.card.no_accuracy");
   const long long p = (200LL * right + answers) / (2LL * answers);
-  return text::SmallNumber(static_cast<int>(p)) + Str(texts::kPercent);
+  return text::Format("stats.card.percent", {{"number", text::SmallNumber(static_cast<int>(p))}});
 }
 
 std::optional<std::chrono::year_month_day> ParseIso(std::string_view iso) {
@@ -92,17 +92,17 @@ std::string MonthDay(std::string_view iso) {
 }
 
 std::string_view KindName(std::string_view id) {
-  if (id == "fu") return texts::kKindFu;
-  if (id == "han") return texts::kKindHan;
-  if (id == "points") return texts::kKindPoints;
-  if (id == "table") return texts::kKindTable;
+  if (id == "fu") return text::Get("drill_screen.menu.kind.fu");
+  if (id == "han") return text::Get("drill_screen.menu.kind.han");
+  if (id == "points") return text::Get("drill_screen.menu.kind.points");
+  if (id == "table") return text::Get("drill_screen.menu.kind.table");
   return id;
 }
 
 art::BarChart DayChart(const progress::Stats& stats, std::string_view todayIso) {
   std::map<std::string, int, std::less<>> byDay(stats.days.begin(), stats.days.end());
   art::BarChart chart;
-  chart.caption = Str(texts::kDaysCaption);
+  chart.caption = text::Text("stats.card.days_caption");
   std::string days;
   int largest = 0;
   for (int i = kDays - 1; i >= 0; --i) {
@@ -113,29 +113,32 @@ art::BarChart DayChart(const progress::Stats& stats, std::string_view todayIso) 
     largest = std::max(largest, n);
     // A label a week apart from the first day, and today.
     const int index = kDays - 1 - i;
-    chart.labels.push_back(i == 0 ? Str(texts::kToday) : index % 7 == 0 && index <= 21 ? MonthDay(day) : "");
+    chart.labels.push_back(i == 0                          ? text::Text("stats.card.today")
+                           : index % 7 == 0 && index <= 21 ? MonthDay(day)
+                                                           : "");
     if (n > 0) {
-      if (!days.empty()) days += "、";
-      days += (i == 0 ? Str(texts::kToday) : MonthDay(day)) + " " + Count(n);
+      if (!days.empty()) days += text::Get("stats.card.day_separator");
+      days += text::Format("stats.card.day_count",
+                           {{"day", i == 0 ? text::Text("stats.card.today") : MonthDay(day)}, {"count", Count(n)}});
     }
   }
-  chart.summary = chart.caption;
   if (largest > 0) {
-    chart.scale = Str(texts::kDaysMost) + " " + Count(largest);
-    chart.summary += "（" + chart.scale + "）：" + days + "、" + Str(texts::kOtherDaysNone);
+    chart.scale = text::Format("stats.card.days_most", {{"count", Count(largest)}});
+    chart.summary =
+        text::Format("stats.card.days_summary", {{"caption", chart.caption}, {"scale", chart.scale}, {"days", days}});
   } else {
-    chart.summary += "：" + Str(texts::kNoDays);
+    chart.summary = text::Format("stats.card.no_days_summary", {{"caption", chart.caption}});
   }
   return chart;
 }
 
 art::Table KindTable(const progress::Stats& stats) {
   art::Table table;
-  table.rows.push_back({Str(texts::kKindColumn), Str(texts::kTotal)});
-  std::vector<std::string> accuracy{Str(texts::kAccuracy), Percent(stats.right, stats.answers)};
+  table.rows.push_back({text::Text("stats.card.kind_column"), text::Text("stats.card.total")});
+  std::vector<std::string> accuracy{text::Text("stats.card.accuracy"), Percent(stats.right, stats.answers)};
   // The row says what the figures count, so they stand alone, and large ones in 万, so
   // that six columns keep one line a cell.
-  std::vector<std::string> answers{Str(texts::kTotalAnswers), Compact(stats.answers)};
+  std::vector<std::string> answers{text::Text("stats.card.total_answers"), Compact(stats.answers)};
   for (std::string_view kind : {"fu", "han", "points", "table"}) {
     const auto found = stats.byKind.find(std::string(kind));
     const auto [n, right] = found == stats.byKind.end() ? std::pair<int, int>{0, 0} : found->second;
@@ -159,7 +162,8 @@ std::string DayBefore(std::string_view iso, int days) {
 art::Picture StatsPicture(const progress::Stats& stats, std::string_view todayIso) {
   art::Picture picture{kStatsAsset, kCardWidth, kCardHeight, {}};
   picture.blocks.push_back(KindTable(stats));
-  picture.blocks.push_back(art::Paragraph{Str(texts::kLongestStreak) + "　" + Count(stats.longestStreak)});
+  picture.blocks.push_back(
+      art::Paragraph{text::Format("stats.card.longest_streak", {{"count", Count(stats.longestStreak)}})});
   picture.blocks.push_back(DayChart(stats, todayIso));
 
   // The concepts that cost the most: the most wrong answers, then the lowest share right.
@@ -179,10 +183,11 @@ art::Picture StatsPicture(const progress::Stats& stats, std::string_view todayIs
     return a.id < b.id;
   });
   if (missed.empty()) {
-    picture.blocks.push_back(art::Paragraph{Str(texts::kNoMisses)});
+    picture.blocks.push_back(art::Paragraph{text::Text("stats.card.no_misses")});
   } else {
     art::Table table;
-    table.rows.push_back({Str(texts::kConceptColumn), Str(texts::kMissedColumn), Str(texts::kAccuracy)});
+    table.rows.push_back({text::Text("stats.card.concept_column"), text::Text("stats.card.missed_column"),
+                          text::Text("stats.card.accuracy")});
     for (std::size_t i = 0; i < missed.size() && i < kWorstConcepts; ++i) {
       table.rows.push_back({ConceptName(missed[i].id), Count(missed[i].wrong),
                             Percent(missed[i].answers - missed[i].wrong, missed[i].answers)});
@@ -262,7 +267,7 @@ void PositionKeeper::ShowContinue() {
   // As every button that cannot act: blank, keeping its place.
   const bool can = CanResume();
   continueTrigger->enabled = can;
-  continueText->text = can ? Str(texts::kContinue) : "";
+  continueText->text = can ? text::Text("title.continue") : "";
 }
 
 void PositionKeeper::Keep(std::string& held, std::string_view key, std::string value, std::string_view mode) {
@@ -375,7 +380,9 @@ void StatsFacade::Start() {
   ShowSound();
 }
 
-void StatsFacade::ShowSound() { soundText->text = Str(soundSwitch->on ? texts::kSoundOn : texts::kSoundOff); }
+void StatsFacade::ShowSound() {
+  soundText->text = soundSwitch->on ? text::Text("title.sound_on") : text::Text("title.sound_off");
+}
 
 void StatsFacade::OnPointerClick(GameEnum::TitleSceneButton titleSceneButton) {
   switch (titleSceneButton) {
@@ -397,7 +404,7 @@ void StatsFacade::OnPointerClick(GameEnum::StatsViewSceneButton statsViewSceneBu
   switch (statsViewSceneButton) {
     case GameEnum::StatsViewSceneButton::EXPORT_PROGRESS:
       if (store != nullptr && store->OfferExport(statsDisplayer->Today())) {
-        statsDisplayer->noteText->text = Str(texts::kExported);
+        statsDisplayer->noteText->text = text::Text("stats.exported");
       }
       break;
     case GameEnum::StatsViewSceneButton::IMPORT_PROGRESS:
@@ -416,7 +423,7 @@ void StatsFacade::Imported(const std::optional<std::string>& error, int added) {
     return;
   }
   statsDisplayer->Display();
-  statsDisplayer->noteText->text = Str(texts::kImported) + " " + Count(added);
+  statsDisplayer->noteText->text = text::Format("stats.imported", {{"count", Count(added)}});
 }
 
 // Building.
@@ -430,10 +437,10 @@ void StatsParts::Build(BuildContext& context, FrameworkParts& framework, engine:
   // The title's top row, under the banner band and above the app's name.
   constexpr float kRowWidth = 312.0f, kRowGap = (kDesignWidth - 80.0f - 3 * kRowWidth) / 2;
   continueButton =
-      &AddButton(titleArea, "CONTINUE", Str(texts::kContinue), Box{40, kTopRowY, kRowWidth, reach::kTarget}, fb);
-  statsMode = &AddButton(titleArea, "STATS_MODE", Str(texts::kStatsMode),
+      &AddButton(titleArea, "CONTINUE", text::Text("title.continue"), Box{40, kTopRowY, kRowWidth, reach::kTarget}, fb);
+  statsMode = &AddButton(titleArea, "STATS_MODE", text::Text("title.stats"),
                          Box{40 + kRowWidth + kRowGap, kTopRowY, kRowWidth, reach::kTarget}, fb);
-  sound = &AddButton(titleArea, "SOUND", Str(texts::kSoundOn),
+  sound = &AddButton(titleArea, "SOUND", text::Text("title.sound_on"),
                      Box{40 + 2 * (kRowWidth + kRowGap), kTopRowY, kRowWidth, reach::kTarget}, fb);
   statsFacade->soundText = &Caption(*sound);
   auto addTitleEvent = [this](engine::GameObject& button, GameEnum::TitleSceneButton value) {
@@ -449,18 +456,18 @@ void StatsParts::Build(BuildContext& context, FrameworkParts& framework, engine:
   // The statistics screen.
   panel = &framework.AddPanel(context, GameEnum::Canvas::STATS_VIEW);
   engine::GameObject& area = AddSafeArea(*panel);
-  heading = &AddLabel(area, "Heading", Str(texts::kHeading), Box{40, kHeadingY, 1000, kHeadingHeight}, Edge::Top,
+  heading = &AddLabel(area, "Heading", text::Text("stats.heading"), Box{40, kHeadingY, 1000, kHeadingHeight}, Edge::Top,
                       look::kHeadingSize);
   heading->bold = true;
   statsImage = &AddPicture(area, "statsImage", nullptr, Box{40, kCardTop, kCardWidth, kCardHeight});
   statsImage->gameObject()->SetActive(false);
-  emptyText = &AddLabel(area, "emptyText", Str(texts::kEmpty), Box{40, kCardTop, 1000, 260}, Edge::Top);
+  emptyText = &AddLabel(area, "emptyText", text::Text("stats.empty"), Box{40, kCardTop, 1000, 260}, Edge::Top);
   emptyText->color = look::kDimText;
   noteText = &AddLabel(area, "noteText", "", Box{40, kNoteY, 1000, kNoteHeight}, Edge::Bottom, 36.0f);
   noteText->color = look::kDimText;
-  backTitle = &AddButton(area, "BACK_TITLE", Str(texts::kBack), kBackAlone, fb, Edge::Bottom);
-  exportButton = &AddButton(area, "EXPORT_PROGRESS", Str(texts::kExport), kExportBox, fb, Edge::Bottom);
-  importButton = &AddButton(area, "IMPORT_PROGRESS", Str(texts::kImport), kImportBox, fb, Edge::Bottom);
+  backTitle = &AddButton(area, "BACK_TITLE", text::Text("stats.back"), kBackAlone, fb, Edge::Bottom);
+  exportButton = &AddButton(area, "EXPORT_PROGRESS", text::Text("stats.export"), kExportBox, fb, Edge::Bottom);
+  importButton = &AddButton(area, "IMPORT_PROGRESS", text::Text("stats.import"), kImportBox, fb, Edge::Bottom);
   auto addEvent = [this](engine::GameObject& button, GameEnum::StatsViewSceneButton value) {
     auto& event = button.AddComponent<StatsButtonEvent>();
     event.statsFacade = statsFacade;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "scene/drill_texts.h"
 #include "scene/framework_parts.h"
 #include "scene/wiring.h"
 #include "text/table.h"
@@ -34,8 +33,8 @@ void TitleParts::Build(BuildContext& context, FrameworkParts& framework) {
       &AddButton(area, "ABOUT_APP_MODE", text::Text("title.about"), Box{140, 1230, 800, look::kButtonHeight}, fb);
   // The drill's entry below the four: 10 px less tall, so that it keeps the tap gap to the
   // link row on the shortest safe area too.
-  drillMode = &AddButton(area, "DRILL_MODE", std::string(drill_texts::kTitleEntry),
-                         Box{140, 1410, 800, look::kButtonHeight - 10}, fb);
+  drillMode =
+      &AddButton(area, "DRILL_MODE", text::Text("title.drill"), Box{140, 1410, 800, look::kButtonHeight - 10}, fb);
 
   // The three outside links share a row at the bottom, apart by the tap gap.
   constexpr float kLinkY = 80.0f, kLinkSmall = 270.0f;

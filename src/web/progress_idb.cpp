@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "progress/texts.h"
+#include "text/table.h"
 
 extern "C" {
 // src/web/progress_idb.js
@@ -22,7 +22,7 @@ namespace web {
 std::vector<std::string_view> IdbBackend::Load() {
   if (tm_progress_state() != 1) {
     refused_ = true;
-    notice_ = std::string(progress::texts::kBrowserRefused);
+    notice_ = text::Text("progress.browser.refused");
     return {};
   }
   if (char* joined = tm_progress_records()) {
@@ -62,7 +62,7 @@ bool IdbBackend::Append(const std::vector<std::string>& records) {
 std::optional<std::string> IdbBackend::TakeNotice() {
   if (!notice_ && !refused_ && tm_progress_failed_later() != 0) {
     refused_ = true;
-    notice_ = std::string(progress::texts::kBrowserRefused);
+    notice_ = text::Text("progress.browser.refused");
   }
   std::optional<std::string> n = std::move(notice_);
   notice_.reset();

@@ -18,7 +18,7 @@
 
 #include "progress/log.h"
 #include "progress/progress.h"
-#include "progress/texts.h"
+#include "text/table.h"
 
 // The desktop's progress log under the faults it must survive: a kill at any moment, a
 // full disk, a cut or damaged file, a file of a newer version, a second process.
@@ -202,7 +202,7 @@ TEST_F(ProgressFile, ACutLogKeepsEveryWholeRecordAndGoesOnAfterThem) {
     {
       auto store = Open(dir);
       ExpectNumbered(*store, c.kept);
-      EXPECT_EQ(store->TakeNotice(), std::string(progress::texts::kTailDropped));
+      EXPECT_EQ(store->TakeNotice(), text::Text("progress.file.tail_dropped"));
       EXPECT_FALSE(store->TakeNotice());  // once
       EXPECT_TRUE(store->Add(Numbered(static_cast<int>(c.kept))));
     }
@@ -240,7 +240,7 @@ TEST_F(ProgressFile, AFlippedByteCostsOnlyItsRecordAndTheDamagedFileIsKept) {
   Spit(log, tail);
   auto third = Open(dir);
   EXPECT_EQ(third->Answers().size(), 4u);
-  EXPECT_EQ(third->TakeNotice(), std::string(progress::texts::kTailDropped));
+  EXPECT_EQ(third->TakeNotice(), text::Text("progress.file.tail_dropped"));
 }
 
 TEST_F(ProgressFile, ALogOfANewerVersionOrNoLogAtAllIsMovedAsideNeverOverwritten) {
@@ -280,7 +280,7 @@ TEST_F(ProgressFile, ASecondProcessOnTheFolderReadsButNeverWrites) {
   {
     auto second = Open(dir);  // a second open file: flock keeps it out as it would another process
     ExpectNumbered(*second, 1);
-    EXPECT_EQ(second->TakeNotice(), std::string(progress::texts::kLocked));
+    EXPECT_EQ(second->TakeNotice(), text::Text("progress.file.locked"));
     EXPECT_FALSE(second->Durable());
     EXPECT_FALSE(second->Add(Numbered(7)));
     EXPECT_FALSE(second->TakeNotice());  // the locked notice said it already
@@ -295,7 +295,7 @@ TEST_F(ProgressFile, AFolderThatCannotBeUsedKeepsTheProgressInMemory) {
   Spit(root + "/file", "x");
   auto store = Open(root + "/file/data");
   EXPECT_FALSE(store->Durable());
-  EXPECT_EQ(store->TakeNotice(), std::string(progress::texts::kCannotOpen));
+  EXPECT_EQ(store->TakeNotice(), text::Text("progress.file.cannot_open"));
   EXPECT_FALSE(store->Add(Numbered(0)));
   EXPECT_EQ(store->Answers().size(), 1u);
 }

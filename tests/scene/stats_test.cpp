@@ -70,8 +70,14 @@ TEST(StatsPicture, WritesEveryFigureOfTheFixture) {
 
 TEST(StatsPicture, NamesConceptsAndDaysAcrossMonthAndYear) {
   const std::pair<const char*, const char*> names[] = {
-      {"kanchan", "嵌張待ち"}, {"pinfu", "平和"},   {"yakuhai_seat_wind", "自風牌"},
-      {"dealer", "親の点数"},  {"honba", "積み棒"}, {"no_such_concept", "no_such_concept"},
+      {"kanchan", "嵌張待ち"},
+      {"pinfu", "平和"},
+      {"yakuhai_seat_wind", "自風牌"},
+      {"yakuhai_round_wind", "場風牌"},
+      {"yakuhai_chun", "役牌"},
+      {"dealer", "親の点数"},
+      {"honba", "積み棒"},
+      {"no_such_concept", "no_such_concept"},
   };
   for (const auto& [id, name] : names) EXPECT_EQ(scene::ConceptName(id), name) << id;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "progress/texts.h"
+#include "text/table.h"
 
 // The browser's side of the store against a page that the test plays: what it has read,
 // whether it refuses, and what it is asked to write.
@@ -88,7 +88,7 @@ TEST(ProgressIdb, TheStoreReadsWhatThePageReadAndWritesEachRecordAsItComes) {
 }
 
 TEST(ProgressIdb, RefusedStorageGoesOnInMemoryWithTheBrowsersLine) {
-  const std::string refused(progress::texts::kBrowserRefused);
+  const std::string refused = text::Text("progress.browser.refused");
   // Refused from the start: nothing is read or written.
   page = Page{};
   page.state = 2;
