@@ -56,7 +56,7 @@ void BM_LoadHundredThousandAnswers(benchmark::State& state) {
   for (auto _ : state) {
     progress::Store store(std::make_unique<host::ProgressFile>(dir));
     if (store.Answers().size() != kAnswers) state.SkipWithError("answers missing");
-    benchmark::DoNotOptimize(store.Answers().data());
+    benchmark::DoNotOptimize(store.Answers().size());
   }
   state.counters["log_MB"] = static_cast<double>(fs::file_size(dir + "/progress.log")) / 1e6;
 }
