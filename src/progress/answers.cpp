@@ -66,8 +66,8 @@ std::uint32_t AnswerTable::InternList(std::span<const std::uint32_t> numbers) {
   return number;
 }
 
-void AnswerTable::Add(std::int64_t time, std::string_view kind, std::span<const std::string_view> concepts,
-                      bool right, bool firstTry, std::int32_t millis, std::string_view hand) {
+void AnswerTable::Add(std::int64_t time, std::string_view kind, std::span<const std::string_view> concepts, bool right,
+                      bool firstTry, std::int32_t millis, std::string_view hand) {
   Entry e{};
   e.time = time;
   e.millis = millis;

@@ -116,8 +116,8 @@ class AnswerTable {
     std::int64_t time;
     std::uint64_t handEnd;  ///< where its hand ends in hands_ (the previous one's end is its start)
     std::int32_t millis;
-    std::uint32_t kind;   ///< a text number
-    std::uint32_t list;   ///< a concept list's number
+    std::uint32_t kind;  ///< a text number
+    std::uint32_t list;  ///< a concept list's number
     std::uint8_t flags;
   };
 
