@@ -1,6 +1,6 @@
 #include "progress/answers.h"
 
-#include <cstring>
+#include <iterator>
 
 namespace progress {
 
@@ -11,6 +11,52 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
   return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 12) + (h >> 4));
 }
 
+// The calculator's option words a hand's line is mostly made of, each kept as one byte
+// (its place here, from 1). A byte below 0x20 of the line itself is kept after a 0 byte.
+// The words are found greedily, longest first, so a text has one packed form: equal
+// lines pack alike.
+constexpr std::string_view kWords[] = {
+    " --win ",    " --seat E",  " --seat S", " --seat W",  " --seat N",  " --round E",      " --round S",
+    " --round W", " --round N", " --seat ",  " --round ",  " --dora ",   " --ura ",         " --honba ",
+    " --riichi",  " --tsumo",   " --pon ",   " --chi ",    " --ippatsu", " --kan ",         " --ankan ",
+    " --kakan ",  " --haitei",  " --houtei", " --rinshan", " --chankan", " --double-riichi"};
+static_assert(std::size(kWords) < 0x20);
+
+void Pack(std::string_view text, std::string& out) {
+  for (std::size_t i = 0; i < text.size();) {
+    if (i + 3 < text.size() && text.compare(i, 3, " --") == 0) {
+      std::size_t word = 0, length = 0;
+      for (std::size_t k = 0; k < std::size(kWords); ++k) {
+        if (kWords[k][3] == text[i + 3] && kWords[k].size() > length &&
+            text.compare(i, kWords[k].size(), kWords[k]) == 0) {
+          word = k + 1;
+          length = kWords[k].size();
+        }
+      }
+      if (word != 0) {
+        out += static_cast<char>(word);
+        i += length;
+        continue;
+      }
+    }
+    if (static_cast<unsigned char>(text[i]) < 0x20) out += '\0';
+    out += text[i++];
+  }
+}
+
+void Unpack(std::string_view packed, std::string& out) {
+  for (std::size_t i = 0; i < packed.size(); ++i) {
+    const auto c = static_cast<unsigned char>(packed[i]);
+    if (c == 0) {
+      out += packed[++i];
+    } else if (c < 0x20) {
+      out += kWords[c - 1];
+    } else {
+      out += packed[i];
+    }
+  }
+}
+
 }  // namespace
 
 AnswerTable::AnswerTable() : listStart_{0} {}
@@ -18,10 +64,18 @@ AnswerTable::~AnswerTable() = default;
 AnswerTable::AnswerTable(AnswerTable&&) noexcept = default;
 AnswerTable& AnswerTable::operator=(AnswerTable&&) noexcept = default;
 
-std::string_view AnswerTable::Hand(std::size_t i) const {
+std::string_view AnswerTable::PackedHand(std::size_t i) const {
   const std::uint64_t from = i == 0 ? 0 : entries_[i - 1].handEnd;
   return std::string_view(hands_).substr(from, entries_[i].handEnd - from);
 }
+
+std::string AnswerTable::Hand(std::size_t i) const {
+  std::string out;
+  AppendHand(i, out);
+  return out;
+}
+
+void AnswerTable::AppendHand(std::size_t i, std::string& out) const { Unpack(PackedHand(i), out); }
 
 std::span<const std::uint32_t> AnswerTable::Concepts(std::size_t i) const {
   const std::uint32_t list = entries_[i].list;
@@ -36,7 +90,7 @@ Answer AnswerTable::operator[](std::size_t i) const {
   a.right = Right(i);
   a.firstTry = FirstTry(i);
   a.millis = Millis(i);
-  a.hand = std::string(Hand(i));
+  a.hand = Hand(i);
   return a;
 }
 
@@ -76,7 +130,7 @@ void AnswerTable::Add(std::int64_t time, std::string_view kind, std::span<const 
   for (const std::string_view c : concepts) scratch_.push_back(Intern(c));
   e.list = InternList(scratch_);
   e.flags = static_cast<std::uint8_t>((right ? kRight : 0) | (firstTry ? kFirstTry : 0));
-  hands_.append(hand);
+  Pack(hand, hands_);
   e.handEnd = hands_.size();
   entries_.push_back(e);
 }
@@ -114,7 +168,7 @@ bool AnswerTable::Same(std::size_t i, const AnswerTable& other, std::size_t j) c
   const Entry& a = entries_[i];
   const Entry& b = other.entries_[j];
   if (a.time != b.time || a.millis != b.millis || a.flags != b.flags) return false;
-  if (Kind(i) != other.Kind(j) || Hand(i) != other.Hand(j)) return false;
+  if (Kind(i) != other.Kind(j) || PackedHand(i) != other.PackedHand(j)) return false;
   const std::span<const std::uint32_t> ca = Concepts(i), cb = other.Concepts(j);
   if (ca.size() != cb.size()) return false;
   for (std::size_t k = 0; k < ca.size(); ++k) {
@@ -130,7 +184,7 @@ std::uint64_t AnswerTable::Hash(std::size_t i) const {
   h = Mix(h, e.flags);
   h = Mix(h, text(Kind(i)));
   for (const std::uint32_t c : Concepts(i)) h = Mix(h, text(Text(c)));
-  return Mix(h, text(Hand(i)));
+  return Mix(h, text(PackedHand(i)));
 }
 
 }  // namespace progress

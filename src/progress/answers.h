@@ -28,8 +28,9 @@ struct Answer {
 /// The kept answers, in the order they were given, held compactly: a long-used app keeps
 /// a hundred thousand of them. Kinds and concept ids are few and repeat, so each text is
 /// kept once and named by a number; so is each list of concepts, since most hands test
-/// one of a few hundred lists. The hands' lines follow one another in one buffer. An
-/// answer costs its fixed 32 bytes and its hand's text.
+/// one of a few thousand lists. The hands' lines follow one another in one buffer, each
+/// option word of the calculator's notation in it written as one byte. An answer costs
+/// its fixed 32 bytes and its hand's packed line (about 30 bytes for a generated hand).
 ///
 /// Read it as a sequence of Answer (made on each access), or field by field without
 /// making one, as the statistics and the drill's replay do.
@@ -84,7 +85,10 @@ class AnswerTable {
   bool Right(std::size_t i) const { return (entries_[i].flags & kRight) != 0; }
   bool FirstTry(std::size_t i) const { return (entries_[i].flags & kFirstTry) != 0; }
   std::int32_t Millis(std::size_t i) const { return entries_[i].millis; }
-  std::string_view Hand(std::size_t i) const;
+  std::string Hand(std::size_t i) const;
+  void AppendHand(std::size_t i, std::string& out) const;
+  /// The room answer i's hand takes here.
+  std::size_t HandBytes(std::size_t i) const { return PackedHand(i).size(); }
   /// The concepts of answer i as text numbers (Text gives each one's id).
   std::span<const std::uint32_t> Concepts(std::size_t i) const;
   /// The number of answer i's kind (Text gives it).
@@ -100,7 +104,8 @@ class AnswerTable {
   void Add(const Answer& answer);
   /// Appends answer i of another table.
   void AddFrom(const AnswerTable& other, std::size_t i);
-  /// Makes room for `answers` more answers and `handBytes` more bytes of hands.
+  /// Makes room for `answers` more answers and `handBytes` more bytes of hands (HandBytes;
+  /// a line's own length is enough for it).
   void Reserve(std::size_t answers, std::size_t handBytes);
   /// Gives back the room a table that grew one answer at a time holds beyond its answers.
   void ShrinkToFit();
@@ -121,6 +126,7 @@ class AnswerTable {
     std::uint8_t flags;
   };
 
+  std::string_view PackedHand(std::size_t i) const;
   std::uint32_t Intern(std::string_view text);
   std::uint32_t InternList(std::span<const std::uint32_t> numbers);
 

@@ -161,8 +161,9 @@ void AppendAnswerRecord(std::string& out, std::int64_t time, std::string_view ki
 std::string EncodeKept(const AnswerTable& t, std::size_t i) {
   std::vector<std::string_view> concepts;
   for (const std::uint32_t c : t.Concepts(i)) concepts.push_back(t.Text(c));
+  const std::string hand = t.Hand(i);
   std::string out;
-  AppendAnswerRecord(out, t.Time(i), t.Kind(i), concepts, t.Right(i), t.FirstTry(i), t.Millis(i), t.Hand(i));
+  AppendAnswerRecord(out, t.Time(i), t.Kind(i), concepts, t.Right(i), t.FirstTry(i), t.Millis(i), hand);
   return out;
 }
 
@@ -308,6 +309,9 @@ Store::Store(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
     }
   }
   backend_->ReleaseLoaded();
+  // The hands were given room for their text as the log writes it; packed, they take
+  // less.
+  answers_.ShrinkToFit();
   notice_ = backend_->TakeNotice();
   refused_ = backend_->ReadOnly();
   if (skipped > 0 && !notice_) notice_ = std::string(texts::kSkippedRecords);
@@ -406,6 +410,7 @@ std::string Store::ExportJson() const {
   std::string out = "{\"format\":";
   json::AppendString(out, kFormat);
   out += ",\"version\":" + std::to_string(kVersion) + ",\"answers\":[";
+  std::string hand;
   for (std::size_t i = 0; i < answers_.size(); ++i) {
     if (i > 0) out += ',';
     out += "\n{\"time\":" + std::to_string(answers_.Time(i)) + ",\"kind\":";
@@ -422,7 +427,9 @@ std::string Store::ExportJson() const {
     out += ",\"firstTry\":";
     out += answers_.FirstTry(i) ? "true" : "false";
     out += ",\"millis\":" + std::to_string(answers_.Millis(i)) + ",\"hand\":";
-    json::AppendString(out, answers_.Hand(i));
+    hand.clear();
+    answers_.AppendHand(i, hand);
+    json::AppendString(out, hand);
     out += '}';
   }
   out += "],\n\"settings\":{";
@@ -569,7 +576,7 @@ std::optional<std::string> Store::ImportJson(std::string_view text, int* addedCo
   records = {};
   if (addedCount != nullptr) *addedCount = static_cast<int>(added.size());
   std::size_t handBytes = 0;
-  for (const std::size_t j : added) handBytes += imported.Hand(j).size();
+  for (const std::size_t j : added) handBytes += imported.HandBytes(j);
   answers_.Reserve(added.size(), handBytes);
   for (const std::size_t j : added) answers_.AddFrom(imported, j);
   for (auto& [key, value] : settings) settings_.insert_or_assign(std::move(key), std::move(value));

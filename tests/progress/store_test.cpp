@@ -115,6 +115,12 @@ TEST(ProgressStore, AnswersSharingTextsKeepTheirOwnFieldsAcrossAReload) {
       Make(kJan2 + 6, "odd\tkind,\\", {"odd,id", "tab\there"}, false),
   };
   given[6].hand = "line\nbreak\tand, comma \\";
+  // Hands are kept with the notation's option words packed: words side by side, words
+  // cut short or run on, and bytes that stand for words when packed.
+  given[0].hand = "123m456p789s11z22z --win 2z --riichi --ippatsu --seat E --round S --dora 4m --ura 1p";
+  given[2].hand = " --seat X --round  --chiihou --riichiX -- --win";
+  given[3].hand = std::string("\x01\x05 --win \0\x1f", 12);
+  given[4].hand = " --double-riichi --seat N";
   std::vector<std::string> records;
   {
     Store store(std::make_unique<MemoryBackend>(&records));
