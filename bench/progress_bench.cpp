@@ -1,17 +1,22 @@
-// The kept progress at the size of a long-used app: 100,000 answers loaded from the
-// desktop's log (the store made on it, as the app starts), the statistics over them (the
-// statistics screen opening), and one answer appended (one write and fdatasync).
+// The kept progress at the size of a long-used app: 100,000 answers (the drill's own,
+// progress_answers.h) loaded from the desktop's log (the store made on it, as the app
+// starts, and the heap it then holds: store_MB), imported from their export into an empty
+// store, the statistics over them (the statistics screen opening), and one answer
+// appended (one write and fdatasync).
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/progress_file.h"
 #include "progress/progress.h"
+#include "progress_answers.h"
 
 namespace {
 
@@ -20,20 +25,16 @@ namespace fs = std::filesystem;
 constexpr int kAnswers = 100000;
 constexpr std::int64_t kJan2 = 1798848000;
 
-progress::Answer Typical(int i) {
-  static const char* kKinds[] = {"fu", "han", "points", "table"};
-  static const char* kConcepts[] = {"menzen_ron",      "tsumo",  "kanchan", "penchan", "tanki",  "pair_dragon",
-                                    "minkou_terminal", "riichi", "pinfu",   "dora",    "dealer", "rounding"};
-  progress::Answer a;
-  a.time = kJan2 - (kAnswers - i) * 60;  // one a minute, over about ten weeks
-  a.kind = kKinds[i % 4];
-  for (int k = 0; k < 3; ++k) a.concepts.emplace_back(kConcepts[(i * 7 + k * 5) % 12]);
-  a.right = i % 5 != 0;
-  a.firstTry = i % 7 != 0;
-  a.millis = 3000 + i % 9000;
-  if (a.kind != "table") a.hand = "234m567p33456s --win 3s --riichi --dora 5p --seat 2 --round 1";
-  return a;
+// The learner's answers, made once for the run.
+const std::vector<progress::Answer>& Learners() {
+  static const std::vector<progress::Answer> answers = bench_data::LearnersAnswers(kAnswers, kJan2);
+  return answers;
 }
+
+const progress::Answer& Typical(int i) { return Learners()[static_cast<std::size_t>(i) % Learners().size()]; }
+
+// The bytes the heap has handed out and not yet taken back.
+double HeapMB() { return static_cast<double>(::mallinfo2().uordblks) / 1e6; }
 
 // A folder holding a log of kAnswers answers, made once for the run.
 const std::string& FullLog() {
@@ -53,14 +54,33 @@ const std::string& FullLog() {
 
 void BM_LoadHundredThousandAnswers(benchmark::State& state) {
   const std::string& dir = FullLog();
+  {
+    // What the store holds once made: the answers, the settings, the backend.
+    const double before = HeapMB();
+    progress::Store store(std::make_unique<host::ProgressFile>(dir));
+    state.counters["store_MB"] = HeapMB() - before;
+  }
   for (auto _ : state) {
     progress::Store store(std::make_unique<host::ProgressFile>(dir));
     if (store.Answers().size() != kAnswers) state.SkipWithError("answers missing");
-    benchmark::DoNotOptimize(store.Answers().data());
+    benchmark::DoNotOptimize(store.Answers().size());
   }
   state.counters["log_MB"] = static_cast<double>(fs::file_size(dir + "/progress.log")) / 1e6;
 }
 BENCHMARK(BM_LoadHundredThousandAnswers)->Unit(benchmark::kMillisecond);
+
+void BM_ImportHundredThousandAnswers(benchmark::State& state) {
+  progress::Store from;
+  for (int i = 0; i < kAnswers; ++i) from.Add(Typical(i));
+  const std::string json = from.ExportJson();
+  for (auto _ : state) {
+    progress::Store store;
+    if (store.ImportJson(json)) state.SkipWithError("import refused");
+    benchmark::DoNotOptimize(store.Answers().size());
+  }
+  state.counters["export_MB"] = static_cast<double>(json.size()) / 1e6;
+}
+BENCHMARK(BM_ImportHundredThousandAnswers)->Unit(benchmark::kMillisecond);
 
 void BM_StatsOverHundredThousandAnswers(benchmark::State& state) {
   progress::Store store;

@@ -3,6 +3,8 @@
 # a 1080 x 1920 window on an Xvfb display of its own, then writes the window's memory to
 # OUT: VmRSS and VmHWM, and the resident memory by mapping from /proc/PID/smaps. The
 # ENV=VALUE pairs are set for the app (SDL_RENDER_DRIVER=opengl, TALLYMORA_FRAME_LOG=FILE).
+# TOUR_PROGRESS=LOG in the script's own environment starts the app on a copy of that
+# progress log (a folder's progress.log: the answers a long-used app keeps).
 # Needs Xvfb and xdotool.
 set -euo pipefail
 BIN=$1; TAPS=$2; OUT=$3; shift 3
@@ -10,6 +12,10 @@ FIFO=$(mktemp -u)
 # The app keeps its progress in a folder of the run's own, never the user's.
 DATA=$(mktemp -d)
 export XDG_DATA_HOME=$DATA
+if [ -n "${TOUR_PROGRESS:-}" ]; then
+  mkdir -m 700 "$DATA/tallymora"
+  cp "$TOUR_PROGRESS" "$DATA/tallymora/progress.log"
+fi
 mkfifo "$FIFO"
 Xvfb -displayfd 3 -screen 0 1200x2000x24 -nolisten tcp 3>"$FIFO" 2>/dev/null &
 XPID=$!

@@ -99,7 +99,10 @@ class Scheduler {
  public:
   static constexpr int kTopBox = 5;
 
+  /// RecordConcept for each concept in turn.
   void Record(const std::vector<std::string>& concepts, bool right);
+  /// One concept of an answer.
+  void RecordConcept(std::string_view conceptId, bool right);
   /// Concepts in review (wrong recently, not yet right twice in a row), by id.
   std::vector<std::string> InReview() const;
   /// The box of a concept (1 to kTopBox); 0 when never seen.

@@ -12,18 +12,20 @@ bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0
 }  // namespace
 
 void Scheduler::Record(const std::vector<std::string>& concepts, bool right) {
-  for (const std::string& c : concepts) {
-    auto it = states_.find(c);
-    if (it == states_.end()) it = states_.emplace(c, State{}).first;
-    State& s = it->second;
-    if (right) {
-      s.box = std::min(s.box + 1, kTopBox);
-      if (s.review && ++s.rightInRow >= 2) s.review = false;
-    } else {
-      s.box = 1;
-      s.review = true;
-      s.rightInRow = 0;
-    }
+  for (const std::string& c : concepts) RecordConcept(c, right);
+}
+
+void Scheduler::RecordConcept(std::string_view conceptId, bool right) {
+  auto it = states_.find(conceptId);
+  if (it == states_.end()) it = states_.emplace(std::string(conceptId), State{}).first;
+  State& s = it->second;
+  if (right) {
+    s.box = std::min(s.box + 1, kTopBox);
+    if (s.review && ++s.rightInRow >= 2) s.review = false;
+  } else {
+    s.box = 1;
+    s.review = true;
+    s.rightInRow = 0;
   }
 }
 

@@ -1,6 +1,8 @@
 #include "progress/json.h"
 
 #include <charconv>
+#include <set>
+#include <utility>
 
 namespace progress::json {
 
@@ -19,19 +21,96 @@ namespace {
 
 constexpr int kMaxDepth = 64;
 
+}  // namespace
+
 class Reader {
  public:
   explicit Reader(std::string_view text) : s_(text) {}
 
   bool Document(Value& out) {
-    if (!Parse(out, 0)) return false;
+    if (!Parse(&out, 0)) return false;
     Space();
     if (i_ != s_.size()) return Fail("text after the end of the document");
     return true;
   }
   std::string error;
 
+  // Piece by piece (Cursor): containers entered one level at a time.
+  bool Enter(char open) {
+    if (!error.empty()) return false;
+    if (static_cast<int>(frames_.size()) > kMaxDepth) return Fail("nesting too deep");
+    Space();
+    if (i_ >= s_.size() || s_[i_] != open) return false;
+    ++i_;
+    frames_.push_back(Frame{open == '{', true, {}});
+    return true;
+  }
+  std::optional<std::string> NextKey() {
+    if (!error.empty() || frames_.empty() || !frames_.back().object) return std::nullopt;
+    if (!Next('}')) return std::nullopt;
+    if (i_ >= s_.size() || s_[i_] != '"') {
+      Fail("expected a key");
+      return std::nullopt;
+    }
+    std::string key;
+    if (!ParseString(key)) return std::nullopt;
+    Space();
+    if (i_ >= s_.size() || s_[i_] != ':') {
+      Fail("expected ':'");
+      return std::nullopt;
+    }
+    ++i_;
+    if (!frames_.back().keys.insert(key).second) {
+      Fail("duplicate key");
+      return std::nullopt;
+    }
+    return key;
+  }
+  bool NextElement() {
+    if (!error.empty() || frames_.empty() || frames_.back().object) return false;
+    return Next(']');
+  }
+  bool ReadValue(Value* out) { return error.empty() && Parse(out, static_cast<int>(frames_.size())); }
+  bool AtEnd() {
+    Space();
+    if (!error.empty()) return false;
+    if (!frames_.empty()) return Fail("unexpected end");
+    if (i_ != s_.size()) return Fail("text after the end of the document");
+    return true;
+  }
+
  private:
+  struct Frame {
+    bool object;
+    bool first;
+    std::set<std::string, std::less<>> keys;
+  };
+
+  // Before a member or an element of the innermost container: true when one follows
+  // (its separator consumed), false at the container's end (consumed, the container left)
+  // or on malformed text.
+  bool Next(char close) {
+    Frame& frame = frames_.back();
+    Space();
+    if (i_ < s_.size() && s_[i_] == close && frame.first) {
+      ++i_;
+      frames_.pop_back();
+      return false;
+    }
+    if (!frame.first) {
+      if (i_ < s_.size() && s_[i_] == close) {
+        ++i_;
+        frames_.pop_back();
+        return false;
+      }
+      if (i_ >= s_.size() || s_[i_] != ',') return Fail(close == '}' ? "expected ',' or '}'" : "expected ',' or ']'");
+      ++i_;
+      Space();
+    }
+    frame.first = false;
+    return true;
+  }
+
   bool Fail(const char* what) {
     if (error.empty()) error = std::string(what) + " at byte " + std::to_string(i_);
     return false;
@@ -45,31 +124,37 @@ class Reader {
     return true;
   }
 
-  bool Parse(Value& out, int depth) {
+  // One value at nesting `depth`, into `out`; with out nullptr it is checked as strictly
+  // and nothing of it is kept.
+  bool Parse(Value* out, int depth) {
     if (depth > kMaxDepth) return Fail("nesting too deep");
     Space();
     if (i_ >= s_.size()) return Fail("unexpected end");
     const char c = s_[i_];
-    if (c == '{') return ParseObject(out.v.emplace<Object>(), depth);
-    if (c == '[') return ParseArray(out.v.emplace<Array>(), depth);
-    if (c == '"') return ParseString(out.v.emplace<std::string>());
+    if (c == '{') return ParseObject(out ? &out->v.emplace<Object>() : nullptr, depth);
+    if (c == '[') return ParseArray(out ? &out->v.emplace<Array>() : nullptr, depth);
+    if (c == '"') {
+      scratch_.clear();
+      return ParseString(out ? out->v.emplace<std::string>() : scratch_);
+    }
     if (Literal("true")) {
-      out.v = true;
+      if (out) out->v = true;
       return true;
     }
     if (Literal("false")) {
-      out.v = false;
+      if (out) out->v = false;
       return true;
     }
     if (Literal("null")) {
-      out.v = nullptr;
+      if (out) out->v = nullptr;
       return true;
     }
-    if (c == '-' || (c >= '0' && c <= '9')) return ParseNumber(out.v.emplace<Number>());
+    if (c == '-' || (c >= '0' && c <= '9')) return ParseNumber(out ? &out->v.emplace<Number>() : nullptr);
     return Fail("unexpected character");
   }
 
-  bool ParseObject(Object& object, int depth) {
+  bool ParseObject(Object* object, int depth) {
+    std::set<std::string, std::less<>> keys;  // the keys of an object not kept
     ++i_;
     Space();
     if (i_ < s_.size() && s_[i_] == '}') {
@@ -84,8 +169,13 @@ class Reader {
       Space();
       if (i_ >= s_.size() || s_[i_] != ':') return Fail("expected ':'");
       ++i_;
-      if (object.count(key) != 0) return Fail("duplicate key");
-      if (!Parse(object[key], depth + 1)) return false;
+      if (object != nullptr) {
+        if (object->count(key) != 0) return Fail("duplicate key");
+        if (!Parse(&(*object)[key], depth + 1)) return false;
+      } else {
+        if (!keys.insert(std::move(key)).second) return Fail("duplicate key");
+        if (!Parse(nullptr, depth + 1)) return false;
+      }
       Space();
       if (i_ < s_.size() && s_[i_] == ',') {
         ++i_;
@@ -99,7 +189,7 @@ class Reader {
     }
   }
 
-  bool ParseArray(Array& array, int depth) {
+  bool ParseArray(Array* array, int depth) {
     ++i_;
     Space();
     if (i_ < s_.size() && s_[i_] == ']') {
@@ -107,7 +197,7 @@ class Reader {
       return true;
     }
     for (;;) {
-      if (!Parse(array.emplace_back(), depth + 1)) return false;
+      if (!Parse(array ? &array->emplace_back() : nullptr, depth + 1)) return false;
       Space();
       if (i_ < s_.size() && s_[i_] == ',') {
         ++i_;
@@ -121,7 +211,7 @@ class Reader {
     }
   }
 
-  bool ParseNumber(Number& number) {
+  bool ParseNumber(Number* number) {
     const std::size_t start = i_;
     if (s_[i_] == '-') ++i_;
     auto digits = [&] {
@@ -143,7 +233,7 @@ class Reader {
       if (i_ < s_.size() && (s_[i_] == '+' || s_[i_] == '-')) ++i_;
       if (digits() == 0) return Fail("bad number");
     }
-    number.text = std::string(s_.substr(start, i_ - start));
+    if (number) number->text = std::string(s_.substr(start, i_ - start));
     return true;
   }
 
@@ -262,9 +352,9 @@ class Reader {
 
   std::string_view s_;
   std::size_t i_ = 0;
+  std::string scratch_;
+  std::vector<Frame> frames_;
 };
-
-}  // namespace
 
 bool Parse(std::string_view text, Value& out, std::string* error) {
   Reader reader(text);
@@ -272,6 +362,17 @@ bool Parse(std::string_view text, Value& out, std::string* error) {
   if (error != nullptr) *error = reader.error;
   return false;
 }
+
+Cursor::Cursor(std::string_view text) : reader_(std::make_unique<Reader>(text)) {}
+Cursor::~Cursor() = default;
+bool Cursor::EnterObject() { return reader_->Enter('{'); }
+bool Cursor::EnterArray() { return reader_->Enter('['); }
+std::optional<std::string> Cursor::NextKey() { return reader_->NextKey(); }
+bool Cursor::NextElement() { return reader_->NextElement(); }
+bool Cursor::Read(Value* out) { return reader_->ReadValue(out); }
+bool Cursor::AtEnd() { return reader_->AtEnd(); }
+bool Cursor::Failed() const { return !reader_->error.empty(); }
+const std::string& Cursor::Error() const { return reader_->error; }
 
 void AppendString(std::string& out, std::string_view s) {
   static constexpr char kHex[] = "0123456789abcdef";

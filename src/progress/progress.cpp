@@ -1,8 +1,9 @@
 #include "progress/progress.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <unordered_map>
+#include <deque>
 
 #include "progress/json.h"
 #include "text/table.h"
@@ -50,14 +51,16 @@ std::optional<std::string> Unescape(std::string_view s) {
   return out;
 }
 
-std::vector<std::string_view> Split(std::string_view s, char separator) {
-  std::vector<std::string_view> parts;
+// Splits `s` at every `separator` into `parts` (cleared first; its room is kept for the
+// next record).
+void SplitInto(std::string_view s, char separator, std::vector<std::string_view>& parts) {
+  parts.clear();
   std::size_t from = 0;
   for (;;) {
     const std::size_t at = s.find(separator, from);
     if (at == std::string_view::npos) {
       parts.push_back(s.substr(from));
-      return parts;
+      return;
     }
     parts.push_back(s.substr(from, at - from));
     from = at + 1;
@@ -120,23 +123,116 @@ std::optional<std::int64_t> DaysOfIso(std::string_view iso) {
 
 // ---- Records ----
 
-std::string EncodeAnswer(const Answer& a) {
-  std::string out = "a\t";
-  out += std::to_string(a.time);
+namespace {
+
+// An answer record's fields appended to `out`; `concepts` is a range of texts.
+template <class Concepts>
+void AppendAnswerRecord(std::string& out, std::int64_t time, std::string_view kind, const Concepts& concepts,
+                        bool right, bool firstTry, std::int32_t millis, std::string_view hand) {
+  out += "a\t";
+  out += std::to_string(time);
   out += '\t';
-  AppendEscaped(out, a.kind);
+  AppendEscaped(out, kind);
   out += '\t';
-  for (std::size_t i = 0; i < a.concepts.size(); ++i) {
-    if (i > 0) out += ',';
-    AppendEscaped(out, a.concepts[i]);
+  bool first = true;
+  for (const auto& c : concepts) {
+    if (!first) out += ',';
+    first = false;
+    AppendEscaped(out, c);
   }
   out += '\t';
-  out += a.right ? '1' : '0';
-  out += a.firstTry ? '1' : '0';
+  out += right ? '1' : '0';
+  out += firstTry ? '1' : '0';
   out += '\t';
-  out += std::to_string(a.millis);
+  out += std::to_string(millis);
   out += '\t';
-  AppendEscaped(out, a.hand);
+  AppendEscaped(out, hand);
+}
+
+std::string EncodeKept(const AnswerTable& t, std::size_t i) {
+  std::vector<std::string_view> concepts;
+  for (const std::uint32_t c : t.Concepts(i)) concepts.push_back(t.Text(c));
+  const std::string hand = t.Hand(i);
+  std::string out;
+  AppendAnswerRecord(out, t.Time(i), t.Kind(i), concepts, t.Right(i), t.FirstTry(i), t.Millis(i), hand);
+  return out;
+}
+
+// Reads records into their fields as views: into the record, or into the reader's own
+// copies where a field holds escapes. The views last until the next record is read.
+class RecordReader {
+ public:
+  struct AnswerFields {
+    std::int64_t time = 0;
+    std::string_view kind;
+    std::vector<std::string_view> concepts;
+    bool right = false, firstTry = false;
+    std::int32_t millis = 0;
+    std::string_view hand;
+  };
+
+  // What the record is: an answer (answer() holds it), a setting (key(), value()), or
+  // neither (a record this version does not write, or a damaged one).
+  enum class What { Answer, Setting, Unknown };
+  What Read(std::string_view record) {
+    copies_.clear();
+    SplitInto(record, '\t', fields_);
+    const std::vector<std::string_view>& f = fields_;
+    if (f[0] == "a" && f.size() == 7) {
+      const auto time = Integer<std::int64_t>(f[1]);
+      const auto millis = Integer<std::int32_t>(f[5]);
+      if (!time || !millis || f[4].size() != 2) return What::Unknown;
+      for (const char c : f[4]) {
+        if (c != '0' && c != '1') return What::Unknown;
+      }
+      a_.time = *time;
+      a_.millis = *millis;
+      a_.right = f[4][0] == '1';
+      a_.firstTry = f[4][1] == '1';
+      if (!Field(f[2], a_.kind) || !Field(f[6], a_.hand)) return What::Unknown;
+      a_.concepts.clear();
+      if (!f[3].empty()) {
+        SplitInto(f[3], ',', parts_);
+        for (const std::string_view c : parts_) {
+          if (!Field(c, a_.concepts.emplace_back())) return What::Unknown;
+        }
+      }
+      return What::Answer;
+    }
+    if (f[0] == "s" && f.size() == 3) {
+      if (!Field(f[1], key_) || !Field(f[2], value_)) return What::Unknown;
+      return What::Setting;
+    }
+    return What::Unknown;
+  }
+  const AnswerFields& answer() const { return a_; }
+  std::string_view key() const { return key_; }
+  std::string_view value() const { return value_; }
+
+ private:
+  // The field's text, unescaped: the field itself when it holds no escape.
+  bool Field(std::string_view raw, std::string_view& out) {
+    if (raw.find('\\') == std::string_view::npos) {
+      out = raw;
+      return true;
+    }
+    std::optional<std::string> text = Unescape(raw);
+    if (!text) return false;
+    out = copies_.emplace_back(std::move(*text));
+    return true;
+  }
+
+  std::vector<std::string_view> fields_, parts_;
+  std::deque<std::string> copies_;  // a deque: what views point into stays put as it grows
+  AnswerFields a_;
+  std::string_view key_, value_;
+};
+
+}  // namespace
+
+std::string EncodeAnswer(const Answer& a) {
+  std::string out;
+  AppendAnswerRecord(out, a.time, a.kind, a.concepts, a.right, a.firstTry, a.millis, a.hand);
   return out;
 }
 
@@ -149,40 +245,25 @@ std::string EncodeSetting(std::string_view key, std::string_view value) {
 }
 
 std::optional<Decoded> DecodeRecord(std::string_view record) {
-  const std::vector<std::string_view> f = Split(record, '\t');
+  RecordReader reader;
   Decoded out;
-  if (f[0] == "a" && f.size() == 7) {
-    Answer a;
-    const auto time = Integer<std::int64_t>(f[1]);
-    const auto kind = Unescape(f[2]);
-    const auto millis = Integer<std::int32_t>(f[5]);
-    const auto hand = Unescape(f[6]);
-    if (!time || !kind || !millis || !hand || f[4].size() != 2) return std::nullopt;
-    for (const char c : f[4]) {
-      if (c != '0' && c != '1') return std::nullopt;
+  switch (reader.Read(record)) {
+    case RecordReader::What::Answer: {
+      const RecordReader::AnswerFields& f = reader.answer();
+      Answer& a = out.answer.emplace();
+      a.time = f.time;
+      a.kind = std::string(f.kind);
+      a.concepts.assign(f.concepts.begin(), f.concepts.end());
+      a.right = f.right;
+      a.firstTry = f.firstTry;
+      a.millis = f.millis;
+      a.hand = std::string(f.hand);
+      return out;
     }
-    a.time = *time;
-    a.kind = *kind;
-    a.millis = *millis;
-    a.hand = *hand;
-    a.right = f[4][0] == '1';
-    a.firstTry = f[4][1] == '1';
-    if (!f[3].empty()) {
-      for (const std::string_view c : Split(f[3], ',')) {
-        auto id = Unescape(c);
-        if (!id) return std::nullopt;
-        a.concepts.push_back(std::move(*id));
-      }
-    }
-    out.answer = std::move(a);
-    return out;
-  }
-  if (f[0] == "s" && f.size() == 3) {
-    auto key = Unescape(f[1]);
-    auto value = Unescape(f[2]);
-    if (!key || !value) return std::nullopt;
-    out.setting.emplace(std::move(*key), std::move(*value));
-    return out;
+    case RecordReader::What::Setting:
+      out.setting.emplace(std::string(reader.key()), std::string(reader.value()));
+      return out;
+    case RecordReader::What::Unknown: break;
   }
   return std::nullopt;
 }
@@ -194,19 +275,34 @@ Store::Store() = default;
 Store::Store(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {
   if (!backend_) return;
   const std::vector<std::string_view> records = backend_->Load();
-  answers_.reserve(records.size());
+  // Room for every answer and its hand at once: the hand is an answer record's last
+  // field, and its text is at most as long.
+  std::size_t answers = 0, handBytes = 0;
+  for (const std::string_view record : records) {
+    if (record.size() < 2 || record[0] != 'a' || record[1] != '\t') continue;
+    ++answers;
+    handBytes += record.size() - record.rfind('\t') - 1;
+  }
+  answers_.Reserve(answers, handBytes);
+  RecordReader reader;
   int skipped = 0;
   for (const std::string_view record : records) {
-    std::optional<Decoded> d = DecodeRecord(record);
-    if (!d) {
-      ++skipped;
-    } else if (d->answer) {
-      answers_.push_back(std::move(*d->answer));
-    } else {
-      settings_.insert_or_assign(std::move(d->setting->first), std::move(d->setting->second));
+    switch (reader.Read(record)) {
+      case RecordReader::What::Answer: {
+        const RecordReader::AnswerFields& a = reader.answer();
+        answers_.Add(a.time, a.kind, a.concepts, a.right, a.firstTry, a.millis, a.hand);
+        break;
+      }
+      case RecordReader::What::Setting:
+        settings_.insert_or_assign(std::string(reader.key()), std::string(reader.value()));
+        break;
+      case RecordReader::What::Unknown: ++skipped; break;
     }
   }
   backend_->ReleaseLoaded();
+  // The hands were given room for their text as the log writes it; packed, they take
+  // less.
+  answers_.ShrinkToFit();
   notice_ = backend_->TakeNotice();
   refused_ = backend_->ReadOnly();
   if (skipped > 0 && !notice_) notice_ = text::Text("progress.skipped_records");
@@ -225,7 +321,7 @@ bool Store::Keep(const std::vector<std::string>& records) {
 
 bool Store::Add(const Answer& answer) {
   const bool kept = Keep({EncodeAnswer(answer)});
-  answers_.push_back(answer);
+  answers_.Add(answer);
   return kept;
 }
 
@@ -261,31 +357,34 @@ Stats Store::ComputeStats(std::string_view todayIso, std::int64_t utcOffsetSecon
   std::vector<int> perDay(today ? kDays : 0, 0);
   const std::int64_t firstDay = today ? *today - (kDays - 1) : 0;
   int streak = 0;
-  // Kinds and concepts are few and repeat: count them in a hash map, then sort once.
-  std::unordered_map<std::string_view, std::pair<int, int>> kinds, concepts;
-  for (const Answer& a : answers_) {
+  // Kinds and concepts are numbered texts: count by number, then name the counted ones.
+  std::vector<std::pair<int, int>> kinds(answers_.TextCount()), concepts(answers_.TextCount());
+  for (std::size_t i = 0; i < answers_.size(); ++i) {
+    const bool right = answers_.Right(i);
     ++s.answers;
-    if (a.right) {
+    if (right) {
       ++s.right;
       if (++streak > s.longestStreak) s.longestStreak = streak;
     } else {
       streak = 0;
     }
-    auto& k = kinds[a.kind];
+    auto& k = kinds[answers_.KindNumber(i)];
     ++k.first;
-    k.second += a.right ? 1 : 0;
-    for (const std::string& c : a.concepts) {
+    k.second += right ? 1 : 0;
+    for (const std::uint32_t c : answers_.Concepts(i)) {
       auto& e = concepts[c];
       ++e.first;
-      e.second += a.right ? 1 : 0;
+      e.second += right ? 1 : 0;
     }
     if (today) {
-      const std::int64_t day = FloorDiv(a.time + utcOffsetSeconds, kSecondsPerDay);
+      const std::int64_t day = FloorDiv(answers_.Time(i) + utcOffsetSeconds, kSecondsPerDay);
       if (day >= firstDay && day <= *today) ++perDay[static_cast<std::size_t>(day - firstDay)];
     }
   }
-  for (const auto& [k, v] : kinds) s.byKind.emplace(std::string(k), v);
-  for (const auto& [k, v] : concepts) s.byConcept.emplace(std::string(k), v);
+  for (std::uint32_t n = 0; n < kinds.size(); ++n) {
+    if (kinds[n].first > 0) s.byKind.emplace(std::string(answers_.Text(n)), kinds[n]);
+    if (concepts[n].first > 0) s.byConcept.emplace(std::string(answers_.Text(n)), concepts[n]);
+  }
   for (std::size_t i = 0; i < perDay.size(); ++i) {
     s.days.emplace_back(IsoDate(firstDay + static_cast<std::int64_t>(i)), perDay[i]);
   }
@@ -302,22 +401,26 @@ std::string Store::ExportJson() const {
   std::string out = "{\"format\":";
   json::AppendString(out, kFormat);
   out += ",\"version\":" + std::to_string(kVersion) + ",\"answers\":[";
+  std::string hand;
   for (std::size_t i = 0; i < answers_.size(); ++i) {
-    const Answer& a = answers_[i];
     if (i > 0) out += ',';
-    out += "\n{\"time\":" + std::to_string(a.time) + ",\"kind\":";
-    json::AppendString(out, a.kind);
+    out += "\n{\"time\":" + std::to_string(answers_.Time(i)) + ",\"kind\":";
+    json::AppendString(out, answers_.Kind(i));
     out += ",\"concepts\":[";
-    for (std::size_t c = 0; c < a.concepts.size(); ++c) {
-      if (c > 0) out += ',';
-      json::AppendString(out, a.concepts[c]);
+    bool first = true;
+    for (const std::uint32_t c : answers_.Concepts(i)) {
+      if (!first) out += ',';
+      first = false;
+      json::AppendString(out, answers_.Text(c));
     }
     out += "],\"right\":";
-    out += a.right ? "true" : "false";
+    out += answers_.Right(i) ? "true" : "false";
     out += ",\"firstTry\":";
-    out += a.firstTry ? "true" : "false";
-    out += ",\"millis\":" + std::to_string(a.millis) + ",\"hand\":";
-    json::AppendString(out, a.hand);
+    out += answers_.FirstTry(i) ? "true" : "false";
+    out += ",\"millis\":" + std::to_string(answers_.Millis(i)) + ",\"hand\":";
+    hand.clear();
+    answers_.AppendHand(i, hand);
+    json::AppendString(out, hand);
     out += '}';
   }
   out += "],\n\"settings\":{";
@@ -336,9 +439,11 @@ std::string Store::ExportJson() const {
 
 namespace {
 
-std::optional<Answer> AnswerOfJson(const json::Value& v) {
+// One answer of the file, read whole (it is small), checked and added to `into`; false
+// when it is not an answer a store can hold.
+bool AddAnswerOfJson(const json::Value& v, AnswerTable& into) {
   const json::Object* o = v.AsObject();
-  if (o == nullptr) return std::nullopt;
+  if (o == nullptr) return false;
   auto field = [&](std::string_view name) -> const json::Value* {
     auto it = o->find(name);
     return it == o->end() ? nullptr : &it->second;
@@ -350,89 +455,121 @@ std::optional<Answer> AnswerOfJson(const json::Value& v) {
   const json::Value* firstTry = field("firstTry");
   const json::Value* millis = field("millis");
   const json::Value* hand = field("hand");
-  if (!time || !kind || !concepts || !right || !firstTry || !millis || !hand) return std::nullopt;
-  Answer a;
+  if (!time || !kind || !concepts || !right || !firstTry || !millis || !hand) return false;
   const auto t = time->AsInteger();
   const auto ms = millis->AsInteger();
   // Every answer a store can hold imports again: the values are checked for their types
   // and ranges only, as Add takes them.
-  if (!t || !ms || *ms < INT32_MIN || *ms > INT32_MAX) return std::nullopt;
-  if (!kind->AsString() || !hand->AsString()) return std::nullopt;
-  if (!right->AsBool() || !firstTry->AsBool() || !concepts->AsArray()) return std::nullopt;
-  a.time = *t;
-  a.millis = static_cast<std::int32_t>(*ms);
-  a.kind = *kind->AsString();
-  a.hand = *hand->AsString();
-  a.right = *right->AsBool();
-  a.firstTry = *firstTry->AsBool();
+  if (!t || !ms || *ms < INT32_MIN || *ms > INT32_MAX) return false;
+  if (!kind->AsString() || !hand->AsString()) return false;
+  if (!right->AsBool() || !firstTry->AsBool() || !concepts->AsArray()) return false;
+  std::vector<std::string_view> ids;
   for (const json::Value& c : *concepts->AsArray()) {
-    if (!c.AsString()) return std::nullopt;
-    a.concepts.push_back(*c.AsString());
+    if (!c.AsString()) return false;
+    ids.push_back(*c.AsString());
   }
-  return a;
+  into.Add(*t, *kind->AsString(), ids, *right->AsBool(), *firstTry->AsBool(), static_cast<std::int32_t>(*ms),
+           *hand->AsString());
+  return true;
 }
 
 }  // namespace
 
 std::optional<std::string> Store::ImportJson(std::string_view text, int* addedCount) {
   if (addedCount != nullptr) *addedCount = 0;
-  json::Value doc;
-  if (!json::Parse(text, doc) || !doc.AsObject()) return text::Text("progress.import.not_json");
-  const json::Object& root = *doc.AsObject();
-  auto format = root.find("format");
-  auto version = root.find("version");
-  if (format == root.end() || !format->second.AsString() || *format->second.AsString() != kFormat ||
-      version == root.end() || !version->second.AsInteger() || *version->second.AsInteger() < 1) {
-    return text::Text("progress.import.not_progress");
-  }
-  if (*version->second.AsInteger() > kVersion) return text::Text("progress.import.newer");
-
-  std::vector<Answer> imported;
-  if (auto it = root.find("answers"); it != root.end()) {
-    const json::Array* list = it->second.AsArray();
-    if (list == nullptr) return text::Format("progress.import.bad_answer", {{"number", "1"}});
-    for (std::size_t i = 0; i < list->size(); ++i) {
-      std::optional<Answer> a = AnswerOfJson((*list)[i]);
-      if (!a) return text::Format("progress.import.bad_answer", {{"number", std::to_string(i + 1)}});
-      imported.push_back(std::move(*a));
-    }
-  }
+  // The file is read one answer at a time into a table of its own, so that what is held
+  // is the compact table, not the whole document parsed. The checks are made in the
+  // order of their refusals once the whole text is known to be JSON: the keys of a
+  // document may come in any order.
+  json::Cursor in(text);
+  if (!in.EnterObject()) return text::Text("progress.import.not_json");
+  std::optional<std::string> format;
+  std::optional<std::int64_t> version;
+  AnswerTable imported;
+  std::optional<std::size_t> badAnswer;  // the first bad answer's place, from 1
+  bool badSettings = false;
   std::vector<std::pair<std::string, std::string>> settings;
-  if (auto it = root.find("settings"); it != root.end()) {
-    const json::Object* map = it->second.AsObject();
-    if (map == nullptr) return text::Text("progress.import.bad_settings");
-    for (const auto& [key, value] : *map) {
-      if (!value.AsString() || key.empty()) return text::Text("progress.import.bad_settings");
-      // The settings already made here win: an import fills in only what is not set.
-      if (settings_.count(key) == 0) settings.emplace_back(key, *value.AsString());
+  while (std::optional<std::string> key = in.NextKey()) {
+    if (*key == "format" || *key == "version") {
+      json::Value v;
+      if (!in.Read(&v)) break;
+      if (*key == "format" && v.AsString()) format = *v.AsString();
+      if (*key == "version") version = v.AsInteger();
+    } else if (*key == "answers") {
+      if (!in.EnterArray()) {
+        badAnswer = 1;
+        if (!in.Read(nullptr)) break;
+        continue;
+      }
+      for (std::size_t i = 1; in.NextElement(); ++i) {
+        json::Value v;
+        if (!in.Read(badAnswer ? nullptr : &v)) break;
+        if (!badAnswer && !AddAnswerOfJson(v, imported)) badAnswer = i;
+      }
+    } else if (*key == "settings") {
+      if (!in.EnterObject()) {
+        badSettings = true;
+        if (!in.Read(nullptr)) break;
+        continue;
+      }
+      while (std::optional<std::string> name = in.NextKey()) {
+        json::Value v;
+        if (!in.Read(&v)) break;
+        if (!v.AsString() || name->empty()) {
+          badSettings = true;
+        } else if (settings_.count(*name) == 0) {
+          // The settings already made here win: an import fills in only what is not set.
+          settings.emplace_back(std::move(*name), *v.AsString());
+        }
+      }
+    } else if (!in.Read(nullptr)) {
+      break;
     }
   }
+  if (in.Failed() || !in.AtEnd()) return text::Text("progress.import.not_json");
+  if (format != kFormat || !version || *version < 1) return text::Text("progress.import.not_progress");
+  if (*version > kVersion) return text::Text("progress.import.newer");
+  if (badAnswer) return text::Format("progress.import.bad_answer", {{"number", std::to_string(*badAnswer)}});
+  if (badSettings) return text::Text("progress.import.bad_settings");
+  // The new settings are kept in the order of their keys, whatever the file's order.
+  std::sort(settings.begin(), settings.end());
 
   // An answer is a duplicate when an identical one is already kept: each kept answer
   // absorbs one identical imported answer, so importing an export again adds nothing and
-  // two genuinely repeated answers stay two.
-  std::unordered_map<std::string, int> kept;
-  for (const Answer& a : answers_) ++kept[EncodeAnswer(a)];
-  std::vector<std::string> records;
-  std::vector<Answer> added;
-  for (Answer& a : imported) {
-    std::string record = EncodeAnswer(a);
-    auto it = kept.find(record);
-    if (it != kept.end() && it->second > 0) {
-      --it->second;
-      continue;
+  // two genuinely repeated answers stay two. The kept answers are found by their hash.
+  std::vector<std::pair<std::uint64_t, std::size_t>> kept(answers_.size());
+  for (std::size_t i = 0; i < answers_.size(); ++i) kept[i] = {answers_.Hash(i), i};
+  std::sort(kept.begin(), kept.end());
+  std::vector<bool> absorbed(answers_.size(), false);
+  std::vector<std::size_t> added;
+  for (std::size_t j = 0; j < imported.size(); ++j) {
+    const std::uint64_t hash = imported.Hash(j);
+    auto at = std::lower_bound(kept.begin(), kept.end(), std::pair<std::uint64_t, std::size_t>{hash, 0});
+    bool duplicate = false;
+    for (; at != kept.end() && at->first == hash; ++at) {
+      if (!absorbed[at->second] && answers_.Same(at->second, imported, j)) {
+        absorbed[at->second] = true;
+        duplicate = true;
+        break;
+      }
     }
-    records.push_back(std::move(record));
-    added.push_back(std::move(a));
+    if (!duplicate) added.push_back(j);
   }
+  std::vector<std::string> records;
+  records.reserve(added.size() + settings.size());
+  for (const std::size_t j : added) records.push_back(EncodeKept(imported, j));
   for (const auto& [key, value] : settings) records.push_back(EncodeSetting(key, value));
   if (records.empty()) return std::nullopt;
   if (backend_ && !refused_ && !backend_->Append(records)) {
     std::optional<std::string> why = backend_->TakeNotice();
     return why ? *why : text::Text("progress.import.refused");
   }
+  records = {};
   if (addedCount != nullptr) *addedCount = static_cast<int>(added.size());
-  for (Answer& a : added) answers_.push_back(std::move(a));
+  std::size_t handBytes = 0;
+  for (const std::size_t j : added) handBytes += imported.HandBytes(j);
+  answers_.Reserve(added.size(), handBytes);
+  for (const std::size_t j : added) answers_.AddFrom(imported, j);
   for (auto& [key, value] : settings) settings_.insert_or_assign(std::move(key), std::move(value));
   return std::nullopt;
 }

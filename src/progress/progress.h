@@ -10,20 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "progress/answers.h"
+
 namespace progress {
-
-/// One answer in the drill.
-struct Answer {
-  std::int64_t time = 0;  ///< Unix seconds (the platform clock; the virtual clock headless)
-  std::string kind;       ///< "fu", "han", "points", "table"
-  std::vector<std::string> concepts;
-  bool right = false;
-  bool firstTry = false;
-  std::int32_t millis = 0;  ///< time taken on the hand
-  std::string hand;         ///< the batch line, empty for the table kind
-
-  bool operator==(const Answer&) const = default;
-};
 
 /// What the statistics screen and the driver's `stats` show.
 struct Stats {
@@ -80,7 +69,7 @@ class Store {
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
 
-  const std::vector<Answer>& Answers() const { return answers_; }
+  const AnswerTable& Answers() const { return answers_; }
   /// Kept durably before it returns when there is a backend; false (and the store goes
   /// on in memory, with Notice() set) when the backend refuses.
   bool Add(const Answer& answer);
@@ -127,7 +116,7 @@ class Store {
   std::unique_ptr<Backend> backend_;
   FileTransfer* transfer_ = nullptr;
   bool refused_ = false;
-  std::vector<Answer> answers_;
+  AnswerTable answers_;
   std::map<std::string, std::string, std::less<>> settings_;
   std::optional<std::string> notice_;
 };

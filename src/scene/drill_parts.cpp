@@ -228,7 +228,10 @@ void DrillFacade::StartRound() {
   // The scheduler is what the kept answers make of it, replayed in their order, so a
   // drill after a restart aims at the same concepts as before it.
   scheduler_ = drill::Scheduler{};
-  for (const progress::Answer& answer : store->Answers()) scheduler_.Record(answer.concepts, answer.firstTry);
+  const progress::AnswerTable& kept = store->Answers();
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    for (const std::uint32_t c : kept.Concepts(i)) scheduler_.RecordConcept(kept.Text(c), kept.FirstTry(i));
+  }
   // The round's seed comes from the scene's seeded generator, so the same --seed deals
   // the same hands in the same order.
   engine::Random& random = scene()->random();

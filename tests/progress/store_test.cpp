@@ -101,6 +101,46 @@ TEST(ProgressStore, SettingsKeepTheLatestValueAndSurviveAReload) {
   EXPECT_FALSE(again.TakeNotice());
 }
 
+TEST(ProgressStore, AnswersSharingTextsKeepTheirOwnFieldsAcrossAReload) {
+  // Kinds, concept ids and concept lists are kept once for all answers: answers that
+  // share some, hands empty between full ones, escapes in every field, and a concept
+  // named like a kind must all come back as they were given.
+  std::vector<Answer> given = {
+      Make(kJan2, "fu", {"kanchan", "menzen_ron"}, true),
+      Make(kJan2 + 1, "table", {}, false),
+      Make(kJan2 + 2, "fu", {"kanchan"}, false),
+      Make(kJan2 + 3, "han", {"kanchan", "menzen_ron"}, true),
+      Make(kJan2 + 4, "points", {"fu", "points", "fu"}, true),
+      Make(kJan2 + 5, "table", {"rounding"}, true),
+      Make(kJan2 + 6, "odd\tkind,\\", {"odd,id", "tab\there"}, false),
+  };
+  given[6].hand = "line\nbreak\tand, comma \\";
+  // Hands are kept with the notation's option words packed: words side by side, words
+  // cut short or run on, and bytes that stand for words when packed.
+  given[0].hand = "123m456p789s11z22z --win 2z --riichi --ippatsu --seat E --round S --dora 4m --ura 1p";
+  given[2].hand = " --seat X --round  --chiihou --riichiX -- --win";
+  given[3].hand = std::string("\x01\x05 --win \0\x1f", 12);
+  given[4].hand = " --double-riichi --seat N";
+  std::vector<std::string> records;
+  {
+    Store store(std::make_unique<MemoryBackend>(&records));
+    for (const Answer& a : given) store.Add(a);
+  }
+  Store again(std::make_unique<MemoryBackend>(&records));
+  ASSERT_EQ(again.Answers().size(), given.size());
+  for (std::size_t i = 0; i < given.size(); ++i) EXPECT_EQ(again.Answers()[i], given[i]) << i;
+  EXPECT_EQ(std::vector<Answer>(again.Answers().begin(), again.Answers().end()), given);
+
+  const progress::Stats s = again.ComputeStats("2027-01-02");
+  EXPECT_EQ(s.byKind.at("fu"), (std::pair{2, 1}));
+  EXPECT_EQ(s.byKind.at("points"), (std::pair{1, 1}));
+  EXPECT_EQ(s.byConcept.at("fu"), (std::pair{2, 2}));  // counted once for each time it is listed
+  EXPECT_EQ(s.byConcept.at("points"), (std::pair{1, 1}));
+  EXPECT_EQ(s.byConcept.at("kanchan"), (std::pair{3, 2}));
+  EXPECT_EQ(s.byConcept.count("han"), 0u);  // a kind only
+  EXPECT_EQ(s.byConcept.size(), 7u);
+}
+
 TEST(ProgressStore, ARefusingBackendGoesOnInMemoryWithOneNotice) {
   std::vector<std::string> records;
   bool refuse = false;
@@ -238,6 +278,58 @@ TEST(ProgressExport, ABadFileIsRefusedWithOneLineAndChangesNothing) {
     EXPECT_EQ(error->find('\n'), std::string::npos);
     EXPECT_EQ(store.ExportJson(), before) << file.substr(0, 200);
     EXPECT_EQ(records.size(), kept);
+  }
+}
+
+TEST(ProgressExport, AnImportReadsTheKeysInAnyOrderAndRefusesAsTheWholeFileWarrants) {
+  // The file is read one answer at a time: what comes later in it must still decide as
+  // if it had been read whole first.
+  const std::string good =
+      R"({"time":1,"kind":"fu","concepts":["tsumo"],"right":true,"firstTry":true,"millis":1,"hand":"h"})";
+  const std::string bad = R"({"time":1})";
+  auto refusal = [](const std::string& file) { return Store().ImportJson(file); };
+  const auto notJson = refusal("not json");
+  const auto notProgress = refusal(R"({"format":"other","version":1})");
+  const auto newer = refusal(R"({"format":"tallymora-progress","version":2})");
+  const auto badSecond = refusal(R"({"format":"tallymora-progress","version":1,"answers":[)" + good + "," + bad + "]}");
+  ASSERT_TRUE(notJson && notProgress && newer && badSecond);
+  EXPECT_NE(*badSecond, *refusal(R"({"format":"tallymora-progress","version":1,"answers":[)" + bad + "]}"));
+
+  const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+      // The answers and the settings before the format and the version, unknown keys
+      // anywhere (checked, then passed over).
+      {R"({"settings":{"b":"2","a":"1"},"answers":[)" + good +
+           R"(],"extra":{"x":[1,{"y":null}]},"version":1,)"
+           R"("format":"tallymora-progress"})",
+       std::nullopt},
+      // A bad answer, then text that is not JSON at all.
+      {R"({"format":"tallymora-progress","version":1,"answers":[)" + bad + "]} tail", notJson},
+      {R"({"answers":[)" + bad + R"(],"format":"tallymora-progress","version":1,"answers":[]})", notJson},
+      {R"({"format":"tallymora-progress","version":1,"extra":{"a":1,"a":2}})", notJson},
+      {R"({"format":"tallymora-progress","version":1,"settings":{"a":"1","a":"1"}})", notJson},
+      {R"({"format":"tallymora-progress","version":1,"answers":[)" + good + "," + bad + R"(,[}]})", notJson},
+      {R"({"format":"tallymora-progress","version":1,"answers":[)" + good + R"(],})", notJson},
+      {R"({"format":"tallymora-progress","version":1,"answers":[)" + good + R"(,]})", notJson},
+      {R"({"format":"tallymora-progress","version":1,"answers":[)" + good + R"(] )", notJson},
+      // A bad answer in a file that is not ours, or of a newer version, is refused as such.
+      {R"({"answers":[)" + good + "," + bad + R"(],"format":"other","version":1})", notProgress},
+      {R"({"answers":[)" + good + "," + bad + R"(],"version":2,"format":"tallymora-progress"})", newer},
+      {R"({"answers":[)" + good + "," + bad + R"(,)" + bad + R"(],"version":1,"format":"tallymora-progress"})",
+       badSecond},
+  };
+  for (const auto& [file, expected] : cases) {
+    std::vector<std::string> records;
+    Store store(std::make_unique<MemoryBackend>(&records));
+    EXPECT_EQ(store.ImportJson(file), expected) << file;
+    if (expected) {
+      EXPECT_TRUE(records.empty()) << file;
+    } else {
+      // The settings go to the log in the order of their keys, after the answers.
+      ASSERT_EQ(records.size(), 3u);
+      EXPECT_EQ(records[1], progress::EncodeSetting("a", "1"));
+      EXPECT_EQ(records[2], progress::EncodeSetting("b", "2"));
+      EXPECT_EQ(store.Answers()[0].hand, "h");
+    }
   }
 }
 
