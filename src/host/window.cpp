@@ -499,6 +499,8 @@ class Window {
           // Time to spare: draw ahead a page next to the one shown, one per turn, so
           // that an event waits for one picture at most.
           core_.renderer().Prefetch(*scratch_);
+        } else if (started_ && WarmNextMenu()) {
+          // Then the menus' texts, one menu a turn.
         } else {
           // Idle: nothing moves and nothing is due (a fade, a timed sequence, an ad load
           // and the notice all count as busy), so sleep until the next event. An opener
@@ -558,6 +560,32 @@ class Window {
   // waits for.
   void WantFirstLessonPages() {
     for (const engine::ImageAsset* picture : app_.FirstLessonPictures()) WantLessonPicture(*picture, false);
+  }
+
+  // The lesson menus' texts are set once ahead, while the window is idle, into the
+  // one-pixel scratch image at the output's scale: the fonts and text measures they load
+  // are then kept, and the frame that first shows a menu draws its layer without
+  // loading them. Returns false once every menu is warmed.
+  bool WarmNextMenu() {
+    int dw = 0, dh = 0;
+    output_.Size(dw, dh);
+    if (dw <= 0 || dh <= 0) return false;
+    const auto& roots = app_.scene().roots();
+    while (warmed_ < roots.size()) {
+      const engine::GameObject& panel = *roots[warmed_++];
+      const std::string& name = panel.name();
+      const bool menu =
+          name == "SELECT_LESSON_CHAPTER" || (name.starts_with("SELECT_CHAPTER") && name.ends_with("_PARAGRAPH"));
+      if (!menu || panel.activeSelf()) continue;  // one shown is drawn already
+      const app_core::Letterbox box = Box();
+      scratch_->Save();
+      scratch_->Translate(box.x, box.y);
+      scratch_->Scale(box.scale, box.scale);
+      for (const auto& child : panel.children()) core_.renderer().DrawRoot(*scratch_, app_.scene(), *child);
+      scratch_->Restore();
+      return true;
+    }
+    return false;
   }
 
   // The picture objects whose pictures the worker draws ahead.
@@ -787,6 +815,7 @@ class Window {
 #endif
       outputWidth_ = dw;
       outputHeight_ = dh;
+      warmed_ = 0;  // the menus' texts at the new scale
     }
     const app_core::Letterbox box = app_core::ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
     const draw::FrameTarget target{dw, dh, static_cast<double>(box.x), static_cast<double>(box.y), box.scale};
@@ -845,6 +874,7 @@ class Window {
   bool retry_ = false;        // the last frame could not be shown: draw another
   bool started_ = false;      // the first frame was shown
   bool aheadInFade_ = false;  // the next frame draws ahead the page a tap opened
+  std::size_t warmed_ = 0;    // the scene's roots looked at by WarmNextMenu
   // The asset each of kAheadPictures showed when last looked at (nullptr: none, or not drawn).
   std::array<const engine::ImageAsset*, kAheadPictures.size()> aheadSeen_{};
   // The event the worker wakes the loop with when a picture is drawn.
