@@ -142,4 +142,85 @@ BENCHMARK(FirstOtherParagraphOpening)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// Opening the chapter menu from the title for the first time in the process: the worst
+// frame from the tap until the menu is shown. 0: as the title leaves it; 1: the menu's
+// objects drawn once before into a one-pixel image (their texts set, so the fonts and
+// measures they use are loaded), as a host could in an idle frame.
+void FirstMenuOpening(benchmark::State& state) {
+  for (auto _ : state) {
+    scene::App app(engine::Screen{});
+    app.Boot();
+    engine::Scene& scene = app.scene();
+    draw::Renderer renderer(app.assets());
+    draw::FrameLayers layers(renderer);
+    std::unique_ptr<host::CairoImage> output = host::CairoImage::Create(1080, 1920);
+    std::unique_ptr<host::CairoPainter> host = host::CairoPainter::For(*output);
+    host::LayerCompositor compositor;
+    const draw::FrameTarget target{1080, 1920, 0.0, 0.0, 1.0};
+    layers.Update(*host, scene, target, {}, 0.0);
+    compositor.Composite(output->surface(), layers);
+    if (state.range(0) != 0) {
+      std::unique_ptr<host::CairoImage> pixel = host::CairoImage::Create(1, 1);
+      std::unique_ptr<host::CairoPainter> warm = host::CairoPainter::For(*pixel);
+      for (const auto& child : scene.FindPath("SELECT_LESSON_CHAPTER")->children()) {
+        renderer.DrawRoot(*warm, scene, *child);
+      }
+    }
+    auto* trigger = scene.FindPath("TITLE/LESSON_MODE")->GetComponent<engine::PointerTrigger>();
+    trigger->PointerDown();
+    trigger->PointerUp(true);
+    double worst = 0.0;
+    for (int i = 0; i < 60; ++i) {
+      scene.Frame(1.0 / 60.0);
+      const auto start = std::chrono::steady_clock::now();
+      layers.Update(*host, scene, target, {}, 0.0);
+      compositor.Composite(output->surface(), layers);
+      worst = std::max(worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.SetIterationTime(worst);
+  }
+}
+// The quiz: the worst frame from a tap on an answer until its mark has gone, three
+// answers, the quiz's pictures drawn before. While a mark shows, every other button of
+// the screen is drawn dimmed, each through a group of its own.
+void QuizAnswer(benchmark::State& state) {
+  for (auto _ : state) {
+    scene::App app(engine::Screen{});
+    app.Boot();
+    engine::Scene& scene = app.scene();
+    draw::Renderer renderer(app.assets());
+    draw::FrameLayers layers(renderer);
+    std::unique_ptr<host::CairoImage> output = host::CairoImage::Create(1080, 1920);
+    std::unique_ptr<host::CairoPainter> host = host::CairoPainter::For(*output);
+    host::LayerCompositor compositor;
+    const draw::FrameTarget target{1080, 1920, 0.0, 0.0, 1.0};
+    auto tap = [&](const char* path, int frames) {
+      auto* trigger = scene.FindPath(path)->GetComponent<engine::PointerTrigger>();
+      trigger->PointerDown();
+      trigger->PointerUp(true);
+      double worst = 0.0;
+      for (int i = 0; i < frames; ++i) {
+        scene.Frame(1.0 / 60.0);
+        const auto start = std::chrono::steady_clock::now();
+        layers.Update(*host, scene, target, {}, 0.0);
+        compositor.Composite(output->surface(), layers);
+        const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        worst = std::max(worst, t);
+      }
+      return worst;
+    };
+    layers.Update(*host, scene, target, {}, 0.0);
+    tap("TITLE/QUIZ_MODE", 60);
+    tap("SELECT_QUIZ_TYPE/FAN_FU_SCORE", 60);
+    double worst = 0.0;
+    for (const char* a : {"QUIZ_CONTENT/ANSWER1", "QUIZ_CONTENT/ANSWER2", "QUIZ_CONTENT/ANSWER3"}) {
+      worst = std::max(worst, tap(a, 90));
+    }
+    state.SetIterationTime(worst);
+  }
+}
+BENCHMARK(QuizAnswer)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+BENCHMARK(FirstMenuOpening)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -198,6 +198,20 @@ bool IsBlank(const engine::GameObject& object) {
   return trigger->caption->text.empty() && !IsMarking(object);
 }
 
+// Grows `ink` by the boxes of the object's shown descendants.
+void InkBounds(const engine::Scene& scene, const engine::GameObject& object, Box& ink) {
+  for (const auto& child : object.children()) {
+    if (!child->activeSelf()) continue;
+    const Box b = ScreenBox(scene, scene.PlacementOf(*child).rect);
+    const double right = std::max(ink.x + ink.w, b.x + b.w), bottom = std::max(ink.y + ink.h, b.y + b.h);
+    ink.x = std::min(ink.x, b.x);
+    ink.y = std::min(ink.y, b.y);
+    ink.w = right - ink.x;
+    ink.h = bottom - ink.y;
+    InkBounds(scene, *child, ink);
+  }
+}
+
 }  // namespace
 
 Renderer::Renderer(const scene::Assets& assets) : pictures_(assets) {}
@@ -237,13 +251,28 @@ void Renderer::DrawObject(Painter& p, engine::Scene& scene, const engine::GameOb
   const auto* panel = ownOpacity ? object.GetComponent<engine::ScreenPanel>() : nullptr;
   double opacity = panel == nullptr ? 1.0 : std::clamp(static_cast<double>(panel->opacity), 0.0, 1.0);
   // A button that cannot act is drawn faint and without its glow.
+  bool bounded = false;
   if (!dimmed && LooksDisabled(object)) {
     dimmed = true;
     opacity *= kDisabledOpacity;
+    bounded = true;
   }
   if (opacity <= 0.0) return;
   const bool group = opacity < 1.0;
-  if (group) p.BeginGroup();
+  if (group) {
+    p.Save();
+    if (bounded) {
+      // The group's image covers only where the button draws (its objects' boxes, with
+      // a margin of its height for a caption that overflows), not the whole target: a
+      // screen of dimmed buttons (an answer's mark shown) costs that much less to draw.
+      Box ink = ScreenBox(scene, scene.PlacementOf(object).rect);
+      const double margin = ink.h;
+      InkBounds(scene, object, ink);
+      RectPath(p, ink.x - margin, ink.y - margin, ink.w + 2.0 * margin, ink.h + 2.0 * margin);
+      ClipPath(p);
+    }
+    p.BeginGroup();
+  }
 
   const engine::Placement placement = scene.PlacementOf(object);
   const Box box = ScreenBox(scene, placement.rect);
@@ -263,7 +292,10 @@ void Renderer::DrawObject(Painter& p, engine::Scene& scene, const engine::GameOb
   }
   for (const auto& child : object.children()) DrawObject(p, scene, *child, dimmed, true);
 
-  if (group) p.EndGroup(opacity);
+  if (group) {
+    p.EndGroup(opacity);
+    p.Restore();
+  }
 }
 
 void Renderer::DrawPicture(Painter& p, engine::Scene& scene, const engine::GameObject& object,

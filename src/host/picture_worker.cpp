@@ -64,6 +64,7 @@ void PictureWorker::Work() {
       done_ = std::move(drawn);
     }
     changed_.notify_all();
+    if (onDone_) onDone_();
   }
 }
 

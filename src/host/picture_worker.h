@@ -1,11 +1,13 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "draw/painter.h"
 #include "engine/ui.h"
@@ -18,8 +20,8 @@ namespace host {
 
 /// Draws one picture at a time on a thread of its own, with a painter (and so a Pango
 /// font map) of that thread, so that no frame waits for it: the window hands it the page
-/// a tap opened while the menu fades out. The thread starts with the first picture and
-/// is joined on destruction.
+/// a tap opened while the menu fades out, and the pictures a screen will likely show
+/// next. The thread starts with the first picture and is joined on destruction.
 class PictureWorker {
  public:
   struct Drawn {
@@ -31,7 +33,9 @@ class PictureWorker {
     std::string error;
   };
 
-  PictureWorker() = default;
+  /// `done`, when given, is called on the worker's thread each time a picture is drawn
+  /// (to wake a sleeping loop, which then takes it).
+  explicit PictureWorker(std::function<void()> done = {}) : onDone_(std::move(done)) {}
   ~PictureWorker();
   PictureWorker(const PictureWorker&) = delete;
   PictureWorker& operator=(const PictureWorker&) = delete;
@@ -63,6 +67,7 @@ class PictureWorker {
   std::optional<Job> todo_;    // guarded: handed to the thread
   std::optional<Drawn> done_;  // guarded: handed back
   bool stop_ = false;          // guarded
+  std::function<void()> onDone_;
   std::thread thread_;
 };
 

@@ -1,6 +1,7 @@
 #include "host/window.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -498,6 +499,8 @@ class Window {
           // Time to spare: draw ahead a page next to the one shown, one per turn, so
           // that an event waits for one picture at most.
           core_.renderer().Prefetch(*scratch_);
+        } else if (started_ && WarmNextMenu()) {
+          // Then the menus' texts, one menu a turn.
         } else {
           // Idle: nothing moves and nothing is due (a fade, a timed sequence, an ad load
           // and the notice all count as busy), so sleep until the next event. An opener
@@ -516,12 +519,15 @@ class Window {
       last = now;
       for (const SDL_Event& e : events) {
         if (!Handle(e)) return 0;
-        // Pointer motion changes nothing on screen; presses, releases and the window's
-        // own events (exposed, resized, shown) do.
-        if (e.type != SDL_MOUSEMOTION && e.type != SDL_FINGERMOTION) redraw = true;
+        // Pointer motion changes nothing on screen, nor a picture the worker finished;
+        // presses, releases and the window's own events (exposed, resized, shown) do.
+        if (e.type != SDL_MOUSEMOTION && e.type != SDL_FINGERMOTION && e.type != pictureDrawn_) redraw = true;
       }
       if (ReportFailedOpens()) redraw = true;
-      if (redraw && started_) WantOpenedPage();
+      if (started_) {
+        TakeWorkersPicture();
+        FeedWorker();
+      }
       DrainLog();
       // An animation that just ended still gets its last frame drawn.
       const bool busy = Busy();
@@ -556,55 +562,111 @@ class Window {
     for (const engine::ImageAsset* picture : app_.FirstLessonPictures()) WantLessonPicture(*picture, false);
   }
 
-  // A tap that opens a lesson page (a paragraph from its menu, a chapter from its start)
-  // sets the page's picture at once, while the menu fades out and before the page fades
-  // in. The picture is drawn on the picture worker's thread meanwhile, so that the frame
-  // that shows the page draws only its layer; with the worker still at another picture,
-  // it is drawn in the fade's next frame, which composites little.
-  void WantOpenedPage() {
-    const engine::GameObject* page = app_.scene().FindPath("LESSON_CONTENT/lessonImage");
-    const auto* picture = page == nullptr ? nullptr : page->GetComponent<engine::Picture>();
-    if (picture == nullptr || picture->asset == nullptr || picture->asset == worker_.drawing()) return;
-    int width = 0, height = 0;
-    if (!LessonPictureSize(*picture->asset, width, height)) return;
-    draw::PictureCache& pictures = core_.renderer().pictures();
-    const art::Picture* description = pictures.ToDraw(*picture->asset, width, height);
-    if (description == nullptr) return;  // kept already, or failed
-    if (!worker_.busy()) {
-      pictures.MakeRoom(*picture->asset, width, height);
-      worker_.Start(*picture->asset, *description, width, height);
-      return;
+  // The lesson menus' texts are set once ahead, while the window is idle, into the
+  // one-pixel scratch image at the output's scale: the fonts and text measures they load
+  // are then kept, and the frame that first shows a menu draws its layer without
+  // loading them. Returns false once every menu is warmed.
+  bool WarmNextMenu() {
+    int dw = 0, dh = 0;
+    output_.Size(dw, dh);
+    if (dw <= 0 || dh <= 0) return false;
+    const auto& roots = app_.scene().roots();
+    while (warmed_ < roots.size()) {
+      const engine::GameObject& panel = *roots[warmed_++];
+      const std::string& name = panel.name();
+      const bool menu =
+          name == "SELECT_LESSON_CHAPTER" || (name.starts_with("SELECT_CHAPTER") && name.ends_with("_PARAGRAPH"));
+      if (!menu || panel.activeSelf()) continue;  // one shown is drawn already
+      const app_core::Letterbox box = Box();
+      scratch_->Save();
+      scratch_->Translate(box.x, box.y);
+      scratch_->Scale(box.scale, box.scale);
+      for (const auto& child : panel.children()) core_.renderer().DrawRoot(*scratch_, app_.scene(), *child);
+      scratch_->Restore();
+      return true;
     }
-    if (pictures.Want(*picture->asset, width, height, true)) aheadInFade_ = true;
+    return false;
   }
 
-  // Keeps the picture the worker drew, once it is done, or waits for it when the page it
-  // is for is about to be drawn (which it is not, in practice, before the fade ends).
+  // The picture objects whose pictures the worker draws ahead.
+  static constexpr std::array<const char*, 4> kAheadPictures{"LESSON_CONTENT/lessonImage", "ABOUT_APP/aboutAppImage",
+                                                             "QUIZ_CONTENT/quizImage", "QUIZ_CONTENT/fuAnswerImage"};
+
+  // A tap that opens a lesson page (a paragraph from its menu, a chapter from its start),
+  // an about page or a quiz sets the page's picture at once, while the menu fades out and
+  // before the page fades in. The picture is drawn on the picture worker's thread
+  // meanwhile, so that the frame that shows the page draws only its layer; with the
+  // worker still at another picture, it is drawn in the fade's next frame, which
+  // composites little. With nothing opened, the worker draws the pictures the screen is
+  // likely to show next (the quiz's fu picture, the next quiz's), one at a time.
+  void FeedWorker() {
+    for (std::size_t i = 0; i < kAheadPictures.size(); ++i) {
+      const engine::GameObject* object = app_.scene().FindPath(kAheadPictures[i]);
+      const auto* picture = object == nullptr ? nullptr : object->GetComponent<engine::Picture>();
+      const engine::ImageAsset* asset = picture == nullptr || !picture->drawn ? nullptr : picture->asset;
+      if (asset == aheadSeen_[i]) continue;
+      aheadSeen_[i] = asset;
+      if (asset == nullptr || asset == worker_.drawing()) continue;
+      int width = 0, height = 0;
+      if (!PictureSizeOf(*object, *asset, width, height)) continue;
+      draw::PictureCache& pictures = core_.renderer().pictures();
+      if (!worker_.busy()) {
+        StartWorker(*asset, width, height);
+      } else if (pictures.Want(*asset, width, height, true)) {
+        aheadInFade_ = true;
+      }
+    }
+    if (worker_.busy()) return;
+    for (const scene::App::UpcomingPicture& next : app_.UpcomingPictures()) {
+      int width = 0, height = 0;
+      if (PictureSizeOf(*next.object, *next.asset, width, height) && StartWorker(*next.asset, width, height)) return;
+    }
+  }
+
+  // Starts the worker at the asset's picture unless it is kept at that size (or failed).
+  bool StartWorker(const engine::ImageAsset& asset, int width, int height) {
+    draw::PictureCache& pictures = core_.renderer().pictures();
+    const art::Picture* description = pictures.ToDraw(asset, width, height);
+    if (description == nullptr) return false;
+    pictures.MakeRoom(asset, width, height);
+    return worker_.Start(asset, *description, width, height);
+  }
+
+  // Keeps the picture the worker drew, once it is done, or waits for it when a picture
+  // object about to be drawn shows it (which, for a page opened, it does not in practice
+  // before the fade ends).
   void TakeWorkersPicture() {
     if (!worker_.busy()) return;
-    const engine::GameObject* page = app_.scene().FindPath("LESSON_CONTENT");
-    const engine::GameObject* image = app_.scene().FindPath("LESSON_CONTENT/lessonImage");
-    const auto* picture = image == nullptr ? nullptr : image->GetComponent<engine::Picture>();
-    const bool needed =
-        page != nullptr && page->activeSelf() && picture != nullptr && picture->asset == worker_.drawing();
+    bool needed = false;
+    for (const char* path : kAheadPictures) {
+      const engine::GameObject* object = app_.scene().FindPath(path);
+      const auto* picture = object == nullptr ? nullptr : object->GetComponent<engine::Picture>();
+      needed = needed ||
+               (picture != nullptr && picture->drawn && picture->asset == worker_.drawing() && object->IsVisible());
+    }
     if (std::optional<PictureWorker::Drawn> drawn = worker_.Take(needed)) {
       core_.renderer().pictures().Keep(*drawn->asset, drawn->revision, drawn->width, drawn->height,
                                        std::move(drawn->image), drawn->error);
     }
   }
 
-  bool LessonPictureSize(const engine::ImageAsset& picture, int& width, int& height) {
-    const engine::GameObject* page = app_.scene().FindPath("LESSON_CONTENT/lessonImage");
-    if (page == nullptr) return false;
+  // The pixel size the object shows the asset's picture at in the output, as the frame
+  // will draw it.
+  bool PictureSizeOf(const engine::GameObject& object, const engine::ImageAsset& picture, int& width, int& height) {
     int dw = 0, dh = 0;
     output_.Size(dw, dh);
     if (dw <= 0 || dh <= 0) return false;
     const app_core::Letterbox box = app_core::ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
     scratch_->Save();
     scratch_->Scale(box.scale, box.scale);
-    const bool sized = core_.renderer().PictureSize(*scratch_, app_.scene(), *page, picture, width, height);
+    const bool sized = core_.renderer().PictureSize(*scratch_, app_.scene(), object, picture, width, height);
     scratch_->Restore();
     return sized;
+  }
+
+  bool LessonPictureSize(const engine::ImageAsset& picture, int& width, int& height) {
+    const engine::GameObject* page = app_.scene().FindPath("LESSON_CONTENT/lessonImage");
+    return page != nullptr && PictureSizeOf(*page, picture, width, height);
   }
 
   bool WantLessonPicture(const engine::ImageAsset& picture, bool soon) {
@@ -753,6 +815,7 @@ class Window {
 #endif
       outputWidth_ = dw;
       outputHeight_ = dh;
+      warmed_ = 0;  // the menus' texts at the new scale
     }
     const app_core::Letterbox box = app_core::ComputeLetterbox(dw, dh, options_.screen.width, options_.screen.height);
     const draw::FrameTarget target{dw, dh, static_cast<double>(box.x), static_cast<double>(box.y), box.scale};
@@ -811,8 +874,19 @@ class Window {
   bool retry_ = false;        // the last frame could not be shown: draw another
   bool started_ = false;      // the first frame was shown
   bool aheadInFade_ = false;  // the next frame draws ahead the page a tap opened
-  PictureWorker worker_;      // draws the page a tap opened; joined before the app goes
-  int outputWidth_ = 0;       // the drawable size of the last frame
+  std::size_t warmed_ = 0;    // the scene's roots looked at by WarmNextMenu
+  // The asset each of kAheadPictures showed when last looked at (nullptr: none, or not drawn).
+  std::array<const engine::ImageAsset*, kAheadPictures.size()> aheadSeen_{};
+  // The event the worker wakes the loop with when a picture is drawn.
+  const Uint32 pictureDrawn_ = SDL_RegisterEvents(1);
+  // Draws the page a tap opened and the pictures likely next; joined before the app goes.
+  PictureWorker worker_{[wake = pictureDrawn_] {
+    if (wake == static_cast<Uint32>(-1)) return;
+    SDL_Event event{};
+    event.type = wake;
+    SDL_PushEvent(&event);
+  }};
+  int outputWidth_ = 0;  // the drawable size of the last frame
   int outputHeight_ = 0;
   bool finger_ = false;
   SDL_FingerID fingerId_ = 0;

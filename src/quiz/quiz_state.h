@@ -33,6 +33,10 @@ class CurrentQuizManager : public engine::Component {
   /// Draws a quiz other than the one on screen, each other one equally likely, with the
   /// scene's shared random generator. Leaves the stage as it is.
   void SetNextQuiz();
+  /// The quiz SetNextQuiz would draw now, drawn from a copy of the generator, which is
+  /// left as it is: for a host that draws the next quiz's picture ahead. -1 with fewer
+  /// than two quizzes.
+  std::int32_t PeekNextQuiz() const;
   std::int32_t getCurrentQuizNumber() const { return currentQuizNum; }
   /// Puts quiz quizNumber back on screen (where the learner was); the next draw avoids
   /// it, as it avoids any quiz on screen. A number outside the catalogue changes nothing.

@@ -110,4 +110,30 @@ std::vector<const engine::ImageAsset*> App::FirstLessonPictures() const {
   return out;
 }
 
+std::vector<App::UpcomingPicture> App::UpcomingPictures() const {
+  const QuizParts& quiz = wiring_->quiz;
+  std::vector<UpcomingPicture> out;
+  if (quiz.quizPanel == nullptr || !quiz.quizPanel->activeSelf()) return out;
+  const QuizContentScene::QuizDisplayer& shown = *quiz.quizDisplayer;
+  const QuizContentScene::QuizContentsManager& contents = *quiz.quizContentsManager;
+  const CurrentQuizManager& current = *quiz.currentQuizManager;
+  const auto add = [&](const engine::Picture* picture, const engine::ImageAsset* asset) {
+    if (picture != nullptr && asset != nullptr) out.push_back({picture->gameObject(), asset});
+  };
+  const std::int32_t number = current.getCurrentQuizNumber();
+  if (number >= 0 && number < contents.GetQuizSum() && !shown.fuAnswerImage->drawn) {
+    add(shown.fuAnswerImage, contents.GetQuizContent(number).GetAnswerSprite());
+  }
+  const std::int32_t next = current.PeekNextQuiz();
+  if (next >= 0) {
+    const QuizContentScene::QuizContent& quizContent = contents.GetQuizContent(next);
+    add(shown.quizImage, quizContent.GetQuizSprite());
+    if (QuizContentScene::QuizFacade::FirstStage(quiz.quizTypeManager->GetQuizType()) ==
+        Util::GameEnum::QuizProgress::SCORE) {
+      add(shown.fuAnswerImage, quizContent.GetAnswerSprite());
+    }
+  }
+  return out;
+}
+
 }  // namespace scene

@@ -73,6 +73,17 @@ class App {
   /// overview and its first paragraph), for a host to draw ahead while idle.
   std::vector<const engine::ImageAsset*> FirstLessonPictures() const;
 
+  /// A picture a screen is likely to show soon, and the picture object that will show it.
+  struct UpcomingPicture {
+    const engine::GameObject* object;
+    const engine::ImageAsset* asset;
+  };
+  /// The pictures likely to be shown next, likeliest first, for a host to draw ahead: on
+  /// the quiz, the fu picture of the quiz shown until it is revealed, then the pictures
+  /// of the quiz the next draw would pick (its fu picture too when the quiz type starts
+  /// at the score). Empty on other screens.
+  std::vector<UpcomingPicture> UpcomingPictures() const;
+
  private:
   std::unique_ptr<progress::Store> ownProgress_;  // when the host gave none
   progress::Store* progress_;

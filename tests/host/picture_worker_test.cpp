@@ -24,7 +24,8 @@ bool SamePixels(const draw::Image& a, const draw::Image& b) {
 
 // A picture the worker draws on its thread, with that thread's fonts, is the picture
 // this thread draws, pixel for pixel, at the design size and scaled; kept in a cache, it
-// is what the cache then shows without drawing it again. One picture at a time: a second
+// is what the cache then shows without drawing it again: the pages, the quiz's hands and
+// fu pictures, the about pages. One picture at a time: a second
 // waits until the first is taken.
 TEST(PictureWorker, DrawsOnItsThreadWhatThisThreadDraws) {
   host::ReleaseTextCaches();  // the fonts' first measures are taken as this test goes
@@ -37,7 +38,8 @@ TEST(PictureWorker, DrawsOnItsThreadWhatThisThreadDraws) {
   const struct {
     const char* name;
     int width, height;
-  } cases[] = {{"lesson/0", 1000, 1240}, {"lesson/12", 500, 620}, {"lesson/40", 535, 663}, {"test/3", 1000, 860}};
+  } cases[] = {{"lesson/0", 1000, 1240}, {"lesson/12", 500, 620}, {"lesson/40", 535, 663}, {"test/3", 1000, 860},
+               {"quiz/7", 1000, 478},    {"fu/7", 1000, 600},     {"about/2", 1000, 1240}, {"quiz/19", 535, 256}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const engine::ImageAsset* asset = assets.Find(c.name);

@@ -241,3 +241,43 @@ TEST(QuizMenu, ValuesThatNameNoButtonDoNothing) {
 }
 
 }  // namespace
+
+// The pictures a host draws ahead on the quiz are the ones the screen then shows: the fu
+// picture of the quiz shown, until it is revealed, then the next quiz's hand (and its fu
+// picture, for a type that starts at the score); nothing once the quiz is left.
+TEST(QuizScreen, UpcomingPicturesAreTheOnesShownNext) {
+  QuizDriver d;
+  const auto names = [&] {
+    std::vector<std::string> out;
+    for (const auto& next : d.app().UpcomingPictures()) out.push_back(next.object->name() + " " + next.asset->name);
+    return out;
+  };
+  EXPECT_TRUE(names().empty()) << "the title";
+  d.OpenMenu();
+  for (const char* type : {"FAN_FU_SCORE", "SCORE"}) {
+    SCOPED_TRACE(type);
+    d.Choose(type);
+    const bool score = std::string(type) == "SCORE";
+    for (int i = 0; i < 6; ++i) {
+      std::vector<std::string> upcoming = names();
+      if (!score) {
+        ASSERT_FALSE(upcoming.empty());
+        EXPECT_EQ(upcoming.front(), "fuAnswerImage " + d.Current().GetAnswerSprite()->name);
+        upcoming.erase(upcoming.begin());
+        d.AnswerRight();  // the fu picture shows once the han are answered
+        ExpectPanelAt(d, P::FU);
+        EXPECT_EQ(d.Object("QUIZ_CONTENT/fuAnswerImage")["drawn"], false);
+        d.AnswerRight();
+        ExpectPanelAt(d, P::SCORE);
+        EXPECT_EQ(names(), upcoming) << "revealed: only the next quiz's";
+      }
+      EXPECT_TRUE(d.Click("QUIZ_CONTENT/NEXT_QUIZ"));
+      std::vector<std::string> shown{"quizImage " + d.Current().GetQuizSprite()->name};
+      if (score) shown.push_back("fuAnswerImage " + d.Current().GetAnswerSprite()->name);
+      EXPECT_EQ(upcoming, shown) << "draw " << i;
+    }
+    EXPECT_TRUE(d.Click("QUIZ_CONTENT/BACK_SELECT_QUIZ"));
+    d.Wait(0.6);
+    EXPECT_TRUE(names().empty()) << "the menu";
+  }
+}

@@ -90,4 +90,20 @@ TEST(QuizFirstDraw, IsNeverQuizZeroAndFollowsTheSeed) {
   EXPECT_EQ(firsts.size(), 29u);  // every quiz but 0 can come first
 }
 
+// A peek tells the quiz the next draw picks, as often as it is asked, and leaves the
+// draws as they would be without it.
+TEST(QuizPeek, ForetellsTheNextDrawAndChangesNone) {
+  for (std::uint64_t seed = 0; seed < 50; ++seed) {
+    BareQuizScene peeked(seed), plain(seed);
+    for (int i = 0; i < 20; ++i) {
+      const int next = peeked.current->PeekNextQuiz();
+      ASSERT_EQ(peeked.current->PeekNextQuiz(), next) << "seed " << seed;
+      peeked.current->SetNextQuiz();
+      plain.current->SetNextQuiz();
+      ASSERT_EQ(peeked.current->getCurrentQuizNumber(), next) << "seed " << seed << ", draw " << i;
+      ASSERT_EQ(plain.current->getCurrentQuizNumber(), next) << "seed " << seed << ", draw " << i;
+    }
+  }
+}
+
 }  // namespace
